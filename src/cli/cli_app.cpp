@@ -1,0 +1,35 @@
+#include "cli/cli_command.h"
+
+#include <ostream>
+
+namespace orbicle::cli {
+
+namespace {
+
+void printUsage(std::ostream& os) {
+    os << "usage: orbicle-cli <command> [arguments]\n\ncommands:\n";
+    for (const CliCommand& command : allCommands())
+        os << "  " << command.usage << '\n';
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, CliStreams& io) {
+    if (args.empty()) {
+        printUsage(io.err);
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printUsage(io.out);
+        return kExitOk;
+    }
+    for (const CliCommand& command : allCommands()) {
+        if (args[0] == command.name)
+            return command.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+    }
+    io.err << "orbicle-cli: unknown command '" << args[0] << "'\n";
+    printUsage(io.err);
+    return kExitUsage;
+}
+
+} // namespace orbicle::cli

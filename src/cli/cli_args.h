@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orbicle::cli {
+
+/// A small parser for "positional --flag --option value" argument lists.
+class CliArgs {
+public:
+    /// valueOptions are the options that take a value, e.g. {"-o", "--length"}.
+    CliArgs(const std::vector<std::string>& args, std::vector<std::string> valueOptions);
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    const std::vector<std::string>& positional() const { return positional_; }
+    bool flag(const std::string& name) const;
+    std::optional<std::string> value(const std::string& name) const;
+    /// Names of every flag or option given, to reject unknown ones.
+    const std::vector<std::string>& given() const { return given_; }
+    /// Sets an error when an option outside `known` was given.
+    bool onlyKnown(const std::vector<std::string>& known);
+
+private:
+    std::vector<std::string> valueOptions_;
+    std::vector<std::string> positional_;
+    std::vector<std::pair<std::string, std::string>> values_;
+    std::vector<std::string> flags_;
+    std::vector<std::string> given_;
+    std::string error_;
+};
+
+/// Parses a whole decimal integer; nullopt for anything else or out of range.
+std::optional<std::int64_t> parseInteger(const std::string& text);
+
+/// Prints "orbicle-cli: <file>: <reason>" on the error stream.
+void reportFileError(std::ostream& err, const std::string& file, const std::string& reason);
+
+} // namespace orbicle::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orbicle::cli {
+
+/// Exit codes of orbicle-cli.
+enum ExitCode : int { kExitOk = 0, kExitUsage = 1, kExitBadInput = 2 };
+
+/// Where a subcommand writes, so tests can run it without a process.
+struct CliStreams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+/// One subcommand: its name, a usage line and the function that runs it.
+struct CliCommand {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& args, CliStreams& io);
+};
+
+/// Every subcommand, in the order `orbicle-cli --help` lists them.
+const std::vector<CliCommand>& allCommands();
+
+/// Runs orbicle-cli with the arguments after the program name.
+int runCli(const std::vector<std::string>& args, CliStreams& io);
+
+} // namespace orbicle::cli

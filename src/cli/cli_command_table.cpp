@@ -1,0 +1,15 @@
+#include "cli/cli_commands.h"
+
+namespace orbicle::cli {
+
+const std::vector<CliCommand>& allCommands() {
+    static const std::vector<CliCommand> commands = {
+        {"new", "new -o OUT.pls --length N [--title T] [--linear]", runNew},
+        {"info", "info FILE.pls", runInfo},
+        {"dump", "dump FILE.pls --json [--bases]", runDump},
+        {"roundtrip", "roundtrip IN.pls -o OUT.pls", runRoundtrip},
+    };
+    return commands;
+}
+
+} // namespace orbicle::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+namespace orbicle::cli {
+
+// One function per subcommand; each lives in its own command_<name>.cpp.
+int runNew(const std::vector<std::string>& args, CliStreams& io);
+int runInfo(const std::vector<std::string>& args, CliStreams& io);
+int runDump(const std::vector<std::string>& args, CliStreams& io);
+int runRoundtrip(const std::vector<std::string>& args, CliStreams& io);
+
+} // namespace orbicle::cli

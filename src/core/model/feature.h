@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orbicle {
+
+/// A feature of a sequence record: its key (an index into the feature-key table), up to ten
+/// location numbers as the file gives them (counted from 1), and a few qualifiers.
+struct Feature {
+    static constexpr std::uint32_t kMaxPositions = 10;
+
+    std::int32_t key = 0;
+    std::string product;
+    std::string standardName;
+    std::string note;
+    std::string locationText;
+    std::array<std::int32_t, kMaxPositions> positions{};
+    std::uint32_t count = 0;
+    std::int32_t complement = 0;
+
+    friend bool operator==(const Feature&, const Feature&) = default;
+};
+
+} // namespace orbicle

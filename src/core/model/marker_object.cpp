@@ -1,0 +1,29 @@
+#include "core/model/marker_object.h"
+
+#include "core/model/plasmid_manager.h"
+#include "core/model/string_format.h"
+
+namespace orbicle {
+
+std::unique_ptr<ObjectBase> MarkerObject::Clone() const {
+    return std::make_unique<MarkerObject>(*this);
+}
+
+std::string MarkerObject::Describe() const {
+    return formatString("Marker (%ld) \"%s\"", long(position), text.text.c_str());
+}
+
+TRect MarkerObject::GetBounds() const {
+    return bounds.united(TRect::spanning(labelPoint, sitePoint).inflated(5, 5));
+}
+
+std::string MarkerObject::GetNumberSuffix() const {
+    const bool numbered = owner != nullptr && owner->options.markerNumberedLabels;
+    if (text.empty())
+        return formatString("(%ld)", long(position));
+    if (numbered)
+        return formatString(" (%ld)", long(position));
+    return {};
+}
+
+} // namespace orbicle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/model/geometry_types.h"
+#include "core/model/object_kind.h"
+
+#include <memory>
+#include <string>
+
+namespace orbicle {
+
+class PlasmidManager;
+
+/// A map object: a label box in map units and the flags every object has.
+class ObjectBase {
+public:
+    virtual ~ObjectBase() = default;
+
+    virtual std::unique_ptr<ObjectBase> Clone() const = 0;
+    virtual ObjectKind Kind() const = 0;
+    /// One line for the status bar.
+    virtual std::string Describe() const;
+    virtual bool HitTest(TPoint point) const { return bounds.contains(point); }
+    virtual bool IsText() const { return false; }
+    /// The whole area the object covers when drawn.
+    virtual TRect GetBounds() const { return bounds; }
+
+    TRect bounds;
+    bool automatic = false;
+    bool selected = false;             ///< never stored
+    PlasmidManager* owner = nullptr;   ///< set while the object is in a plasmid's list
+
+protected:
+    ObjectBase() = default;
+    ObjectBase(const ObjectBase& other)
+        : bounds(other.bounds), automatic(other.automatic), selected(other.selected) {}
+    ObjectBase& operator=(const ObjectBase&) = delete;
+};
+
+} // namespace orbicle

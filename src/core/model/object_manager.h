@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/model/object_base.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orbicle {
+
+/// Opens an object's property editor; returns true when the user confirmed the edit.
+using ObjectEditor = std::function<bool(ObjectBase&)>;
+
+/// The ordered, owning list of map objects. List order is drawing order and file order.
+class ObjectManager {
+public:
+    ObjectManager() = default;
+    ObjectManager(const ObjectManager&) = delete;
+    ObjectManager& operator=(const ObjectManager&) = delete;
+    virtual ~ObjectManager() = default;
+
+    /// Takes ownership, sets the owner, appends and reports the change. Returns the object.
+    ObjectBase* AddObject(std::unique_ptr<ObjectBase> object);
+    /// Takes the object out without destroying it and hands it back; null when not present.
+    std::unique_ptr<ObjectBase> RemoveObject(ObjectBase* object);
+    /// Destroys every object.
+    void Clear();
+    int IndexOf(const ObjectBase* object) const;
+    void SetSelected(ObjectBase* object, bool selected);
+    ObjectBase* FirstSelected() const;
+    std::vector<ObjectBase*> SelectedObjects() const;
+
+    std::size_t ObjectCount() const { return objects_.size(); }
+    ObjectBase* ObjectAt(std::size_t index) const { return objects_[index].get(); }
+    const std::vector<std::unique_ptr<ObjectBase>>& Objects() const { return objects_; }
+
+    /// Runs the editor on a new object; on cancel the object is destroyed and null returned.
+    virtual std::unique_ptr<ObjectBase> EditNewObject(std::unique_ptr<ObjectBase> object,
+                                                      const ObjectEditor& editor);
+    /// As EditNewObject, and on confirmation adds the object. Returns it, or null.
+    ObjectBase* EditAndAddNewObject(std::unique_ptr<ObjectBase> object, const ObjectEditor& editor);
+    /// Edits an object of the list; returns whether it is still in the list afterwards.
+    bool EditObject(ObjectBase* object, const ObjectEditor& editor);
+    bool EditObjectAt(std::size_t index, const ObjectEditor& editor);
+
+    /// Called before an object of the list is changed.
+    virtual void ObjectChanging(ObjectBase* object) { (void)object; }
+    /// Called after an object was added, removed or edited, and with null after bulk changes.
+    virtual void ObjectChanged(ObjectBase* object) { (void)object; }
+
+protected:
+    /// Gives the object to the list without reporting a change (file reading, bulk moves).
+    void AppendQuietly(std::unique_ptr<ObjectBase> object);
+    /// Takes the object at index out without reporting a change.
+    std::unique_ptr<ObjectBase> TakeQuietly(std::size_t index);
+    virtual void Adopt(ObjectBase& object);
+
+    std::vector<std::unique_ptr<ObjectBase>> objects_;
+};
+
+} // namespace orbicle

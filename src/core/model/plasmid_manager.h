@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/model/object_manager.h"
+#include "core/model/plasmid_options.h"
+#include "core/model/sequence_data.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace orbicle {
+
+class TextMeasurer;
+class ArcInterferenceListener;
+
+/// One plasmid: its length and topology, drawing options, map objects and optional sequence.
+class PlasmidManager : public ObjectManager {
+public:
+    PlasmidManager() = default;
+    ~PlasmidManager() override;
+
+    static constexpr TSize kDefaultExtent{5760, 5760};
+
+    std::int32_t length = 0;
+    bool linear = false;
+    PlasmidOptions options;
+    TPoint center;
+    TSize extent = kDefaultExtent;
+
+    // Transient layout state, never stored.
+    TRect repaintArea;
+    ObjectBase* changingObject = nullptr;
+    int changingIndex = -1;
+    bool layoutDeferred = false;
+    bool arcsPending = false;
+    bool labelsPending = false;
+
+    std::unique_ptr<SequenceData> sequence;
+
+    /// Empties the plasmid and makes the title and size texts for a plasmid without sequence.
+    void InitBlank(const std::string& title, std::int32_t basePairs, bool isLinear);
+    /// Replaces the sequence; a non-null one also replaces every object and the length.
+    void SetSequence(std::unique_ptr<SequenceData> newSequence, bool isLinear);
+    /// Destroys the objects and the sequence and returns every field to its default.
+    void Reset();
+
+    std::unique_ptr<ObjectBase> EditNewObject(std::unique_ptr<ObjectBase> object,
+                                              const ObjectEditor& editor) override;
+    void ObjectChanging(ObjectBase* object) override;
+    void ObjectChanged(ObjectBase* object) override;
+
+    /// Gives a new object the global font of its class.
+    static void ApplyGlobalFont(ObjectBase& object);
+
+    // Layout entry points. While layout is deferred they only mark the work as pending.
+    void RecomputeAllArcs();
+    void LayoutAllLabels();
+    void BeginDeferredLayout();
+    void EndDeferredLayout();
+
+    /// Appends an object read from a file without laying it out.
+    void AppendStored(std::unique_ptr<ObjectBase> object) { AppendQuietly(std::move(object)); }
+
+    /// The measurer used for label sizes; a fixed one unless the program installs its own.
+    const TextMeasurer& Measurer() const;
+    void SetMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
+
+    /// Receives the message when a new or edited arc would overlap existing arcs.
+    ArcInterferenceListener* InterferenceListener() const { return interferenceListener_; }
+    void SetInterferenceListener(ArcInterferenceListener* listener) {
+        interferenceListener_ = listener;
+    }
+
+protected:
+    void Adopt(ObjectBase& object) override { object.owner = this; }
+
+private:
+    void AddTitleObjects(const std::string& title, bool sizeBelowCentre);
+    // Bodies of the layout entry points; they live with the map geometry.
+    void ComputeArcGeometryNow();
+    void LayoutLabelsNow();
+    void LayoutChangedObject(ObjectBase* object);
+
+    const TextMeasurer* measurer_ = nullptr;
+    ArcInterferenceListener* interferenceListener_ = nullptr;
+};
+
+} // namespace orbicle

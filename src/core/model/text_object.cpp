@@ -1,0 +1,46 @@
+#include "core/model/text_object.h"
+
+#include "core/model/string_format.h"
+#include "core/model/text_measurer.h"
+
+namespace orbicle {
+
+std::unique_ptr<ObjectBase> TextObject::Clone() const { return std::make_unique<TextObject>(*this); }
+
+std::string TextObject::Describe() const { return formatString("Text \"%s\"", text.text.c_str()); }
+
+StyleText TextObject::DisplayText() const {
+    const std::string suffix = GetNumberSuffix();
+    if (suffix.empty())
+        return text;
+    StyleText shown = text;
+    shown.styles.resize(shown.text.size(), char(StyleText::kPlain));
+    shown.text += suffix;
+    shown.styles.append(suffix.size(), char(StyleText::kPlain));
+    return shown;
+}
+
+void TextObject::MeasureBounds(const TextMeasurer& measurer) {
+    const TSize size = measurer.measure(font, DisplayText());
+    bounds.right = bounds.left + size.cx;
+    bounds.bottom = bounds.top + size.cy;
+}
+
+void TextObject::ReanchorBounds(const TextMeasurer& measurer) {
+    const TRect before = bounds;
+    const TSize size = measurer.measure(font, DisplayText());
+    switch (alignment) {
+    case kAlignRight:
+        bounds.left = before.right - size.cx;
+        break;
+    case kAlignCenter:
+        bounds.left = (before.left + before.right) / 2 - size.cx / 2;
+        break;
+    default:
+        break;
+    }
+    bounds.right = bounds.left + size.cx;
+    bounds.bottom = bounds.top + size.cy;
+}
+
+} // namespace orbicle
