@@ -8,7 +8,7 @@ namespace orbicle {
 /// a little wider) and a line is the font height plus an eighth. Used headless and in tests,
 /// so layouts are the same on every machine.
 class FixedTextMeasurer final : public TextMeasurer {
-public:
+  public:
     TSize measure(const FontDescr& font, const StyleText& text) const override;
 
     static const FixedTextMeasurer& instance();

@@ -10,7 +10,7 @@ namespace orbicle {
 /// units; the measured width is the widest line plus a quarter of the line height, the measured
 /// height is the number of lines times the line height. A carriage return starts a new line.
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
     virtual TSize measure(const FontDescr& font, const StyleText& text) const = 0;
 };
