@@ -63,28 +63,33 @@ TPlasDrawView::~TPlasDrawView() { document_.detachView(this); }
 
 // --- Mapping and scrolling --------------------------------------------------------------------
 
-MapViewMapping TPlasDrawView::mapping() const {
+MapViewMapping TPlasDrawView::unscrolledMapping() const {
     MapViewMapping m;
     m.dpiX = logicalDpiX();
     m.dpiY = logicalDpiY();
     m.zoom = zoom_;
     m.pageTopLeft = {pageRect_.left, pageRect_.top};
+    return m;
+}
+
+MapViewMapping TPlasDrawView::mapping() const {
+    MapViewMapping m = unscrolledMapping();
     m.scroll = QPoint(horizontalScrollBar()->value() * scrollUnitX(),
                       verticalScrollBar()->value() * scrollUnitY());
     return m;
 }
 
 // One scroll unit is a quarter inch at the current zoom.
-int TPlasDrawView::scrollUnitX() const { return std::max(1, mapping().viewportExtentX() / 4); }
-int TPlasDrawView::scrollUnitY() const { return std::max(1, mapping().viewportExtentY() / 4); }
+int TPlasDrawView::scrollUnitX() const {
+    return std::max(1, unscrolledMapping().viewportExtentX() / 4);
+}
+int TPlasDrawView::scrollUnitY() const {
+    return std::max(1, unscrolledMapping().viewportExtentY() / 4);
+}
 
 void TPlasDrawView::updateScroller() {
-    MapViewMapping m;
-    m.dpiX = logicalDpiX();
-    m.dpiY = logicalDpiY();
-    m.zoom = zoom_;
-    const int unitX = std::max(1, m.viewportExtentX() / 4);
-    const int unitY = std::max(1, m.viewportExtentY() / 4);
+    const int unitX = scrollUnitX();
+    const int unitY = scrollUnitY();
     const int rangeX = pageRect_.width() * 4 / 1440;
     const int rangeY = pageRect_.height() * 4 / 1440;
     const int visibleX = viewport()->width() / unitX;

@@ -74,6 +74,7 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
     void beginDrag(TPoint point);
     void endDrag(TPoint point);
+    MapViewMapping unscrolledMapping() const;
     int scrollUnitX() const;
     int scrollUnitY() const;
 
