@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
     orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
     const QString appDirectory =
         orbicle::TPlasmidApp::directoryOf(QApplication::applicationFilePath());
-    orbicle::TPlasmidApp shell(
-        appDirectory, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    orbicle::TPlasmidApp shell(appDirectory,
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     shell.start(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

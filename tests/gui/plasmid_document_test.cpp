@@ -223,9 +223,8 @@ TEST_F(PlasmidDocumentTest, DeferredUpdatesReachOnlyTheReceiver) {
     document.selectAt({-900, -900}, false);
     document.deleteSelected();
     document.setPageArea({-10, -20, 10, 20});
-    EXPECT_EQ(editor.codes,
-              (std::vector<int>{kNotifyDeferBegin, kNotifySelectionChanged, kNotifyObjectsDeleted,
-                                kNotifyPageArea}));
+    EXPECT_EQ(editor.codes, (std::vector<int>{kNotifyDeferBegin, kNotifySelectionChanged,
+                                              kNotifyObjectsDeleted, kNotifyPageArea}));
     EXPECT_TRUE(map.codes.empty());
 
     const bool modifiedBefore = document.isModified();

@@ -36,8 +36,8 @@ const std::vector<CommandInfo>& commandTable() {
         {kCmAddArc, "&Arc...", "", "Add an arc to the map", ":/icons/arc.svg"},
         {kCmInsertPlasmidFile, "&Orbicle File...", "",
          "Insert the sequence of a plasmid file into the sequence", ":/icons/insert_plasmid.svg"},
-        {kCmInsertSequenceFile, "&Sequence file...", "",
-         "Insert a sequence file into the sequence", ":/icons/insert_sequence.svg"},
+        {kCmInsertSequenceFile, "&Sequence file...", "", "Insert a sequence file into the sequence",
+         ":/icons/insert_sequence.svg"},
         {kCmInsertGenBank, "&GenBank file...", "", "Insert a GenBank file into the sequence",
          ":/icons/insert_genbank.svg"},
         {kCmBlankSegment, "&Blank Segment...", "",
@@ -61,8 +61,7 @@ const std::vector<CommandInfo>& commandTable() {
         {kCmZoom, "&Zoom...", "", "Change the display zoom of the map", ""},
         {kCmCascade, "&Cascade", "", "Arrange the windows so that they overlap", ""},
         {kCmTileVertical, "&Tile Vertical", "", "Arrange the windows side by side", ""},
-        {kCmTileHorizontal, "Tile &Horizontal", "", "Arrange the windows one above the other",
-         ""},
+        {kCmTileHorizontal, "Tile &Horizontal", "", "Arrange the windows one above the other", ""},
         {kCmArrangeIcons, "Arrange &Icons", "", "Arrange the minimized windows", ""},
         {kCmCloseAll, "C&lose All", "", "Close all windows", ""},
         {kCmHelpIndex, "&Index\tF1", "F1", "Show the help index", ""},
@@ -85,14 +84,31 @@ QString commandHint(int id) {
 }
 
 const std::vector<int>& toolBarLayout() {
-    static const std::vector<int> layout = {
-        kCmFileNew,        kCmFileOpen,           kCmFileSave,      kCmFileSaveAs,
-        0,                 kCmFilePrint,          0,                kCmEditCopy,
-        kCmCloseSequence,  kCmOpenSequence,       0,                kCmInsertPlasmidFile,
-        kCmBlankSegment,   kCmInsertSequenceFile, kCmInsertGenBank, kCmDeleteRegion,
-        0,                 kCmAddText,            kCmAddMarker,     kCmAddArc,
-        0,                 kCmRestrictionEnzymes, kCmFeatures,      0,
-        kCmAbout};
+    static const std::vector<int> layout = {kCmFileNew,
+                                            kCmFileOpen,
+                                            kCmFileSave,
+                                            kCmFileSaveAs,
+                                            0,
+                                            kCmFilePrint,
+                                            0,
+                                            kCmEditCopy,
+                                            kCmCloseSequence,
+                                            kCmOpenSequence,
+                                            0,
+                                            kCmInsertPlasmidFile,
+                                            kCmBlankSegment,
+                                            kCmInsertSequenceFile,
+                                            kCmInsertGenBank,
+                                            kCmDeleteRegion,
+                                            0,
+                                            kCmAddText,
+                                            kCmAddMarker,
+                                            kCmAddArc,
+                                            0,
+                                            kCmRestrictionEnzymes,
+                                            kCmFeatures,
+                                            0,
+                                            kCmAbout};
     return layout;
 }
 

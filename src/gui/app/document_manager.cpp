@@ -42,8 +42,7 @@ PlasmidDocument* TMyDocManager::addDocument() {
 }
 
 void TMyDocManager::forget(PlasmidDocument* document) {
-    documents_.erase(std::remove(documents_.begin(), documents_.end(), document),
-                     documents_.end());
+    documents_.erase(std::remove(documents_.begin(), documents_.end(), document), documents_.end());
 }
 
 PlasmidDocument* TMyDocManager::newDocument() {

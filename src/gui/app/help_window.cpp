@@ -33,7 +33,9 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
     layout->addWidget(browser_);
 }
 
-QUrl HelpWindow::indexUrl() { return QUrl(QStringLiteral("qrc:/help/index.html")); }
+QUrl HelpWindow::indexUrl() {
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
 
 QUrl HelpWindow::topicUrl(int commandId) {
     QUrl url(QStringLiteral("qrc:/help/commands.html"));
@@ -41,11 +43,17 @@ QUrl HelpWindow::topicUrl(int commandId) {
     return url;
 }
 
-QUrl HelpWindow::currentUrl() const { return browser_->source(); }
+QUrl HelpWindow::currentUrl() const {
+    return browser_->source();
+}
 
-HelpWindow* HelpWindow::instance() { return helpWindow.data(); }
+HelpWindow* HelpWindow::instance() {
+    return helpWindow.data();
+}
 
-bool HelpWindow::wasUsed() { return helpUsed; }
+bool HelpWindow::wasUsed() {
+    return helpUsed;
+}
 
 void HelpWindow::showUrl(const QUrl& url) {
     if (helpWindow.isNull())
@@ -57,11 +65,17 @@ void HelpWindow::showUrl(const QUrl& url) {
     helpWindow->activateWindow();
 }
 
-void HelpWindow::showIndex() { showUrl(indexUrl()); }
+void HelpWindow::showIndex() {
+    showUrl(indexUrl());
+}
 
-void HelpWindow::showContext(int commandId) { showUrl(topicUrl(commandId)); }
+void HelpWindow::showContext(int commandId) {
+    showUrl(topicUrl(commandId));
+}
 
-void HelpWindow::showUsingHelp() { showUrl(QUrl(QStringLiteral("qrc:/help/using_help.html"))); }
+void HelpWindow::showUsingHelp() {
+    showUrl(QUrl(QStringLiteral("qrc:/help/using_help.html")));
+}
 
 void HelpWindow::closeIfUsed() {
     if (helpUsed && !helpWindow.isNull())

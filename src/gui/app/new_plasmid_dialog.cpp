@@ -52,7 +52,9 @@ TNewPlasmidDialog::TNewPlasmidDialog(QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void TNewPlasmidDialog::setAsker(Asker replacement) { asker = replacement; }
+void TNewPlasmidDialog::setAsker(Asker replacement) {
+    asker = replacement;
+}
 
 std::optional<TNewPlasmidDialog::Result> TNewPlasmidDialog::ask(QWidget* parent) {
     if (asker != nullptr)
@@ -60,10 +62,10 @@ std::optional<TNewPlasmidDialog::Result> TNewPlasmidDialog::ask(QWidget* parent)
     TNewPlasmidDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.result();
+    return dialog.answers();
 }
 
-TNewPlasmidDialog::Result TNewPlasmidDialog::result() const {
+TNewPlasmidDialog::Result TNewPlasmidDialog::answers() const {
     return {title_->text(), basePairs_->text().trimmed().toInt(), linear_->isChecked()};
 }
 
@@ -71,10 +73,12 @@ void TNewPlasmidDialog::accept() {
     bool numeric = false;
     const qlonglong value = basePairs_->text().trimmed().toLongLong(&numeric);
     if (!numeric || value < kMinBasePairs || value > kMaxBasePairs) {
-        UserPrompts::current().message(
-            this,
-            QStringLiteral("Value is not in the range %1 to %2.").arg(kMinBasePairs).arg(kMaxBasePairs),
-            QString::fromLatin1(kAppCaption), UserPrompts::Icon::Warning);
+        UserPrompts::current().message(this,
+                                       QStringLiteral("Value is not in the range %1 to %2.")
+                                           .arg(kMinBasePairs)
+                                           .arg(kMaxBasePairs),
+                                       QString::fromLatin1(kAppCaption),
+                                       UserPrompts::Icon::Warning);
         basePairs_->setFocus();
         basePairs_->selectAll();
         return;

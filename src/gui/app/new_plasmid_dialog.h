@@ -32,7 +32,7 @@ class TNewPlasmidDialog : public QDialog {
     using Asker = std::optional<Result> (*)(QWidget* parent);
     static void setAsker(Asker asker);
 
-    Result result() const;
+    Result answers() const;
     /// Checks the base pairs; shows the range message and keeps the dialog open when wrong.
     void accept() override;
 

@@ -35,7 +35,11 @@ TRect pageAreaOfDefaultPrinter() {
     return computePageArea(printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
 }
 
-const TRect& currentPageArea() { return pageArea; }
-void setCurrentPageArea(const TRect& area) { pageArea = area; }
+const TRect& currentPageArea() {
+    return pageArea;
+}
+void setCurrentPageArea(const TRect& area) {
+    pageArea = area;
+}
 
 } // namespace orbicle

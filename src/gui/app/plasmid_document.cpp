@@ -18,8 +18,7 @@ class PromptingInterferenceListener final : public ArcInterferenceListener {
   public:
     void arcInterferes(const std::string& message, const std::string& caption) override {
         UserPrompts::current().message(nullptr, QString::fromStdString(message),
-                                       QString::fromStdString(caption),
-                                       UserPrompts::Icon::Warning);
+                                       QString::fromStdString(caption), UserPrompts::Icon::Warning);
     }
 };
 
@@ -28,7 +27,9 @@ void showFrameworkError(const char* text) {
                                    QString::fromLatin1(kAppCaption), UserPrompts::Icon::Warning);
 }
 
-bool movesMarkers(const ObjectBase& object) { return object.Kind() != ObjectKind::Text; }
+bool movesMarkers(const ObjectBase& object) {
+    return object.Kind() != ObjectKind::Text;
+}
 
 } // namespace
 

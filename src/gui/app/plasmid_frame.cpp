@@ -51,7 +51,9 @@ const std::vector<int> kWindowMenu = {kCmCascade, kCmTileVertical, kCmTileHorizo
                                       kCmArrangeIcons, kCmCloseAll};
 const std::vector<int> kHelpMenu = {kCmHelpIndex, kCmHelpUsing, 0, kCmAbout};
 
-bool isViewCommand(int id) { return id >= kCmViewSequence && id <= kCmViewSequenceEditor; }
+bool isViewCommand(int id) {
+    return id >= kCmViewSequence && id <= kCmViewSequenceEditor;
+}
 
 } // namespace
 
@@ -381,8 +383,7 @@ void TPlasmidFrame::arrangeIcons() {
 
 void TPlasmidFrame::showAbout() {
     UserPrompts::current().message(
-        this,
-        QStringLiteral("Orbicle\nVersion 2.7\n\nDraws, edits and analyses plasmid maps."),
+        this, QStringLiteral("Orbicle\nVersion 2.7\n\nDraws, edits and analyses plasmid maps."),
         QStringLiteral("About Orbicle"), UserPrompts::Icon::Information);
 }
 

@@ -28,7 +28,9 @@ QMessageBox::Icon toBoxIcon(UserPrompts::Icon icon) {
 
 } // namespace
 
-UserPrompts& UserPrompts::current() { return installed ? *installed : dialogPrompts(); }
+UserPrompts& UserPrompts::current() {
+    return installed ? *installed : dialogPrompts();
+}
 
 UserPrompts* UserPrompts::install(UserPrompts* prompts) {
     UserPrompts* previous = installed;
@@ -59,8 +61,8 @@ QString DialogPrompts::openFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString DialogPrompts::saveFileName(QWidget* parent, const QString& caption,
-                                    const QString& filter, const QString& suggested) {
+QString DialogPrompts::saveFileName(QWidget* parent, const QString& caption, const QString& filter,
+                                    const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 

@@ -17,8 +17,7 @@ class UserPrompts {
 
     virtual void message(QWidget* parent, const QString& text, const QString& caption,
                          Icon icon) = 0;
-    virtual Answer askYesNoCancel(QWidget* parent, const QString& text,
-                                  const QString& caption) = 0;
+    virtual Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
     /// A file to open; empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption,
                                  const QString& filter) = 0;
@@ -35,8 +34,7 @@ class UserPrompts {
 /// The prompts that show real dialogs.
 class DialogPrompts final : public UserPrompts {
   public:
-    void message(QWidget* parent, const QString& text, const QString& caption,
-                 Icon icon) override;
+    void message(QWidget* parent, const QString& text, const QString& caption, Icon icon) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,

@@ -16,7 +16,9 @@ namespace orbicle {
 
 namespace {
 
-QColor colorOf(ColorRef color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor colorOf(ColorRef color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
 
 QPen mapPen(ColorRef color, std::int32_t width) {
     QPen pen(colorOf(color));
@@ -199,7 +201,8 @@ void paintInto(QPainter& painter, const PlasmidManager& plasmid, const TRect& ex
 QByteArray renderMapSvg(const PlasmidManager& plasmid) {
     const TRect extent = plasmidMapExtent(plasmid).inflated(2, 2);
     // 96 pixels per inch: the SVG's user units are CSS pixels.
-    const QSize size(std::max(1, extent.width() * 96 / 1440), std::max(1, extent.height() * 96 / 1440));
+    const QSize size(std::max(1, extent.width() * 96 / 1440),
+                     std::max(1, extent.height() * 96 / 1440));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

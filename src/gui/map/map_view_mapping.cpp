@@ -15,8 +15,12 @@ int mulDivRounded(int a, int b, int c) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int MapViewMapping::viewportExtentX() const { return mulDivRounded(dpiX, zoom, 100); }
-int MapViewMapping::viewportExtentY() const { return mulDivRounded(dpiY, zoom, 100); }
+int MapViewMapping::viewportExtentX() const {
+    return mulDivRounded(dpiX, zoom, 100);
+}
+int MapViewMapping::viewportExtentY() const {
+    return mulDivRounded(dpiY, zoom, 100);
+}
 
 QTransform MapViewMapping::transform() const {
     const double sx = viewportExtentX() / 1440.0;

@@ -59,7 +59,9 @@ TPlasDrawView::TPlasDrawView(PlasmidDocument& document, QWidget* parent)
     updateScroller();
 }
 
-TPlasDrawView::~TPlasDrawView() { document_.detachView(this); }
+TPlasDrawView::~TPlasDrawView() {
+    document_.detachView(this);
+}
 
 // --- Mapping and scrolling --------------------------------------------------------------------
 
@@ -112,7 +114,9 @@ void TPlasDrawView::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void TPlasDrawView::scrollContentsBy(int, int) { viewport()->update(); }
+void TPlasDrawView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
 
 void TPlasDrawView::setZoom(int zoom) {
     zoom = std::clamp(zoom, TZoomDialog::kMinZoom, TZoomDialog::kMaxZoom);
@@ -123,9 +127,10 @@ void TPlasDrawView::setZoom(int zoom) {
     zoom_ = zoom;
     updateScroller();
     const MapViewMapping m = mapping();
-    const QPoint wanted = QPoint(mulDivRounded(middle.x - pageRect_.left, m.viewportExtentX(), 1440),
-                                 mulDivRounded(middle.y - pageRect_.top, m.viewportExtentY(), 1440)) -
-                          viewport()->rect().center();
+    const QPoint wanted =
+        QPoint(mulDivRounded(middle.x - pageRect_.left, m.viewportExtentX(), 1440),
+               mulDivRounded(middle.y - pageRect_.top, m.viewportExtentY(), 1440)) -
+        viewport()->rect().center();
     horizontalScrollBar()->setValue(wanted.x() / scrollUnitX());
     verticalScrollBar()->setValue(wanted.y() / scrollUnitY());
     viewport()->update();
@@ -133,7 +138,9 @@ void TPlasDrawView::setZoom(int zoom) {
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void TPlasDrawView::takeBackground() { background_ = document_.plasmid().options.backgroundColor; }
+void TPlasDrawView::takeBackground() {
+    background_ = document_.plasmid().options.backgroundColor;
+}
 
 void TPlasDrawView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
@@ -340,8 +347,7 @@ void TPlasDrawView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) 
                 ->setEnabled(false);
             menu.addSeparator();
             addCommand(menu, QStringLiteral("&Edit Marker"), kCmEditItem, state(kCmEditItem));
-            addCommand(menu, QStringLiteral("&Delete Marker"), kCmDeleteItem,
-                       state(kCmDeleteItem));
+            addCommand(menu, QStringLiteral("&Delete Marker"), kCmDeleteItem, state(kCmDeleteItem));
         } else {
             const auto* arc = static_cast<const ArcObject*>(underMouse);
             menu.addAction(QString::fromStdString(formatString(
@@ -443,9 +449,13 @@ bool TPlasDrawView::handleCommand(int id) {
     return true;
 }
 
-void TPlasDrawView::copyToClipboard() { copyMapToClipboard(document_.plasmid()); }
+void TPlasDrawView::copyToClipboard() {
+    copyMapToClipboard(document_.plasmid());
+}
 
-void TPlasDrawView::deleteItem() { document_.deleteSelected(); }
+void TPlasDrawView::deleteItem() {
+    document_.deleteSelected();
+}
 
 void TPlasDrawView::editItem() {
     // The property sheets that edit objects are not part of this build; nothing to do.

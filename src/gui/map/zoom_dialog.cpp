@@ -71,7 +71,9 @@ QRadioButton* TZoomDialog::button(int controlId) const {
     return qobject_cast<QRadioButton*>(group_->button(controlId));
 }
 
-void TZoomDialog::updateFieldState() { field_->setEnabled(group_->checkedId() == kCustom); }
+void TZoomDialog::updateFieldState() {
+    field_->setEnabled(group_->checkedId() == kCustom);
+}
 
 int TZoomDialog::zoom() const {
     const int checked = group_->checkedId();
