@@ -90,6 +90,11 @@ TPlasmidFrame::TPlasmidFrame(TMyDocManager& manager, QWidget* parent)
 }
 
 TPlasmidFrame::~TPlasmidFrame() {
+    // The MDI area reports activations while its windows are destroyed with the frame; by
+    // then the frame's members are gone.
+    disconnect(mdi_, nullptr, this, nullptr);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        disconnect(dispatcher, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
     if (contextHelpMode_)
         QApplication::restoreOverrideCursor();

@@ -107,8 +107,9 @@ void TPlasDrawView::updateScroller() {
 void TPlasDrawView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScroller();
+    // Until the map was first shown, every new size centres the page: the window reaches its
+    // final size only as the frame lays it out.
     if (!scrolledToMiddle_ && !viewport()->size().isEmpty()) {
-        scrolledToMiddle_ = true;
         horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
         verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
     }
@@ -143,6 +144,7 @@ void TPlasDrawView::takeBackground() {
 }
 
 void TPlasDrawView::paintEvent(QPaintEvent* event) {
+    scrolledToMiddle_ = true;
     QPainter painter(viewport());
     painter.fillRect(event->rect(), colorOf(background_));
     if (suspended_)

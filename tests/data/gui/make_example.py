@@ -5,7 +5,7 @@ import math
 import struct
 
 L, R, RO, RI = 5000, 1728, 2016, 1440
-LINE_H, CHAR_W = 276, 130
+LINE_H, CHAR_W = 276, 150
 
 
 def u32(v): return struct.pack('<I', v & 0xFFFFFFFF)
