@@ -66,8 +66,9 @@ void ReadPir(ReaderState& state);
 void ReadMsf(ReaderState& state);
 
 /// NEXUS: the header up to "matrix" gives ntax, nchar, interleave and matchchar; the matrix is
-/// then read sequentially or interleaved. Taxon names are a run of letters and digits or a
-/// quoted name ('' for a quote); in later blocks '_' matches a space of the quoted name.
+/// then read sequentially or interleaved. Rows start with a letter, a digit or a quote; the
+/// taxon name is the word up to white space or a quoted name ('' for a quote), and in later
+/// blocks '_' matches a space of the quoted name.
 /// Match characters of the chosen taxon are replaced by the characters at the same place in the
 /// block's first taxon. A file without a matrix has no entries and reports no data. Bracket
 /// comment lines are passed over, and a ';' ends the matrix without being stored.

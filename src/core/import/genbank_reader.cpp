@@ -41,14 +41,14 @@ class GenBankReader {
     void run() {
         while (lines_.next()) {
             const std::string& line = lines_.line();
+            if (!lines_.continued() && line.compare(0, 2, "//") == 0)
+                break;
             if (state_ == GenBankState::Sequence) {
                 readSequenceLine(line);
                 continue;
             }
             if (lines_.continued())
                 continue;
-            if (line.compare(0, 2, "//") == 0)
-                break;
             handle(lookUp(line));
         }
         finish();
@@ -98,7 +98,8 @@ class GenBankReader {
 
     void appendContinuation(const std::string& text) {
         if (buffer_.size() + text.size() < kCollectLimit) {
-            buffer_.push_back(' ');
+            if (!buffer_.empty())
+                buffer_.push_back(' ');
             buffer_ += text;
         }
     }

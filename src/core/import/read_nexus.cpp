@@ -12,6 +12,10 @@ bool IsAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+bool IsWhiteChar(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
 void LowerCase(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
@@ -63,8 +67,8 @@ struct MatrixRow {
     std::string_view data;
 };
 
-/// Reads the taxon name at the start of a row: a run of letters and digits (with '_' and
-/// other word characters up to white space), or a quoted name with '' standing for a quote.
+/// Reads the taxon name at the start of a row: the word up to white space, or a quoted name
+/// with '' standing for a quote.
 MatrixRow SplitRow(std::string_view line) {
     MatrixRow row;
     line = SkipWhite(line);
@@ -82,7 +86,7 @@ MatrixRow SplitRow(std::string_view line) {
             }
         }
     } else {
-        while (i < line.size() && IsAlnum(line[i]))
+        while (i < line.size() && !IsWhiteChar(line[i]))
             ++i;
         row.name.assign(line.substr(0, i));
     }

@@ -92,19 +92,25 @@ void ReaderState::addText(std::string_view text) {
         appendText(text);
 }
 
+std::string_view TrimTrailingWhite(std::string_view text) {
+    while (!text.empty() && (IsWhite(text.back()) || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
 void ReaderState::listName(std::string_view entryName) {
     std::size_t i = 0;
     while (i < entryName.size() && entryName[i] == ' ')
         ++i;
     const bool wasAny = acceptAny;
     acceptAny = true;
-    appendText(entryName.substr(i));
+    appendText(TrimTrailingWhite(entryName.substr(i)));
     appendText("\n");
     acceptAny = wasAny;
 }
 
 void ReaderState::setName(std::string_view entryName) {
-    name.assign(entryName.substr(0, kMaxNameLength));
+    name.assign(TrimTrailingWhite(entryName).substr(0, kMaxNameLength));
 }
 
 void ReaderState::entryLoop(std::size_t margin, bool addCurrent,

@@ -62,8 +62,9 @@ class ReaderState {
     void addText(std::string_view text);
     /// Adds text whatever `storing` says (used by readers that pick lines themselves).
     void appendText(std::string_view text);
-    /// Lists an entry's name: leading spaces removed, then a newline.
+    /// Lists an entry's name: leading spaces and trailing white space removed, then a newline.
     void listName(std::string_view entryName);
+    /// Sets the chosen entry's name: trailing white space removed, at most 255 characters.
     void setName(std::string_view entryName);
 
     /// The loop shared by most readers: counts an entry, adds its lines from `margin` on until
@@ -81,6 +82,9 @@ std::int32_t CountSequenceChars(std::string_view text);
 
 /// `text` without leading white space.
 std::string_view SkipWhite(std::string_view text);
+
+/// `text` without trailing white space.
+std::string_view TrimTrailingWhite(std::string_view text);
 
 /// `text` from index `from` on, or empty when it is shorter.
 std::string_view TextFrom(std::string_view text, std::size_t from);
