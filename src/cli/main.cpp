@@ -1,8 +1,25 @@
 #include "cli/cli_command.h"
 
+#include <QGuiApplication>
 #include <iostream>
 
+namespace {
+
+// Qt's own warnings (missing runtime folders, font fallbacks) are not for the user of a
+// command-line tool, whose stderr carries one line per failed file.
+void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "orbicle-cli: " << message.toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Labels are measured with real fonts; no display is needed for that.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessageHandler);
+    QGuiApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     orbicle::cli::CliStreams io{std::cout, std::cerr};
     return orbicle::cli::runCli(args, io);

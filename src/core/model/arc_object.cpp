@@ -25,7 +25,9 @@ bool polygonContains(const std::vector<TPoint>& polygon, TPoint p) {
 
 } // namespace
 
-std::unique_ptr<ObjectBase> ArcObject::Clone() const { return std::make_unique<ArcObject>(*this); }
+std::unique_ptr<ObjectBase> ArcObject::Clone() const {
+    return std::make_unique<ArcObject>(*this);
+}
 
 std::string ArcObject::Describe() const {
     return formatString("Arc (%ld-%ld) \"%s\"", long(position), long(LastBase()),
@@ -39,7 +41,9 @@ bool ArcObject::HitTest(TPoint point) const {
            polygonContains(geometry.polygon, point);
 }
 
-TRect ArcObject::GetBounds() const { return MarkerObject::GetBounds().united(geometry.box); }
+TRect ArcObject::GetBounds() const {
+    return MarkerObject::GetBounds().united(geometry.box);
+}
 
 std::string ArcObject::GetNumberSuffix() const {
     const bool numbered = owner != nullptr && owner->options.arcNumberedLabels;

@@ -39,7 +39,7 @@ struct ArcGeometry {
 
 /// A labelled region drawn as a band along the plasmid; `position` is its first base.
 class ArcObject : public MarkerObject {
-public:
+  public:
     ArcObject() = default;
     ArcObject(StyleText label, std::int32_t firstBase, std::int32_t basePairs,
               std::int32_t arrowKind = kArrowNone, FontDescr baseFont = {})

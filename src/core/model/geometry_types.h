@@ -40,7 +40,9 @@ struct TRect {
     std::int32_t width() const { return right - left; }
     std::int32_t height() const { return bottom - top; }
     bool isEmpty() const { return right <= left || bottom <= top; }
-    bool contains(TPoint p) const { return left <= p.x && p.x < right && top <= p.y && p.y < bottom; }
+    bool contains(TPoint p) const {
+        return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
+    }
 
     /// Smallest rectangle holding both; an empty rectangle adds nothing.
     TRect united(const TRect& other) const {
@@ -61,8 +63,7 @@ struct TRect {
     }
 
     bool intersects(const TRect& other) const {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
 
     /// The rectangle spanned by two corner points, normalised.

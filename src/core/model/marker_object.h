@@ -8,7 +8,7 @@ namespace orbicle {
 
 /// A labelled single base-pair position with a leader line from the label to the plasmid.
 class MarkerObject : public TextObject {
-public:
+  public:
     MarkerObject() = default;
     MarkerObject(StyleText label, std::int32_t basePair, FontDescr baseFont = {})
         : TextObject(std::move(label), std::move(baseFont)), position(basePair) {}

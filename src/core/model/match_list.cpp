@@ -14,6 +14,8 @@ void MatchList::insert(const EnzymeMatch& match, std::int32_t siteLength) {
     matches_.insert(rit.base(), Entry{match, siteLength});
 }
 
-void MatchList::clear() { matches_.clear(); }
+void MatchList::clear() {
+    matches_.clear();
+}
 
 } // namespace orbicle

@@ -10,7 +10,7 @@ namespace orbicle {
 
 /// The enzyme matches of a sequence, kept sorted by site position, then by site length.
 class MatchList {
-public:
+  public:
     /// Inserts a match in order; siteLength is the length of the enzyme's recognition site.
     void insert(const EnzymeMatch& match, std::int32_t siteLength);
     void clear();
@@ -25,7 +25,7 @@ public:
             f(entry.match);
     }
 
-private:
+  private:
     struct Entry {
         EnzymeMatch match;
         std::int32_t siteLength = 0;

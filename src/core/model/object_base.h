@@ -12,7 +12,7 @@ class PlasmidManager;
 
 /// A map object: a label box in map units and the flags every object has.
 class ObjectBase {
-public:
+  public:
     virtual ~ObjectBase() = default;
 
     virtual std::unique_ptr<ObjectBase> Clone() const = 0;
@@ -26,10 +26,10 @@ public:
 
     TRect bounds;
     bool automatic = false;
-    bool selected = false;             ///< never stored
-    PlasmidManager* owner = nullptr;   ///< set while the object is in a plasmid's list
+    bool selected = false;           ///< never stored
+    PlasmidManager* owner = nullptr; ///< set while the object is in a plasmid's list
 
-protected:
+  protected:
     ObjectBase() = default;
     ObjectBase(const ObjectBase& other)
         : bounds(other.bounds), automatic(other.automatic), selected(other.selected) {}

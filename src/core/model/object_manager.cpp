@@ -4,7 +4,9 @@
 
 namespace orbicle {
 
-void ObjectManager::Adopt(ObjectBase& object) { (void)object; }
+void ObjectManager::Adopt(ObjectBase& object) {
+    (void)object;
+}
 
 ObjectBase* ObjectManager::AddObject(std::unique_ptr<ObjectBase> object) {
     ObjectBase* raw = object.get();
@@ -34,7 +36,9 @@ std::unique_ptr<ObjectBase> ObjectManager::RemoveObject(ObjectBase* object) {
     return taken;
 }
 
-void ObjectManager::Clear() { objects_.clear(); }
+void ObjectManager::Clear() {
+    objects_.clear();
+}
 
 int ObjectManager::IndexOf(const ObjectBase* object) const {
     for (std::size_t i = 0; i < objects_.size(); ++i)

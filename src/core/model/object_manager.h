@@ -14,7 +14,7 @@ using ObjectEditor = std::function<bool(ObjectBase&)>;
 
 /// The ordered, owning list of map objects. List order is drawing order and file order.
 class ObjectManager {
-public:
+  public:
     ObjectManager() = default;
     ObjectManager(const ObjectManager&) = delete;
     ObjectManager& operator=(const ObjectManager&) = delete;
@@ -49,7 +49,7 @@ public:
     /// Called after an object was added, removed or edited, and with null after bulk changes.
     virtual void ObjectChanged(ObjectBase* object) { (void)object; }
 
-protected:
+  protected:
     /// Gives the object to the list without reporting a change (file reading, bulk moves).
     void AppendQuietly(std::unique_ptr<ObjectBase> object);
     /// Takes the object at index out without reporting a change.

@@ -27,6 +27,23 @@ void PlasmidManager::Reset() {
     layoutDeferred = arcsPending = labelsPending = false;
 }
 
+void PlasmidManager::TakeContentsFrom(PlasmidManager& other) {
+    objects_ = std::move(other.objects_);
+    other.objects_.clear();
+    for (const auto& object : objects_)
+        Adopt(*object);
+    sequence = std::move(other.sequence);
+    length = other.length;
+    linear = other.linear;
+    options = other.options;
+    center = other.center;
+    extent = other.extent;
+    repaintArea = TRect{};
+    changingObject = nullptr;
+    changingIndex = -1;
+    arcsPending = labelsPending = false;
+}
+
 void PlasmidManager::InitBlank(const std::string& title, std::int32_t basePairs, bool isLinear) {
     sequence.reset();
     Clear();
@@ -117,7 +134,9 @@ void PlasmidManager::LayoutAllLabels() {
     LayoutLabelsNow();
 }
 
-void PlasmidManager::BeginDeferredLayout() { layoutDeferred = true; }
+void PlasmidManager::BeginDeferredLayout() {
+    layoutDeferred = true;
+}
 
 void PlasmidManager::EndDeferredLayout() {
     layoutDeferred = false;

@@ -15,7 +15,7 @@ class ArcInterferenceListener;
 
 /// One plasmid: its length and topology, drawing options, map objects and optional sequence.
 class PlasmidManager : public ObjectManager {
-public:
+  public:
     PlasmidManager() = default;
     ~PlasmidManager() override;
 
@@ -58,6 +58,10 @@ public:
     void BeginDeferredLayout();
     void EndDeferredLayout();
 
+    /// Moves every stored field, object and the sequence of another plasmid into this one,
+    /// replacing what was here. The measurer and listener of this plasmid stay.
+    void TakeContentsFrom(PlasmidManager& other);
+
     /// Appends an object read from a file without laying it out.
     void AppendStored(std::unique_ptr<ObjectBase> object) { AppendQuietly(std::move(object)); }
 
@@ -71,10 +75,10 @@ public:
         interferenceListener_ = listener;
     }
 
-protected:
+  protected:
     void Adopt(ObjectBase& object) override { object.owner = this; }
 
-private:
+  private:
     void AddTitleObjects(const std::string& title, bool sizeBelowCentre);
     // Bodies of the layout entry points; they live with the map geometry.
     void ComputeArcGeometryNow();

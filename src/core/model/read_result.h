@@ -17,7 +17,7 @@ enum class ReadStatus {
 /// The outcome of reading a stored file. Starts failed; only a complete read sets Ok.
 struct ReadResult {
     ReadStatus status = ReadStatus::BadContent;
-    std::size_t offset = 0;       ///< byte offset where reading stopped
+    std::size_t offset = 0; ///< byte offset where reading stopped
     std::string message = "not read";
     std::uint32_t fileVersion = 0; ///< version of the top-level record, where the format has one
 

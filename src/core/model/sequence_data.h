@@ -12,7 +12,7 @@ namespace orbicle {
 /// A sequence with its header fields, features and the matches of the last site search.
 /// `bases` holds one character per base pair; bases[0] is the first base.
 class SequenceData {
-public:
+  public:
     std::string name;
     std::string definition;
     std::string accession;

@@ -15,7 +15,7 @@ namespace orbicle {
 /// Raised inside a stream reader when the data is short or malformed; the public read
 /// functions catch it and turn it into a ReadResult.
 class StreamError : public std::runtime_error {
-public:
+  public:
     StreamError(ReadStatus why, std::size_t at, const std::string& what)
         : std::runtime_error(what), status(why), offset(at) {}
     ReadStatus status;
@@ -25,7 +25,7 @@ public:
 /// Reads the little-endian stream encoding from a block of bytes, checking every length
 /// against what remains before using it.
 class StreamReader {
-public:
+  public:
     static constexpr std::uint32_t kCurrentVersion = 0x0101;
     static constexpr std::uint32_t kShortStringVersion = 0x0100;
 
@@ -56,7 +56,7 @@ public:
     [[noreturn]] void fail(const std::string& what) const;
     [[noreturn]] void failShort() const;
 
-private:
+  private:
     void need(std::size_t n) const;
 
     std::string_view data_;

@@ -11,7 +11,7 @@ namespace orbicle {
 
 /// Writes the little-endian stream encoding into a byte string.
 class StreamWriter {
-public:
+  public:
     void header();
     void u8(std::uint8_t v) { out_.push_back(static_cast<char>(v)); }
     void u16(std::uint16_t v);
@@ -28,7 +28,7 @@ public:
     const std::string& data() const { return out_; }
     std::string take() { return std::move(out_); }
 
-private:
+  private:
     std::string out_;
 };
 

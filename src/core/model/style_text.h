@@ -18,7 +18,8 @@ struct StyleText {
 
     StyleText() = default;
     /// Plain text: every character gets the plain style.
-    explicit StyleText(std::string plain) : text(std::move(plain)), styles(text.size(), char(kPlain)) {}
+    explicit StyleText(std::string plain)
+        : text(std::move(plain)), styles(text.size(), char(kPlain)) {}
     StyleText(std::string chars, std::string styleBytes)
         : text(std::move(chars)), styles(std::move(styleBytes)) {}
 

@@ -5,9 +5,13 @@
 
 namespace orbicle {
 
-std::unique_ptr<ObjectBase> TextObject::Clone() const { return std::make_unique<TextObject>(*this); }
+std::unique_ptr<ObjectBase> TextObject::Clone() const {
+    return std::make_unique<TextObject>(*this);
+}
 
-std::string TextObject::Describe() const { return formatString("Text \"%s\"", text.text.c_str()); }
+std::string TextObject::Describe() const {
+    return formatString("Text \"%s\"", text.text.c_str());
+}
 
 StyleText TextObject::DisplayText() const {
     const std::string suffix = GetNumberSuffix();

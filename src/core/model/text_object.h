@@ -15,7 +15,7 @@ enum TextAlignment : std::uint16_t { kAlignLeft = 0, kAlignRight = 2, kAlignCent
 
 /// Free styled text on the map.
 class TextObject : public ObjectBase {
-public:
+  public:
     TextObject() = default;
     explicit TextObject(StyleText styledText, FontDescr baseFont = {})
         : text(std::move(styledText)), font(std::move(baseFont)) {}

@@ -1,0 +1,58 @@
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/plasmid_loading.h"
+#include "core/model/arc_object.h"
+
+#include <ostream>
+
+namespace orbicle::cli {
+
+int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
+    CliArgs args(arguments, {});
+    if (!args.onlyKnown({}) || args.positional().size() != 1) {
+        io.err << "orbicle-cli: usage: info FILE.pls\n";
+        return kExitUsage;
+    }
+    const std::string& path = args.positional()[0];
+    PlasmidManager plasmid;
+    ReadResult read;
+    if (!loadPlasmid(path, plasmid, io.err, &read))
+        return kExitBadInput;
+    int texts = 0, markers = 0, arcs = 0;
+    for (const auto& object : plasmid.Objects()) {
+        switch (object->Kind()) {
+        case ObjectKind::Text:
+            ++texts;
+            break;
+        case ObjectKind::Marker:
+            ++markers;
+            break;
+        case ObjectKind::Arc:
+            ++arcs;
+            break;
+        }
+    }
+    io.out << path << ": plasmid file version " << read.fileVersion << '\n'
+           << "  length:   " << plasmid.length << " bp, "
+           << (plasmid.linear ? "linear" : "circular") << '\n'
+           << "  objects:  " << plasmid.ObjectCount() << " (" << texts << " texts, " << markers
+           << " markers, " << arcs << " arcs)\n";
+    if (plasmid.sequence) {
+        const SequenceData& sequence = *plasmid.sequence;
+        io.out << "  sequence: " << sequence.length() << " bases, " << sequence.features.size()
+               << " features\n";
+        if (!sequence.name.empty())
+            io.out << "  name:     " << sequence.name << '\n';
+        if (!sequence.definition.empty())
+            io.out << "  title:    " << sequence.definition << '\n';
+        if (!sequence.accession.empty())
+            io.out << "  accession: " << sequence.accession << '\n';
+    } else {
+        io.out << "  sequence: none\n";
+    }
+    for (const auto& object : plasmid.Objects())
+        io.out << "  - " << object->Describe() << '\n';
+    return kExitOk;
+}
+
+} // namespace orbicle::cli

@@ -1,0 +1,47 @@
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_context.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+
+#include <ostream>
+
+namespace orbicle::cli {
+
+namespace {
+
+constexpr std::int64_t kMinLength = 20;
+constexpr std::int64_t kMaxLength = 60000;
+
+} // namespace
+
+int runNew(const std::vector<std::string>& arguments, CliStreams& io) {
+    CliArgs args(arguments, {"-o", "--length", "--title"});
+    const auto output = args.value("-o");
+    const auto lengthText = args.value("--length");
+    if (!args.onlyKnown({"-o", "--length", "--title", "--linear"}) || !output || !lengthText ||
+        !args.positional().empty()) {
+        io.err << "orbicle-cli: "
+               << (args.ok() ? "usage: new -o OUT.pls --length N [--title T] [--linear]"
+                             : args.error())
+               << '\n';
+        return kExitUsage;
+    }
+    const auto length = parseInteger(*lengthText);
+    if (!length || *length < kMinLength || *length > kMaxLength) {
+        reportFileError(io.err, *output, "Value is not in the range 20 to 60000.");
+        return kExitBadInput;
+    }
+    PlasmidManager plasmid;
+    plasmid.SetMeasurer(&labelMeasurer());
+    plasmid.InitBlank(args.value("--title").value_or(""), static_cast<std::int32_t>(*length),
+                      args.flag("--linear"));
+    std::string error;
+    if (!WritePlasmidFile(*output, plasmid, error)) {
+        reportFileError(io.err, *output, error);
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+} // namespace orbicle::cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/model/global_options.h"
+#include "core/model/read_result.h"
+
+#include <string>
+#include <string_view>
+
+namespace orbicle {
+
+/// The global options file: a stream header, the text, marker and arc fonts, and two flags.
+/// A failed read leaves the options as they were.
+ReadResult ReadGlobalOptions(std::string_view bytes, GlobalOptions& options);
+ReadResult ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options);
+std::string WriteGlobalOptions(const GlobalOptions& options);
+bool WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options,
+                            std::string& error);
+
+} // namespace orbicle

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/model/read_result.h"
+
+#include <string>
+#include <string_view>
+
+namespace orbicle {
+
+class PlasmidManager;
+
+/// The plasmid document file: a stream header and one PlasmidManager record holding the map
+/// objects, the options and the sequence with its features.
+///
+/// Reading accepts PlasmidManager versions 1 to 5, TextObject versions 1 and 2, MarkerObject
+/// version 1, ArcObject versions 1 and 2, and streams up to 0x0100 with one-byte string
+/// lengths. References to objects already in the stream (tag 0x01) are refused: the program
+/// never writes them. Bytes after the closing ']' are ignored. Counts and lengths are checked
+/// against the bytes that remain before anything is allocated. A failed read leaves the
+/// target plasmid as it was.
+ReadResult ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid);
+/// Reads a plasmid file from disk.
+ReadResult ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid);
+
+/// The plasmid in the newest versions of every record.
+std::string WritePlasmid(const PlasmidManager& plasmid);
+/// Writes the plasmid file atomically; on failure the previous file is untouched.
+bool WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid, std::string& error);
+
+} // namespace orbicle
