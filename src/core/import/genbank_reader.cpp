@@ -17,6 +17,16 @@ namespace {
 constexpr std::size_t kCollectLimit = 1000;
 constexpr std::string_view kBaseLetters = "ACGTURYMKSWBDHVNacgturymkswbdhvn";
 
+struct BaseTable {
+    bool base[256] = {};
+    constexpr BaseTable() {
+        for (char c : kBaseLetters)
+            base[static_cast<unsigned char>(c)] = true;
+    }
+};
+
+constexpr BaseTable kBaseTable;
+
 bool IsHeaderCode(int code) {
     return code >= 0 && code < genbank::kFeatureKeyBase;
 }
@@ -225,7 +235,7 @@ class GenBankReader {
                 ++i;
         }
         for (; i < line.size(); ++i)
-            if (kBaseLetters.find(line[i]) != std::string_view::npos)
+            if (kBaseTable.base[static_cast<unsigned char>(line[i])])
                 data_.bases.push_back(line[i]);
     }
 
