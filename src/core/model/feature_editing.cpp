@@ -2,8 +2,6 @@
 
 #include "core/model/label_tag.h"
 
-#include <algorithm>
-
 namespace orbicle {
 
 namespace {
@@ -28,36 +26,39 @@ Feature shifted(const Feature& feature, std::int32_t delta) {
     return moved;
 }
 
-// A range whose end lies below its start runs across the origin of a circular plasmid. Its
-// ends follow a deletion one by one; it goes only when both ends were deleted.
+// A range whose end lies below its start runs across the origin of a circular plasmid:
+// s..length-1 and 0..e. Its ends follow a deletion one by one; it goes only when both ends
+// were deleted. An end that was deleted moves to the nearest kept base inside the range.
 void deleteFromWrappingRange(const Feature& feature, std::int32_t from, std::int32_t to,
-                             std::vector<Feature>& out) {
+                             std::int32_t length, std::vector<Feature>& out) {
     const std::int32_t n = to - from + 1;
+    const std::int32_t newLength = length - n;
     const std::int32_t s = feature.positions[0];
     const std::int32_t e = feature.positions[1];
     const bool startDeleted = from <= s && s <= to;
     const bool endDeleted = from <= e && e <= to;
-    if (startDeleted && endDeleted)
+    if ((startDeleted && endDeleted) || newLength <= 0)
         return;
-    const std::int32_t newStart = startDeleted ? from : (s > to ? s - n : s);
-    const std::int32_t newEnd = endDeleted ? std::max(from - 1, 0) : (e > to ? e - n : e);
-    if (startDeleted || endDeleted) {
-        out.push_back(rangePiece(feature, newStart, newEnd));
+    const auto kept = [&](std::int32_t v) { return v > to ? v - n : v; };
+    if (!startDeleted && !endDeleted) {
+        Feature moved = feature;
+        moved.positions[0] = kept(s);
+        moved.positions[1] = kept(e);
+        out.push_back(moved);
         return;
     }
-    Feature moved = feature;
-    moved.positions[0] = newStart;
-    moved.positions[1] = newEnd;
-    out.push_back(moved);
+    const std::int32_t newStart = !startDeleted ? kept(s) : (from < newLength ? from : 0);
+    const std::int32_t newEnd = !endDeleted ? kept(e) : (from > 0 ? from - 1 : newLength - 1);
+    out.push_back(rangePiece(feature, newStart, newEnd));
 }
 
 void deleteFromRange(const Feature& feature, std::int32_t from, std::int32_t to,
-                     std::vector<Feature>& out) {
+                     std::int32_t length, std::vector<Feature>& out) {
     const std::int32_t n = to - from + 1;
     const std::int32_t s = feature.positions[0];
     const std::int32_t e = feature.positions[1];
     if (e < s)
-        deleteFromWrappingRange(feature, from, to, out);
+        deleteFromWrappingRange(feature, from, to, length, out);
     else if (e < from)
         out.push_back(feature);
     else if (s > to)
@@ -77,10 +78,11 @@ void insertIntoRange(const Feature& feature, std::int32_t at, std::int32_t count
     const std::int32_t s = feature.positions[0];
     const std::int32_t e = feature.positions[1];
     if (e < s) {
+        // A range across the origin is not cut: each end moves when the bases land before it.
         Feature moved = feature;
-        if (s > at)
+        if (at <= s)
             moved.positions[0] += count;
-        if (e > at)
+        if (at <= e)
             moved.positions[1] += count;
         out.push_back(moved);
     } else if (e <= at)
@@ -108,7 +110,7 @@ void MarkFeatureFragment(Feature& feature) {
 }
 
 std::vector<Feature> FeaturesAfterDeletion(const std::vector<Feature>& features, std::int32_t from,
-                                           std::int32_t to) {
+                                           std::int32_t to, std::int32_t length) {
     const std::int32_t n = to - from + 1;
     std::vector<Feature> result;
     result.reserve(features.size());
@@ -116,7 +118,7 @@ std::vector<Feature> FeaturesAfterDeletion(const std::vector<Feature>& features,
         if (feature.count == 0) {
             result.push_back(feature);
         } else if (isRange(feature)) {
-            deleteFromRange(feature, from, to, result);
+            deleteFromRange(feature, from, to, length, result);
         } else {
             const std::int32_t p = feature.positions[0];
             if (p < from)

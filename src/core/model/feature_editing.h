@@ -14,9 +14,10 @@ namespace orbicle {
 // cut in two stand where the feature stood, and every piece made by a cut is tagged with
 // " (fragment)" in its name (see MarkFeatureFragment).
 
-/// The features after bases from..to were deleted.
+/// The features after bases from..to were deleted from a sequence of `length` bases. A range
+/// whose end lies below its start (it runs across the origin) keeps what remains of it.
 std::vector<Feature> FeaturesAfterDeletion(const std::vector<Feature>& features, std::int32_t from,
-                                           std::int32_t to);
+                                           std::int32_t to, std::int32_t length);
 /// The features after `count` bases were inserted before base `at`.
 std::vector<Feature> FeaturesAfterInsertion(const std::vector<Feature>& features, std::int32_t at,
                                             std::int32_t count);

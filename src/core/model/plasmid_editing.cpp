@@ -236,10 +236,11 @@ void PlasmidManager::RotateObjects(std::int32_t p) {
 bool PlasmidManager::DeleteRegion(std::int32_t from, std::int32_t to) {
     if (!canDelete(*this, from, to))
         return false;
+    const std::int32_t oldLength = length;
     DeleteBasesAndObjects(from, to);
     layOutAfterEdit(*this);
     if (sequence)
-        sequence->features = FeaturesAfterDeletion(sequence->features, from, to);
+        sequence->features = FeaturesAfterDeletion(sequence->features, from, to, oldLength);
     return true;
 }
 
