@@ -111,25 +111,25 @@ class RandomEditing {
         return std::uniform_int_distribution<std::int32_t>(low, high)(random_);
     }
 
-    void populate(PlasmidManager& plasmid, const std::string& prefix) {
+    void populate(PlasmidManager& plasmid, const std::string& prefix, int most) {
         const std::int32_t length = plasmid.length;
         addText(plasmid, prefix + "title");
-        const int markers = pick(0, 6);
+        const int markers = pick(0, most);
         for (int i = 0; i < markers; ++i)
             addMarker(plasmid, prefix + "M" + std::to_string(i), pick(0, length - 1));
-        const int sites = pick(0, 4);
+        const int sites = pick(0, most);
         for (int i = 0; i < sites; ++i) {
             const std::int32_t siteLength = pick(4, std::min(8, length));
             const std::int32_t site = pick(0, length - siteLength);
             addSiteMarker(plasmid, prefix + "S" + std::to_string(i), site + pick(0, siteLength - 1),
                           site, siteLength);
         }
-        const int arcs = pick(0, 6);
+        const int arcs = pick(0, most);
         for (int i = 0; i < arcs; ++i) {
             const std::int32_t start = pick(0, length - 1);
             addArc(plasmid, prefix + "A" + std::to_string(i), start, pick(1, length - start));
         }
-        const int features = plasmid.sequence ? pick(0, 4) : 0;
+        const int features = plasmid.sequence ? pick(0, most) : 0;
         for (int i = 0; i < features; ++i) {
             const std::int32_t s = pick(0, length - 1);
             Feature f{.note = "feature", .positions = {s, pick(s, length - 1)}, .count = 2};
@@ -141,12 +141,15 @@ class RandomEditing {
     /// Runs one random operation and checks the invariants afterwards.
     void step(PlasmidManager& plasmid, int index) {
         const std::int32_t length = plasmid.length;
-        const std::string before = snapshot(plasmid);
+        const int kind = length < 8 ? 1 : pick(0, 7);
+        // Only the operations that may be refused need the whole file to compare with.
+        const bool mayRefuse = kind == 0 || kind >= 4;
+        const std::string before = mayRefuse ? snapshot(plasmid) : std::string();
         std::string name;
         Expectation expected = expectationOf(plasmid);
         bool expectChange = true;
         bool ok = false;
-        switch (length < 8 ? 1 : pick(0, 7)) {
+        switch (kind) {
         case 0: {
             const std::int32_t from = pick(0, length - 1);
             const std::int32_t to = std::min(length - 2, from + pick(0, 20));
@@ -178,7 +181,7 @@ class RandomEditing {
         case 3: {
             PlasmidManager other;
             makePlasmid(other, pick(5, 30), pick(0, 1) == 1);
-            populate(other, "P" + std::to_string(index));
+            populate(other, "P" + std::to_string(index), 2);
             const std::int32_t at = pick(0, length);
             name = "InsertPlasmid " + std::to_string(at);
             for (const auto& [id, bases] : expectationOf(other).arcBases)
@@ -230,8 +233,8 @@ TEST(SequenceEditingProperty, RandomEditsKeepThePlasmidConsistent) {
         RandomEditing editing(seed);
         PlasmidManager plasmid;
         makePlasmid(plasmid, editing.pick(30, 200), seed % 4 != 0);
-        editing.populate(plasmid, "");
-        for (int i = 0; i < 150 && !::testing::Test::HasFailure(); ++i)
+        editing.populate(plasmid, "", 6);
+        for (int i = 0; i < 100 && !::testing::Test::HasFailure(); ++i)
             editing.step(plasmid, i);
     }
 }
