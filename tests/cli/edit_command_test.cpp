@@ -97,6 +97,10 @@ struct EditCase {
     std::vector<std::string> objects;
 };
 
+void PrintTo(const EditCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class EditOperations : public EditCommand, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(EditOperations, WritesTheEditedPlasmid) {

@@ -36,6 +36,10 @@ struct FeatureCase {
     Lines expected;
 };
 
+void PrintTo(const FeatureCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 std::string caseName(const ::testing::TestParamInfo<FeatureCase>& row) {
     return row.param.name;
 }

@@ -19,6 +19,10 @@ struct SequenceDeleteCase {
     const char* expected;
 };
 
+void PrintTo(const SequenceDeleteCase& row, std::ostream* os) {
+    *os << "Delete(" << row.from << ", " << row.to << ")";
+}
+
 class SequenceDeleteTest : public ::testing::TestWithParam<SequenceDeleteCase> {};
 
 TEST_P(SequenceDeleteTest, DeletesOrRefuses) {
@@ -214,6 +218,10 @@ struct GuardCase {
     std::int32_t length;
     std::function<bool(PlasmidManager&)> operation;
 };
+
+void PrintTo(const GuardCase& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class EditGuardTest : public ::testing::TestWithParam<GuardCase> {};
 
