@@ -336,4 +336,11 @@ bool PlasmidManager::CloseCircle() {
     return true;
 }
 
+std::optional<std::int32_t> PlasmidManager::OpenOriginFromSelection() const {
+    const ObjectBase* first = FirstSelected();
+    if (first == nullptr || first->Kind() == ObjectKind::Text)
+        return std::nullopt;
+    return static_cast<const MarkerObject*>(first)->position;
+}
+
 } // namespace orbicle

@@ -73,6 +73,9 @@ class PlasmidManager : public ObjectManager {
     bool OpenAt(std::int32_t p);
     /// Makes a linear plasmid circular.
     bool CloseCircle();
+    /// The base the open command uses without asking: the position of the first selected
+    /// object when it is a marker or an arc; none otherwise (the user is asked).
+    std::optional<std::int32_t> OpenOriginFromSelection() const;
 
     /// Gives a new object the global font of its class.
     static void ApplyGlobalFont(ObjectBase& object);

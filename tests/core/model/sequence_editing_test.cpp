@@ -420,6 +420,21 @@ TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     EXPECT_EQ(snapshot(plasmid), linearFile);
 }
 
+TEST(OpenAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 100);
+    TextObject* text = addText(plasmid, "t");
+    MarkerObject* marker = addMarker(plasmid, "m", 42);
+    ArcObject* arc = addArc(plasmid, "a", 7, 5);
+    EXPECT_EQ(plasmid.OpenOriginFromSelection(), std::nullopt);
+    arc->selected = marker->selected = true;
+    EXPECT_EQ(plasmid.OpenOriginFromSelection(), 42);
+    marker->selected = false;
+    EXPECT_EQ(plasmid.OpenOriginFromSelection(), 7);
+    text->selected = true; // a text first in the list: the user is asked
+    EXPECT_EQ(plasmid.OpenOriginFromSelection(), std::nullopt);
+}
+
 // --- layout entry points ---
 
 TEST(SequenceEditing, DeferredLayoutIsMarkedPending) {
