@@ -71,8 +71,7 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
 }
 
 /// The header, the plasmid record start and its object-manager part, with `count` objects.
-ByteBuilder plasmidStart(std::uint32_t version, std::uint32_t count,
-                         std::uint32_t stream = 0x0101) {
+ByteBuilder plasmidStart(std::uint32_t version, std::uint32_t count, std::uint32_t stream = 0x0101) {
     ByteBuilder b;
     b.header(stream).u8('[').str("PlasmidManager").u32(version).u8(0x02).u32(1).u32(count);
     return b;
@@ -268,8 +267,8 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(read.extent, (TSize{2 * 2880 / 100000, 3 * 2880 / 100000}));
         EXPECT_EQ(read.center, (TPoint{0, (1500 - 500) * 2880 / 100000}));
         const auto* arc = static_cast<const ArcObject*>(read.ObjectAt(0));
-        EXPECT_EQ(arc->bounds,
-                  (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
+        EXPECT_EQ(arc->bounds, (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000,
+                                      99500 * 2880 / 100000}));
         EXPECT_EQ(arc->font.size, 5000 * 2880 / 100000);
         EXPECT_EQ(arc->sitePoint, (TPoint{100 * 2880 / 100000, 200 * 2880 / 100000}));
         EXPECT_EQ(arc->labelPoint, (TPoint{-100 * 2880 / 100000, -200 * 2880 / 100000}));
