@@ -12,6 +12,7 @@ const std::vector<CliCommand>& allCommands() {
         {"read", "read FILE [--entry N] [--json]", runRead},
         {"genbank", "genbank FILE [--json] [--bases]", runGenBank},
         {"import", "import FILE -o OUT.pls [--entry N]", runImport},
+        {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
     };
     return commands;
 }

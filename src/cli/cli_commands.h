@@ -13,5 +13,6 @@ int runDetect(const std::vector<std::string>& args, CliStreams& io);
 int runRead(const std::vector<std::string>& args, CliStreams& io);
 int runGenBank(const std::vector<std::string>& args, CliStreams& io);
 int runImport(const std::vector<std::string>& args, CliStreams& io);
+int runEdit(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli
