@@ -8,6 +8,11 @@ const std::vector<CliCommand>& allCommands() {
         {"info", "info FILE.pls", runInfo},
         {"dump", "dump FILE.pls --json [--bases]", runDump},
         {"roundtrip", "roundtrip IN.pls -o OUT.pls", runRoundtrip},
+        {"detect", "detect FILE [--json]", runDetect},
+        {"read", "read FILE [--entry N] [--json]", runRead},
+        {"genbank", "genbank FILE [--json] [--bases]", runGenBank},
+        {"import", "import FILE -o OUT.pls [--entry N]", runImport},
+        {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
     };
     return commands;
 }
