@@ -168,6 +168,10 @@ TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
     EXPECT_EQ(menuTitles(),
               (QStringList{"&File", "&Edit", "&Insert", "&Sequence", "&View", "&Window", "&Help"}));
     EXPECT_EQ(frame->paneText(0), "4000 bp");
+    EXPECT_TRUE(frame->paneText(1).isEmpty()) << "nothing selected";
+    PlasmidDocument* active = frame->activeDocument();
+    active->selectObject(active->plasmid().ObjectAt(0), true);
+    EXPECT_EQ(frame->paneText(1), "Text \"pB\"");
     EXPECT_FALSE(frame->commandEnabled(kCmViewSequence)) << "that view does not exist yet";
     EXPECT_TRUE(frame->commandEnabled(kCmZoom));
 }
