@@ -8,6 +8,7 @@ const std::vector<CliCommand>& allCommands() {
         {"info", "info FILE.pls", runInfo},
         {"dump", "dump FILE.pls --json [--bases]", runDump},
         {"roundtrip", "roundtrip IN.pls -o OUT.pls", runRoundtrip},
+        {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
     };
     return commands;
 }
