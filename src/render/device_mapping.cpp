@@ -22,9 +22,8 @@ int nonZero(int value) {
     return value == 0 ? 1 : value;
 }
 
-} // namespace
-
-int mulDivRound(int a, int b, int c) {
+/// a * b / c rounded to nearest, halves away from zero; 0 when c is 0.
+int scaleRounded(int a, int b, int c) {
     if (c == 0)
         return 0;
     const std::int64_t product = std::int64_t(a) * b;
@@ -33,6 +32,8 @@ int mulDivRound(int a, int b, int c) {
     const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
     return int(negative ? -magnitude : magnitude);
 }
+
+} // namespace
 
 QTransform DeviceMapping::transform() const {
     const double sx = double(viewportExtent.width()) / nonZero(windowExtent.width());
@@ -62,7 +63,7 @@ DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageT
     mapping.windowExtent = QSize(kMapUnitsPerInch, kMapUnitsPerInch);
     mapping.viewportOrigin = -scrollPosition;
     mapping.viewportExtent =
-        QSize(mulDivRound(dpiX, zoomPercent, 100), mulDivRound(dpiY, zoomPercent, 100));
+        QSize(scaleRounded(dpiX, zoomPercent, 100), scaleRounded(dpiY, zoomPercent, 100));
     return mapping;
 }
 
@@ -76,8 +77,9 @@ DeviceMapping bitmapExportMapping(const TRect& extent, QSize imageSize) {
 
 DeviceMapping printerMapping(QSize pagePixels, int dpiX, int dpiY) {
     DeviceMapping mapping;
-    mapping.windowExtent = QSize(nonZero(mulDivRound(pagePixels.width(), kMapUnitsPerInch, dpiX)),
-                                 nonZero(mulDivRound(pagePixels.height(), kMapUnitsPerInch, dpiY)));
+    mapping.windowExtent =
+        QSize(nonZero(scaleRounded(pagePixels.width(), kMapUnitsPerInch, dpiX)),
+              nonZero(scaleRounded(pagePixels.height(), kMapUnitsPerInch, dpiY)));
     mapping.viewportExtent = pagePixels;
     mapping.viewportOrigin = QPoint(pagePixels.width() / 2, pagePixels.height() / 2);
     return mapping.isotropic(dpiX, dpiY);

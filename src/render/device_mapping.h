@@ -25,9 +25,6 @@ struct DeviceMapping {
     DeviceMapping isotropic(int dpiX = 1, int dpiY = 1) const;
 };
 
-/// a * b / c rounded to nearest (halves away from zero); 0 when c is 0.
-int mulDivRound(int a, int b, int c);
-
 /// The map window: 1440 map units per inch scaled by the zoom, the window origin at the top-left
 /// corner of the view's page rectangle, the viewport origin following the scroll position.
 DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageTopLeft,

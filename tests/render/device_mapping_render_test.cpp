@@ -10,11 +10,9 @@ QPointF mapped(const DeviceMapping& mapping, double x, double y) {
     return mapping.transform().map(QPointF(x, y));
 }
 
-TEST(DeviceMappingRender, MulDivRoundsToNearest) {
-    EXPECT_EQ(mulDivRound(97, 50, 100), 49); // 48.5
-    EXPECT_EQ(mulDivRound(96, 125, 100), 120);
-    EXPECT_EQ(mulDivRound(-97, 50, 100), -49);
-    EXPECT_EQ(mulDivRound(5, 5, 0), 0);
+TEST(DeviceMappingRender, ZoomedResolutionRoundsToNearest) {
+    // 97 dpi at 50 %: 48.5 pixels per inch become 49.
+    EXPECT_EQ(mapWindowMapping(97, 97, 50, {}, QPoint()).viewportExtent, QSize(49, 49));
 }
 
 TEST(DeviceMappingRender, MapWindowScalesInchesByZoomFromThePageCorner) {
