@@ -18,26 +18,32 @@ bool isDegenerate(const ArcEdge& edge) {
            std::abs(edge.start.y - edge.end.y) <= kDegenerateEdge;
 }
 
-/// An edge runs clockwise from its start to its end; the canvas draws counter-clockwise.
+/// A circular edge runs clockwise on the page from `end` (the earlier base) to `start` (the
+/// later one), so the canvas, which draws counter-clockwise, goes from `start` to `end`.
 void drawEdge(Canvas& canvas, const ArcEdge& edge) {
     if (!isDegenerate(edge))
-        canvas.drawArc(edge.square, edge.end, edge.start);
+        canvas.drawArc(edge.square, edge.start, edge.end);
+}
+
+/// Closes one end of the body: through the arrowhead when it has one, else straight across.
+/// `atLastBase` selects the end at the arc's last base, where every edge has its `start`.
+void drawEndClosure(Canvas& canvas, const ArcGeometry& g, bool arrowhead, bool atLastBase) {
+    const auto point = [atLastBase](const ArcEdge& edge) {
+        return atLastBase ? edge.start : edge.end;
+    };
+    if (arrowhead)
+        canvas.drawPolyline({point(g.outerEdge), point(g.arrowOuterLine), point(g.centerLine),
+                             point(g.arrowInnerLine), point(g.innerEdge)});
+    else
+        canvas.drawPolyline({point(g.innerEdge), point(g.outerEdge)});
 }
 
 void drawGeometricOutline(Canvas& canvas, const ArcObject& arc) {
     const ArcGeometry& g = arc.geometry;
     drawEdge(canvas, g.outerEdge);
     drawEdge(canvas, g.innerEdge);
-    if (arc.arrowheads & kArrowClockwise)
-        canvas.drawPolyline({g.outerEdge.end, g.arrowOuterLine.end, g.centerLine.end,
-                             g.arrowInnerLine.end, g.innerEdge.end});
-    else
-        canvas.drawPolyline({g.innerEdge.end, g.outerEdge.end});
-    if (arc.arrowheads & kArrowAntiClockwise)
-        canvas.drawPolyline({g.outerEdge.start, g.arrowOuterLine.start, g.centerLine.start,
-                             g.arrowInnerLine.start, g.innerEdge.start});
-    else
-        canvas.drawPolyline({g.innerEdge.start, g.outerEdge.start});
+    drawEndClosure(canvas, g, (arc.arrowheads & kArrowClockwise) != 0, true);
+    drawEndClosure(canvas, g, (arc.arrowheads & kArrowAntiClockwise) != 0, false);
 }
 
 } // namespace

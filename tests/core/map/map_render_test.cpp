@@ -52,11 +52,12 @@ std::unique_ptr<ArcObject> makeArc(const std::string& label,
     g.radius = 1728;
     g.polygon = {{1800, 0}, {1273, 1273}, {0, 1900}, {0, 1728}, {0, 1556}, {1171, 1171}, {1656, 0}};
     g.box = {-2, -2, 1902, 1902};
-    g.outerEdge = {{-1800, -1800, 1800, 1800}, {1800, 0}, {100, 1797}};
-    g.innerEdge = {{-1656, -1656, 1656, 1656}, {1656, 0}, {92, 1653}};
-    g.centerLine = {{-1728, -1728, 1728, 1728}, {1728, 0}, {0, 1728}};
-    g.arrowOuterLine = {{-1900, -1900, 1900, 1900}, {1900, 0}, {105, 1897}};
-    g.arrowInnerLine = {{-1556, -1556, 1556, 1556}, {1556, 0}, {86, 1553}};
+    // Each edge's start lies at the later base, its end at the earlier one.
+    g.outerEdge = {{-1800, -1800, 1800, 1800}, {100, 1797}, {1800, 0}};
+    g.innerEdge = {{-1656, -1656, 1656, 1656}, {92, 1653}, {1656, 0}};
+    g.centerLine = {{-1728, -1728, 1728, 1728}, {0, 1728}, {1728, 0}};
+    g.arrowOuterLine = {{-1900, -1900, 1900, 1900}, {105, 1897}, {1900, 0}};
+    g.arrowInnerLine = {{-1556, -1556, 1556, 1556}, {86, 1553}, {1556, 0}};
     return arc;
 }
 
@@ -339,7 +340,7 @@ TEST(MapRenderArcs, GeometricOutlineWithArrowheadAtTheEnd) {
         "pen null",
         lines.at(4), // the polygon, filled without outline
         "pen 20 #000000",
-        // Edges run clockwise from start to end, so the canvas goes from end back to start.
+        // Edges run clockwise from their end to their start; the canvas goes back from start.
         "arc [-1800,-1800,1800,1800] (100,1797) (1800,0)",
         "arc [-1656,-1656,1656,1656] (92,1653) (1656,0)",
         "polyline (100,1797) (105,1897) (0,1728) (86,1553) (92,1653)",
