@@ -41,6 +41,7 @@ bool writeSvg(const PlasmidManager& plasmid, QSaveFile& file, QSize size, bool g
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
+    generator.setResolution(96);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(QStringLiteral("Plasmid map"));
     QPainter painter;
