@@ -1,5 +1,6 @@
 #include "render/qt_painter_canvas.h"
 
+#include "render/hatch_lines.h"
 #include "render/qt_font_factory.h"
 
 #include <QFontMetricsF>
@@ -25,26 +26,6 @@ QPolygonF toPolygon(const std::vector<TPoint>& points) {
     for (const TPoint p : points)
         polygon.append(QPointF(p.x, p.y));
     return polygon;
-}
-
-Qt::BrushStyle hatchStyle(Hatch hatch) {
-    switch (hatch) {
-    case Hatch::RisingDiagonal:
-        return Qt::BDiagPattern;
-    case Hatch::Cross:
-        return Qt::CrossPattern;
-    case Hatch::DiagonalCross:
-        return Qt::DiagCrossPattern;
-    case Hatch::FallingDiagonal:
-        return Qt::FDiagPattern;
-    case Hatch::Horizontal:
-        return Qt::HorPattern;
-    case Hatch::Vertical:
-        return Qt::VerPattern;
-    case Hatch::None:
-        break;
-    }
-    return Qt::SolidPattern;
 }
 
 /// Angle of a point seen from the centre of a box, in degrees counter-clockwise from 3 o'clock
@@ -104,7 +85,7 @@ void QtPainterCanvas::setWindingFill(bool winding) {
     winding_ = winding;
 }
 
-template <typename Shape> void QtPainterCanvas::fillAndOutline(const Shape& draw) {
+void QtPainterCanvas::fillAndOutline(const QPainterPath& shape) {
     switch (brush_.kind) {
     case Brush::Kind::Hollow:
         painter_.setBrush(Qt::NoBrush);
@@ -114,13 +95,32 @@ template <typename Shape> void QtPainterCanvas::fillAndOutline(const Shape& draw
         break;
     case Brush::Kind::Hatched:
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(toQColor(background_));
-        draw();
+        painter_.fillPath(shape, toQColor(background_));
+        drawHatch(shape);
         applyPen();
-        painter_.setBrush(QBrush(toQColor(brush_.color), hatchStyle(brush_.hatch)));
+        painter_.setBrush(Qt::NoBrush);
         break;
     }
-    draw();
+    painter_.drawPath(shape);
+}
+
+void QtPainterCanvas::drawHatch(const QPainterPath& shape) {
+    const QTransform toDevice = painter_.worldTransform();
+    const QPaintDevice* device = painter_.device();
+    const QRectF visible = device != nullptr ? QRectF(0, 0, device->width(), device->height())
+                                             : toDevice.mapRect(shape.boundingRect());
+    const std::vector<QLineF> lines =
+        hatchLines(shape.toFillPolygon(toDevice), brush_.hatch, winding_, visible);
+    if (lines.empty())
+        return;
+    painter_.save();
+    painter_.resetTransform();
+    QPen pen(toQColor(brush_.color));
+    pen.setCosmetic(true);
+    pen.setWidthF(1.0);
+    painter_.setPen(pen);
+    painter_.drawLines(lines.data(), int(lines.size()));
+    painter_.restore();
 }
 
 void QtPainterCanvas::fillRect(const TRect& rect, ColorRef color) {
@@ -132,19 +132,23 @@ void QtPainterCanvas::drawPolyline(const std::vector<TPoint>& points) {
 }
 
 void QtPainterCanvas::drawPolygon(const std::vector<TPoint>& points) {
-    const QPolygonF polygon = toPolygon(points);
-    const Qt::FillRule rule = winding_ ? Qt::WindingFill : Qt::OddEvenFill;
-    fillAndOutline([&] { painter_.drawPolygon(polygon, rule); });
+    QPainterPath shape;
+    shape.addPolygon(toPolygon(points));
+    shape.closeSubpath();
+    shape.setFillRule(winding_ ? Qt::WindingFill : Qt::OddEvenFill);
+    fillAndOutline(shape);
 }
 
 void QtPainterCanvas::drawEllipse(const TRect& rect) {
-    const QRectF box = toRectF(rect);
-    fillAndOutline([&] { painter_.drawEllipse(box); });
+    QPainterPath shape;
+    shape.addEllipse(toRectF(rect));
+    fillAndOutline(shape);
 }
 
 void QtPainterCanvas::drawRectangle(const TRect& rect) {
-    const QRectF box = toRectF(rect);
-    fillAndOutline([&] { painter_.drawRect(box); });
+    QPainterPath shape;
+    shape.addRect(toRectF(rect));
+    fillAndOutline(shape);
 }
 
 void QtPainterCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {

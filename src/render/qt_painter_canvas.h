@@ -5,6 +5,7 @@
 #include <QColor>
 
 class QPainter;
+class QPainterPath;
 
 namespace orbicle {
 
@@ -13,8 +14,8 @@ QColor toQColor(ColorRef color);
 
 /// A map canvas on a QPainter. The painter's world transform maps map units to its device
 /// (see device_mapping.h); the canvas saves nothing of the painter's state on its own.
-/// Lines are never thinner than one device pixel, and hatch patterns keep their device
-/// spacing whatever the zoom, as a screen's hatched brushes do.
+/// Lines are never thinner than one device pixel, and hatches are drawn as one-pixel lines on
+/// a fixed device grid whatever the zoom, as a screen's hatched brushes are.
 class QtPainterCanvas final : public Canvas {
   public:
     explicit QtPainterCanvas(QPainter& painter);
@@ -34,8 +35,9 @@ class QtPainterCanvas final : public Canvas {
 
   private:
     void applyPen();
-    /// Sets the brush for filling; a hatched fill first paints its background colour.
-    template <typename Shape> void fillAndOutline(const Shape& draw);
+    /// Fills the shape with the brush (a hatch over the background colour) and outlines it.
+    void fillAndOutline(const QPainterPath& shape);
+    void drawHatch(const QPainterPath& shape);
 
     QPainter& painter_;
     Pen pen_;
