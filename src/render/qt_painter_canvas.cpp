@@ -115,6 +115,7 @@ void QtPainterCanvas::drawHatch(const QPainterPath& shape) {
         return;
     painter_.save();
     painter_.resetTransform();
+    painter_.setRenderHint(QPainter::Antialiasing, false); // crisp one-pixel lines
     QPen pen(toQColor(brush_.color));
     pen.setCosmetic(true);
     pen.setWidthF(1.0);
