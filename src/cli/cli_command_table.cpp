@@ -13,6 +13,7 @@ const std::vector<CliCommand>& allCommands() {
         {"genbank", "genbank FILE [--json] [--bases]", runGenBank},
         {"import", "import FILE -o OUT.pls [--entry N]", runImport},
         {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
+        {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
     };
     return commands;
 }

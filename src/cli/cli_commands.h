@@ -14,5 +14,6 @@ int runRead(const std::vector<std::string>& args, CliStreams& io);
 int runGenBank(const std::vector<std::string>& args, CliStreams& io);
 int runImport(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
+int runRender(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli
