@@ -73,7 +73,7 @@ std::uint32_t textValue(const std::string& text, std::uint32_t offset) {
 }
 
 std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std::string& text,
-                                         std::uint32_t textOffset) {
+                                         std::uint32_t textOffset, std::uint32_t stripBytes) {
     const auto width = static_cast<std::uint32_t>(bitmap.width());
     const auto height = static_cast<std::uint32_t>(bitmap.height());
     const auto textCount = static_cast<std::uint32_t>(text.size());
@@ -81,6 +81,7 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
     const std::uint32_t textField = textValue(text, textOffset);
     const DirectoryEntry software{305, kText, textCount, textField};
     const DirectoryEntry description{270, kText, textCount, textField};
+    const DirectoryEntry stripByteCounts{279, kLong, 1, stripBytes};
     switch (bitmap.bitsPerPixel()) {
     case 1:
         return {{255, kShort, 1, 1},
@@ -90,6 +91,7 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
                 {259, kShort, 1, 32773},
                 {262, kShort, 1, 1},
                 {273, kLong, 1, stripOffset},
+                stripByteCounts,
                 {284, kShort, 1, 1},
                 software,
                 description};
@@ -103,6 +105,7 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
                 {259, kShort, 1, 32773},
                 {262, kShort, 1, 3},
                 {273, kLong, 1, stripOffset},
+                stripByteCounts,
                 {284, kShort, 1, 1},
                 {320, kShort, 3u << bits, 8},
                 software,
@@ -118,6 +121,7 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
                 {273, kLong, 1, stripOffset},
                 {277, kShort, 1, 3},
                 {278, kLong, 1, height},
+                stripByteCounts,
                 {284, kShort, 1, 1},
                 software,
                 description};
@@ -178,7 +182,9 @@ void writeTiff(std::ostream& out, const IndexedBitmap& bitmap, std::string_view 
     w.text(text);
     writeRows(w, bitmap);
     const auto directoryOffset = static_cast<std::uint32_t>(w.position());
-    writeDirectory(w, directoryFor(bitmap, text, textOffset));
+    const std::uint32_t stripBytes =
+        directoryOffset - textOffset - static_cast<std::uint32_t>(text.size());
+    writeDirectory(w, directoryFor(bitmap, text, textOffset, stripBytes));
     w.patchU32(4, directoryOffset);
 }
 
