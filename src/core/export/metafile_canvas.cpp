@@ -34,6 +34,7 @@ enum MetaFunction : std::uint16_t {
 
 constexpr std::uint16_t kMapModeAnisotropic = 8;
 constexpr std::uint16_t kBkModeTransparent = 1;
+constexpr std::uint16_t kBkModeOpaque = 2;
 constexpr std::uint16_t kFillAlternate = 1;
 constexpr std::uint16_t kFillWinding = 2;
 constexpr std::uint16_t kTextAlignLeftTop = 0;
@@ -154,6 +155,21 @@ void MetafileCanvas::realizeBrush() {
     selectedBrush_ = brush_;
 }
 
+void MetafileCanvas::setBackgroundMode(std::uint16_t mode) {
+    if (backgroundMode_ == mode)
+        return;
+    emit({kMetaSetBkMode, {mode}});
+    backgroundMode_ = mode;
+}
+
+void MetafileCanvas::prepareFill() {
+    realizePen();
+    realizeBrush();
+    // Hatch gaps show the background colour only on an opaque background.
+    if (brush_.kind == Brush::Kind::Hatched)
+        setBackgroundMode(kBkModeOpaque);
+}
+
 void MetafileCanvas::setAnisotropicWindow(const TRect& window) {
     emit({kMetaSetMapMode, {kMapModeAnisotropic}});
     emit({kMetaSetWindowOrg, {coord(window.top), coord(window.left)}});
@@ -218,8 +234,7 @@ void MetafileCanvas::drawPolyline(const std::vector<TPoint>& points) {
 void MetafileCanvas::drawPolygon(const std::vector<TPoint>& points) {
     if (points.size() < 2)
         return;
-    realizePen();
-    realizeBrush();
+    prepareFill();
     emitPoints(kMetaPolygon, points);
 }
 
@@ -228,14 +243,12 @@ void MetafileCanvas::emitRect(std::uint16_t function, const TRect& rect) {
 }
 
 void MetafileCanvas::drawEllipse(const TRect& rect) {
-    realizePen();
-    realizeBrush();
+    prepareFill();
     emitRect(kMetaEllipse, rect);
 }
 
 void MetafileCanvas::drawRectangle(const TRect& rect) {
-    realizePen();
-    realizeBrush();
+    prepareFill();
     emitRect(kMetaRectangle, rect);
 }
 
@@ -247,10 +260,10 @@ void MetafileCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {
 }
 
 void MetafileCanvas::setTextState(ColorRef color) {
-    if (!textModeSet_) {
-        emit({kMetaSetBkMode, {kBkModeTransparent}});
+    setBackgroundMode(kBkModeTransparent);
+    if (!textAlignSet_) {
         emit({kMetaSetTextAlign, {kTextAlignLeftTop}});
-        textModeSet_ = true;
+        textAlignSet_ = true;
     }
     if (textColor_ != color) {
         Record record{kMetaSetTextColor, {}};

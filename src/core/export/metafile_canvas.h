@@ -15,9 +15,10 @@ namespace orbicle {
 ///
 /// Implementation notes: pens and brushes are created when a drawing call first needs them
 /// and the object they replace is deleted once the new one is selected, so the handle table
-/// stays small. fillRect() is a pattern copy with a solid brush of its own. Text runs become
-/// a font record (height −2 × size, weight 700 for bold runs and 400 otherwise, the symbol
-/// face and character set for symbol runs) and one text record at the run's top-left corner
+/// stays small. fillRect() is a pattern copy with a solid brush of its own. Shapes filled with
+/// a hatched brush are drawn on an opaque background, so the gaps show the background colour. Text
+/// runs become a font record (height −2 × size, weight 700 for bold runs and 400 otherwise, the
+/// symbol face and character set for symbol runs) and one text record at the run's top-left corner
 /// with top-left alignment on a transparent background. Coordinates beyond the 16-bit range
 /// of the records are clamped to it.
 class MetafileCanvas : public Canvas {
@@ -56,6 +57,9 @@ class MetafileCanvas : public Canvas {
     void selectReplacing(int handle, std::optional<int>& selected);
     void realizePen();
     void realizeBrush();
+    void setBackgroundMode(std::uint16_t mode);
+    /// Pen, brush and background mode for a filled shape.
+    void prepareFill();
     void emitRect(std::uint16_t function, const TRect& rect);
     void emitPoints(std::uint16_t function, const std::vector<TPoint>& points);
     void setTextState(ColorRef color);
@@ -75,7 +79,8 @@ class MetafileCanvas : public Canvas {
     std::optional<ColorRef> backgroundColor_;
     std::optional<bool> winding_;
     std::optional<ColorRef> textColor_;
-    bool textModeSet_ = false;
+    std::optional<std::uint16_t> backgroundMode_;
+    bool textAlignSet_ = false;
 };
 
 } // namespace orbicle

@@ -81,16 +81,17 @@ TEST(MetafileCanvas, ObjectsAreReplacedAndDeletedAsTheyChange) {
     canvas.fillRect({0, 0, 5, 5}, makeColor(0, 0, 255));
     canvas.drawEllipse({1, 2, 3, 4});
     const std::vector<Record> rs = records(canvas.metafileBytes());
-    EXPECT_EQ(functions(rs), (std::vector<std::uint16_t>{0x02FA, 0x012D, 0x02FC, 0x012D, 0x041B,
-                                                         0x041B, 0x02FC, 0x012D, 0x01F0, 0x061D,
-                                                         0x02FC, 0x012D, 0x01F0, 0x0418, 0x0000}));
-    EXPECT_EQ(rs[2].params, bytesOf({2, 0, 0, 0, 0, 0, 3, 0}));   // hatched, black, "/"
-    EXPECT_EQ(rs[4].params, bytesOf({10, 0, 10, 0, 0, 0, 0, 0})); // bottom, right, top, left
-    EXPECT_EQ(rs[6].params, bytesOf({0, 0, 0, 0, 255, 0, 0, 0}));
-    EXPECT_EQ(rs[7].params, bytesOf({2, 0})); // the fill brush takes the next free handle
-    EXPECT_EQ(rs[8].params, bytesOf({1, 0})); // and the hatched brush is deleted
-    EXPECT_EQ(rs[9].params, bytesOf({0x21, 0, 0xF0, 0, 5, 0, 5, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(rs[11].params, bytesOf({1, 0}));
+    EXPECT_EQ(functions(rs), (std::vector<std::uint16_t>{
+                                 0x02FA, 0x012D, 0x02FC, 0x012D, 0x0102, 0x041B, 0x041B, 0x02FC,
+                                 0x012D, 0x01F0, 0x061D, 0x02FC, 0x012D, 0x01F0, 0x0418, 0x0000}));
+    EXPECT_EQ(rs[2].params, bytesOf({2, 0, 0, 0, 0, 0, 3, 0})); // hatched, black, "/"
+    EXPECT_EQ(rs[4].params, bytesOf({2, 0})); // opaque, so the hatch gaps are filled
+    EXPECT_EQ(rs[5].params, bytesOf({10, 0, 10, 0, 0, 0, 0, 0})); // bottom, right, top, left
+    EXPECT_EQ(rs[7].params, bytesOf({0, 0, 0, 0, 255, 0, 0, 0}));
+    EXPECT_EQ(rs[8].params, bytesOf({2, 0})); // the fill brush takes the next free handle
+    EXPECT_EQ(rs[9].params, bytesOf({1, 0})); // and the hatched brush is deleted
+    EXPECT_EQ(rs[10].params, bytesOf({0x21, 0, 0xF0, 0, 5, 0, 5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rs[12].params, bytesOf({1, 0}));
 }
 
 TEST(MetafileCanvas, TextRunRecordsFontColourAndText) {
