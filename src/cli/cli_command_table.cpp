@@ -8,6 +8,7 @@ const std::vector<CliCommand>& allCommands() {
         {"info", "info FILE.pls", runInfo},
         {"dump", "dump FILE.pls --json [--bases]", runDump},
         {"roundtrip", "roundtrip IN.pls -o OUT.pls", runRoundtrip},
+        {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
         {"export", "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]",
          runExport},
     };
