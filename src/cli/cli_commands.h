@@ -9,6 +9,10 @@ int runNew(const std::vector<std::string>& args, CliStreams& io);
 int runInfo(const std::vector<std::string>& args, CliStreams& io);
 int runDump(const std::vector<std::string>& args, CliStreams& io);
 int runRoundtrip(const std::vector<std::string>& args, CliStreams& io);
+int runDetect(const std::vector<std::string>& args, CliStreams& io);
+int runRead(const std::vector<std::string>& args, CliStreams& io);
+int runGenBank(const std::vector<std::string>& args, CliStreams& io);
+int runImport(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
 int runExport(const std::vector<std::string>& args, CliStreams& io);
 

@@ -81,9 +81,10 @@ TEST_F(CliPlasmidTest, NewRefusesLengthsOutsideTheRange) {
         const CliRun result = run({"new", "-o", file, "--length", c.length, "--linear"});
         EXPECT_EQ(result.status, c.status) << c.length;
         EXPECT_EQ(std::filesystem::exists(file), c.status == 0) << c.length;
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_EQ(result.err,
                       "orbicle-cli: " + file + ": Value is not in the range 20 to 60000.\n");
+        }
     }
 }
 
