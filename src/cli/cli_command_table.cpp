@@ -14,6 +14,8 @@ const std::vector<CliCommand>& allCommands() {
         {"import", "import FILE -o OUT.pls [--entry N]", runImport},
         {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
         {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
+        {"export", "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]",
+         runExport},
     };
     return commands;
 }

@@ -15,5 +15,6 @@ int runGenBank(const std::vector<std::string>& args, CliStreams& io);
 int runImport(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
 int runRender(const std::vector<std::string>& args, CliStreams& io);
+int runExport(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli
