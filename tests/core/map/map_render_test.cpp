@@ -195,7 +195,7 @@ TEST(MapRenderLabels, LeaderStartsAtTheNearEdgeOfTheLabel) {
     PlasmidFixture f;
     f.plasmid.options.markerColor = makeColor(0, 0, 255);
     f.plasmid.options.markerLineWidth = 50;
-    MarkerObject* right = f.add(makeMarker("R", 100));
+    f.add(makeMarker("R", 100));
     MarkerObject* left = f.add(makeMarker("L", 700));
     left->bounds = {-2700, -300, -2100, -30};
     left->alignment = kAlignRight;
