@@ -40,7 +40,7 @@ struct Brush {
 /// The drawing surface of the map, in map units. Implementations map map units to their
 /// device (a QPainter, a metafile recorder, a recording canvas in tests).
 class Canvas {
-  public:
+public:
     virtual ~Canvas() = default;
 
     virtual void setPen(const Pen& pen) = 0;
