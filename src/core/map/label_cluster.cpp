@@ -1,6 +1,7 @@
 #include "core/map/label_cluster.h"
 
 #include "core/map/label_interference.h"
+#include "core/map/label_interference_index.h"
 #include "core/map/label_placement.h"
 #include "core/model/marker_object.h"
 
@@ -16,25 +17,36 @@ LabelCluster::LabelCluster(const MapFrame& frame, MarkerObject& seed) : frame_(f
 void LabelCluster::Gather(std::span<MarkerObject* const> order, std::size_t first,
                           const Admits& admits) {
     const std::size_t count = order.size();
+    // Labels in different halves of the map never interfere, and every member shares the
+    // seed's half, so candidates from the other half are left out from the start.
+    const bool firstHalf = frame_.InFirstHalf(LayoutPosition(*members_.front(), frame_));
     std::vector<char> joined(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        joined[i] = order[i] == members_.front() || !admits(*order[i]);
+        joined[i] = order[i] == members_.front() || !admits(*order[i]) ||
+                    frame_.InFirstHalf(LayoutPosition(*order[i], frame_)) != firstHalf;
+    std::vector<const MarkerObject*> involved;
     for (;;) {
+        // Labels only move when the cluster is arranged, so one index serves a whole pass.
+        involved.assign(members_.begin(), members_.end());
+        for (std::size_t i = 0; i < count; ++i)
+            if (!joined[i])
+                involved.push_back(order[i]);
+        if (involved.size() == members_.size())
+            return; // no candidate is left to join
+        LabelInterferenceIndex index(frame_, firstHalf, involved);
+        for (const MarkerObject* member : members_)
+            index.Add(*member);
+
         bool added = false;
         for (std::size_t step = 0; step < count; ++step) {
             const std::size_t i = (first + step) % count;
-            if (joined[i])
+            if (joined[i] || !index.InterferesWithAny(*order[i]))
                 continue;
-            MarkerObject& candidate = *order[i];
-            // Members that joined earlier in this pass count as well.
-            for (std::size_t m = 0; m < members_.size(); ++m) {
-                if (LabelsInterfere(candidate, *members_[m], frame_)) {
-                    members_.push_back(&candidate);
-                    joined[i] = 1;
-                    added = true;
-                    break;
-                }
-            }
+            // Members that join during a pass count for the candidates after them.
+            members_.push_back(order[i]);
+            index.Add(*order[i]);
+            joined[i] = 1;
+            added = true;
         }
         if (!added)
             return;
