@@ -9,5 +9,7 @@ int runNew(const std::vector<std::string>& args, CliStreams& io);
 int runInfo(const std::vector<std::string>& args, CliStreams& io);
 int runDump(const std::vector<std::string>& args, CliStreams& io);
 int runRoundtrip(const std::vector<std::string>& args, CliStreams& io);
+/// `label IN.pls -o OUT.pls --features all|KEY[,KEY...]`: features become arcs and markers.
+int runLabelFeatures(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli
