@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <tuple>
 
 namespace orbicle {
 
@@ -37,8 +39,16 @@ bool MatchList::insert(const EnzymeMatch& match, std::int32_t siteLength) {
 void MatchList::insertAll(std::vector<Entry> entries) {
     // Sorting stably by the list's order gives the order of one-by-one insertion; a merge
     // then puts the new entries behind the old ones they tie with.
-    if (!std::is_sorted(entries.begin(), entries.end(), comesBefore))
+    // An unsorted batch first loses its repeated matches (the first one inserted stays), as
+    // a repeat may carry another site length and sort in front of the original.
+    if (!std::is_sorted(entries.begin(), entries.end(), comesBefore)) {
+        std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> seen;
+        std::erase_if(entries, [&](const Entry& e) {
+            return !seen.emplace(e.match.sitePosition, e.match.enzymeIndex, e.match.cutPosition)
+                        .second;
+        });
         std::stable_sort(entries.begin(), entries.end(), comesBefore);
+    }
     std::vector<Entry> merged;
     merged.reserve(matches_.size() + entries.size());
     std::vector<Entry> fresh;
