@@ -8,6 +8,13 @@ const std::vector<CliCommand>& allCommands() {
         {"info", "info FILE.pls", runInfo},
         {"dump", "dump FILE.pls --json [--bases]", runDump},
         {"roundtrip", "roundtrip IN.pls -o OUT.pls", runRoundtrip},
+        {"enzymes", "enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]",
+         runEnzymes},
+        {"sites", "sites FILE [--enzymes FILE.ENZ] [--json]", runSites},
+        {"label",
+         "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
+         "[--enzyme-file FILE.ENZ]",
+         runLabel},
     };
     return commands;
 }

@@ -9,5 +9,8 @@ int runNew(const std::vector<std::string>& args, CliStreams& io);
 int runInfo(const std::vector<std::string>& args, CliStreams& io);
 int runDump(const std::vector<std::string>& args, CliStreams& io);
 int runRoundtrip(const std::vector<std::string>& args, CliStreams& io);
+int runEnzymes(const std::vector<std::string>& args, CliStreams& io);
+int runSites(const std::vector<std::string>& args, CliStreams& io);
+int runLabel(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli

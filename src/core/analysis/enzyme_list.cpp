@@ -126,14 +126,17 @@ bool EnzymeList::save(const std::string& path, std::string* error) {
     return written;
 }
 
-bool EnzymeList::importText(const std::string& path, EnzymeList& into) {
+bool EnzymeList::importText(const std::string& path, EnzymeList& into, std::string* why) {
     into.clear();
     std::string error;
     const auto text = readWholeFile(path, error, kMaxEnzymeImportBytes);
-    if (!text)
+    if (!text) {
+        if (why != nullptr)
+            *why = error;
         return false;
+    }
     EnzymeList imported;
-    if (!ParseEnzymeImportText(*text, imported))
+    if (!ParseEnzymeImportText(*text, imported, why))
         return false;
     imported.sort();
     into = std::move(imported);

@@ -56,8 +56,8 @@ class EnzymeList {
     bool save(const std::string& path, std::string* error = nullptr);
 
     /// Reads an import text file into `into` (which is replaced) and sorts it. False on any
-    /// read failure; `into` is then left empty.
-    static bool importText(const std::string& path, EnzymeList& into);
+    /// read failure; `into` is then left empty and `why` (when given) says what failed.
+    static bool importText(const std::string& path, EnzymeList& into, std::string* why = nullptr);
 
     /// The greatest siteLength of all entries, 0 for an empty list.
     std::int32_t maxSiteLength() const;

@@ -29,14 +29,12 @@ bool orderedEntries(const MatchList::Entry& a, const MatchList::Entry& b) {
     return a.match.enzymeIndex < b.match.enzymeIndex;
 }
 
-struct PassResult {
-    std::vector<MatchList::Entry> entries; ///< in list order
-    std::vector<std::int32_t> counts;      ///< per enzyme of the pass
-};
-
-/// Searches the enzymes first .. last-1 that have no twin, in one pass.
-PassResult searchPass(const SiteSearchText& text, const EnzymeList& enzymes, std::size_t first,
-                      std::size_t last, const SiteSearchTuning& tuning) {
+/// Searches the enzymes first .. last-1 that have no twin in one pass, appending their
+/// matches to `entries` in list order; returns the count per enzyme of the pass.
+std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeList& enzymes,
+                                     std::size_t first, std::size_t last,
+                                     const SiteSearchTuning& tuning,
+                                     std::vector<MatchList::Entry>& entries) {
     // Case does not matter to matching, so enzymes with the same site up to case share a
     // pattern.
     std::vector<std::string> patterns;
@@ -52,45 +50,46 @@ PassResult searchPass(const SiteSearchText& text, const EnzymeList& enzymes, std
         }
         enzymesOf[it->second].push_back(i);
     }
-    PassResult result;
-    result.counts.assign(last - first, 0);
+    std::vector<std::int32_t> counts(last - first, 0);
     const bool useTable =
         std::int64_t(text.length()) * std::int64_t(patterns.size()) >= tuning.minWorkForTable;
     const SitePatternIndex index(std::move(patterns), useTable);
     index.scan(text, [&](std::int32_t pos, const std::vector<std::uint32_t>& found) {
-        const std::size_t groupStart = result.entries.size();
+        const std::size_t groupStart = entries.size();
         for (std::uint32_t p : found) {
             for (std::size_t i : enzymesOf[p]) {
                 const Enzyme& e = enzymes.at(i);
                 const EnzymeMatch match{static_cast<std::int32_t>(i), pos,
                                         pos + std::int32_t(e.cutOffset)};
-                result.entries.push_back({match, std::int32_t(e.siteLength)});
-                ++result.counts[i - first];
+                entries.push_back({match, std::int32_t(e.siteLength)});
+                ++counts[i - first];
             }
         }
-        std::sort(result.entries.begin() + std::ptrdiff_t(groupStart), result.entries.end(),
-                  orderedEntries);
+        if (entries.size() - groupStart > 1)
+            std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(), orderedEntries);
     });
-    return result;
+    return counts;
 }
 
-/// Merges the passes' entries, each in list order and each pass with higher enzyme indices
-/// than the one before, into one vector in list order.
-std::vector<MatchList::Entry> mergePasses(std::vector<std::vector<MatchList::Entry>> passes) {
-    while (passes.size() > 1) {
-        std::vector<std::vector<MatchList::Entry>> next;
-        for (std::size_t k = 0; k + 1 < passes.size(); k += 2) {
-            std::vector<MatchList::Entry> merged;
-            merged.reserve(passes[k].size() + passes[k + 1].size());
-            std::merge(passes[k].begin(), passes[k].end(), passes[k + 1].begin(),
-                       passes[k + 1].end(), std::back_inserter(merged), orderedEntries);
-            next.push_back(std::move(merged));
-        }
-        if (passes.size() % 2 != 0)
-            next.push_back(std::move(passes.back()));
-        passes = std::move(next);
+/// Merges the runs [starts[k], starts[k+1]) of entries, each in list order, into one vector
+/// in list order.
+std::vector<MatchList::Entry> mergeRuns(std::vector<MatchList::Entry> entries,
+                                        const std::vector<std::size_t>& starts) {
+    if (starts.size() <= 2)
+        return entries;
+    std::vector<std::size_t> heads(starts.begin(), starts.end() - 1);
+    std::vector<MatchList::Entry> merged;
+    merged.reserve(entries.size());
+    for (;;) {
+        std::size_t best = heads.size();
+        for (std::size_t k = 0; k < heads.size(); ++k)
+            if (heads[k] < starts[k + 1] &&
+                (best == heads.size() || orderedEntries(entries[heads[k]], entries[heads[best]])))
+                best = k;
+        if (best == heads.size())
+            return merged;
+        merged.push_back(entries[heads[best]++]);
     }
-    return passes.empty() ? std::vector<MatchList::Entry>{} : std::move(passes.front());
 }
 
 } // namespace
@@ -112,7 +111,8 @@ bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
     const std::size_t count = enzymes.count();
     sequence.cutCounts.assign(count, 0);
     const SiteSearchText text(sequence.bases, enzymes.maxSiteLength());
-    std::vector<std::vector<MatchList::Entry>> passes;
+    std::vector<MatchList::Entry> entries;
+    std::vector<std::size_t> passStarts{0};
     bool cancelled = false;
     std::size_t first = 0;
     while (first < count && !cancelled) {
@@ -125,7 +125,8 @@ bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
             cancelled = true;
             break;
         }
-        PassResult pass = searchPass(text, enzymes, first, last, tuning);
+        const std::vector<std::int32_t> counts =
+            searchPass(text, enzymes, first, last, tuning, entries);
         std::size_t stop = last;
         for (std::size_t i = first; i < last; ++i) {
             if (i > first && progress && !progress(i, count)) {
@@ -134,17 +135,19 @@ bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
                 break;
             }
             const std::size_t matched = matchedEnzymeIndex(enzymes, i);
-            sequence.cutCounts[i] =
-                matched == i ? pass.counts[i - first] : sequence.cutCounts[matched];
+            sequence.cutCounts[i] = matched == i ? counts[i - first] : sequence.cutCounts[matched];
         }
         if (stop < last)
-            std::erase_if(pass.entries, [stop](const MatchList::Entry& e) {
-                return std::size_t(e.match.enzymeIndex) >= stop;
-            });
-        passes.push_back(std::move(pass.entries));
+            entries.erase(std::remove_if(entries.begin() + std::ptrdiff_t(passStarts.back()),
+                                         entries.end(),
+                                         [stop](const MatchList::Entry& e) {
+                                             return std::size_t(e.match.enzymeIndex) >= stop;
+                                         }),
+                          entries.end());
+        passStarts.push_back(entries.size());
         first = last;
     }
-    sequence.matches.insertAll(mergePasses(std::move(passes)));
+    sequence.matches.insertAll(mergeRuns(std::move(entries), passStarts));
     if (cancelled)
         return false;
     sequence.rescanNeeded = false;

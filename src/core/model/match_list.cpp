@@ -49,6 +49,22 @@ void MatchList::insertAll(std::vector<Entry> entries) {
         });
         std::stable_sort(entries.begin(), entries.end(), comesBefore);
     }
+    if (matches_.empty()) {
+        // Nothing to merge with: drop repeats in place and take the vector over.
+        std::size_t kept = 0;
+        std::size_t groupStart = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (kept == 0 ||
+                entries[kept - 1].match.sitePosition != entries[i].match.sitePosition)
+                groupStart = kept;
+            if (!holdsMatch(entries.begin() + std::ptrdiff_t(groupStart),
+                            entries.begin() + std::ptrdiff_t(kept), entries[i].match))
+                entries[kept++] = entries[i];
+        }
+        entries.resize(kept);
+        matches_ = std::move(entries);
+        return;
+    }
     std::vector<Entry> merged;
     merged.reserve(matches_.size() + entries.size());
     std::vector<Entry> fresh;
