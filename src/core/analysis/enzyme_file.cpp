@@ -11,7 +11,6 @@ namespace orbicle {
 
 namespace {
 
-constexpr std::uint32_t kEnzymeFileVersion = 0x0101;
 constexpr std::uint32_t kLastShortStringVersion = 0x0100;
 constexpr std::size_t kMaxEnzymeFileBytes = std::size_t(256) << 20;
 
