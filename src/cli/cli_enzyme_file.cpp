@@ -5,12 +5,17 @@
 #include "core/analysis/enzyme_file_location.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/site_search.h"
+#include "core/import/format_detector.h"
+#include "core/import/genbank_reader.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_loader.h"
 #include "core/model/plasmid_manager.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <fstream>
 
 namespace orbicle::cli {
 
@@ -33,7 +38,42 @@ std::string userConfigDirectory() {
     return (base + QStringLiteral("/Orbicle")).toStdString();
 }
 
+bool startsWithStreamHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char first = 0;
+    return in.get(first) && first == ':';
+}
+
+/// The first entry of a sequence file in any readable format, at any length.
+bool readSequenceFile(const std::string& path, SequenceData& data) {
+    const FormatDetection detection = DetectSequenceFormat(path);
+    if (detection.error != seqerror::kNone || detection.format < 1)
+        return false;
+    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
+        return ReadGenBank(data, path);
+    SequenceLoader loader;
+    return loader.Open(path) >= 1 && loader.Load(1) && FromLoader(data, loader);
+}
+
 } // namespace
+
+std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err) {
+    std::error_code ec;
+    if (startsWithStreamHeader(path) || !std::filesystem::is_regular_file(path, ec)) {
+        PlasmidManager plasmid;
+        if (!loadPlasmid(path, plasmid, err))
+            return nullptr;
+        if (!plasmid.sequence)
+            reportFileError(err, path, "the plasmid has no sequence");
+        return std::move(plasmid.sequence);
+    }
+    auto data = std::make_unique<SequenceData>();
+    if (!readSequenceFile(path, *data)) {
+        reportFileError(err, path, "not a plasmid file nor a readable sequence file");
+        return nullptr;
+    }
+    return data;
+}
 
 std::string defaultEnzymeFile() {
     return enzymeFilePath(programDirectory(), userConfigDirectory());

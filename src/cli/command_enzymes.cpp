@@ -19,7 +19,7 @@ int usageError(CliStreams& io, const CliArgs& args) {
     return kExitUsage;
 }
 
-int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
+int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o"});
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o"}) || !output || args.positional().size() != 1)
@@ -68,7 +68,7 @@ Json listToJson(const EnzymeList& list) {
     return Json{{"enzymes", enzymes}};
 }
 
-int runList(const std::vector<std::string>& arguments, CliStreams& io) {
+int runEnzymesList(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
     if (!args.onlyKnown({"--json"}) || args.positional().size() > 1)
         return usageError(io, args);
@@ -94,9 +94,9 @@ int runEnzymes(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "import")
-        return runImport(rest, io);
+        return runEnzymesImport(rest, io);
     if (arguments[0] == "list")
-        return runList(rest, io);
+        return runEnzymesList(rest, io);
     io.err << "orbicle-cli: " << kUsage << '\n';
     return kExitUsage;
 }

@@ -3,6 +3,7 @@
 #include "cli/cli_enzyme_file.h"
 #include "cli/plasmid_json.h"
 #include "core/analysis/enzyme_list.h"
+#include "core/analysis/site_search.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/string_format.h"
 
@@ -118,14 +119,15 @@ int runSites(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::string& path = args.positional()[0];
     const std::string enzymePath = args.value("--enzymes").value_or(defaultEnzymeFile());
-    PlasmidManager plasmid;
+    const std::unique_ptr<SequenceData> sequence = loadSequence(path, io.err);
     EnzymeList enzymes;
-    if (!searchPlasmidFile(path, enzymePath, plasmid, enzymes, io.err))
+    if (!sequence || !loadEnzymeFile(enzymePath, enzymes, io.err))
         return kExitBadInput;
+    findAllSites(*sequence, enzymes);
     if (args.flag("--json"))
-        printJson(*plasmid.sequence, enzymes, io.out);
+        printJson(*sequence, enzymes, io.out);
     else
-        printText(path, *plasmid.sequence, enzymes, io.out);
+        printText(path, *sequence, enzymes, io.out);
     return kExitOk;
 }
 

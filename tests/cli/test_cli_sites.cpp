@@ -180,6 +180,34 @@ TEST_F(CliSites, SitesOfPuc19) {
         << text.out;
 }
 
+TEST_F(CliSites, SitesOfSequenceFiles) {
+    const std::string enzymes = enzymeFile("small.txt");
+    struct Case {
+        const char* file;
+        std::int64_t length;
+        int ecoRISite;
+    };
+    // pBR322's EcoRI site runs across the origin.
+    for (const Case& c : {Case{"pUC19.gb", 2686, 395}, Case{"pBR322.gb", 4361, 4358}}) {
+        SCOPED_TRACE(c.file);
+        const CliRun r = run({"sites", enzymeData(c.file), "--enzymes", enzymes, "--json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto json = nlohmann::json::parse(r.out);
+        EXPECT_EQ(json["length"], c.length);
+        std::vector<int> ecoRI;
+        for (const auto& m : json["matches"])
+            if (m["enzymeIndex"] == 1)
+                ecoRI.push_back(m["sitePosition"]);
+        EXPECT_EQ(ecoRI, std::vector<int>{c.ecoRISite});
+    }
+    const CliRun fasta = run({"sites", enzymeData("NC_005816.fna"), "--enzymes", enzymes});
+    EXPECT_EQ(fasta.status, 0) << fasta.err;
+    EXPECT_NE(fasta.out.find("9609 bp"), std::string::npos);
+    const CliRun garbage =
+        run({"sites", writeText("x.bin", std::string("\x01\x02\x03", 3)), "--enzymes", enzymes});
+    EXPECT_EQ(garbage.status, 2);
+}
+
 TEST_F(CliSites, SitesErrors) {
     const std::string enzymes = enzymeFile("small.txt");
     EXPECT_EQ(run({"sites"}).status, 1);

@@ -20,6 +20,12 @@ struct Feature {
     std::uint32_t count = 0;
     std::int32_t complement = 0;
 
+    /// "key: text" for lists and map labels: the key's text, then the product, standard name or
+    /// note, whichever comes first non-empty, else "Unnamed Feature".
+    std::string Name() const;
+    /// A feature is worth keeping when it has any text or any position.
+    bool IsValid() const;
+
     friend bool operator==(const Feature&, const Feature&) = default;
 };
 

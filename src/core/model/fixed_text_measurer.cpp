@@ -4,25 +4,25 @@
 
 namespace orbicle {
 
-TSize FixedTextMeasurer::measure(const FontDescr& font, const StyleText& text) const {
-    const std::int32_t height = 2 * std::max<std::int32_t>(font.size, 0);
-    const std::int32_t lineHeight = height + height / 8;
-    const std::int32_t charWidth = height / 2;
-    std::int32_t widest = 0;
-    std::int32_t current = 0;
-    std::int32_t lines = 1;
-    for (std::size_t i = 0; i < text.text.size(); ++i) {
-        if (text.text[i] == '\r') {
-            widest = std::max(widest, current);
-            current = 0;
-            ++lines;
-            continue;
-        }
-        const bool bold = (text.styleAt(i) & StyleText::kBold) || font.weight >= 700;
-        current += bold ? charWidth + charWidth / 8 : charWidth;
-    }
-    widest = std::max(widest, current);
-    return {widest + lineHeight / 4, lines * lineHeight};
+namespace {
+
+std::int32_t fontHeight(const FontDescr& font) {
+    return 2 * std::clamp<std::int32_t>(font.size, 0, 1 << 20);
+}
+
+} // namespace
+
+std::int32_t FixedTextMeasurer::lineHeight(const FontDescr& font) const {
+    const std::int32_t height = fontHeight(font);
+    return height + height / 8;
+}
+
+std::int32_t FixedTextMeasurer::runWidth(const FontDescr& font, std::uint8_t style,
+                                         std::string_view chars) const {
+    const std::int32_t charWidth = fontHeight(font) / 2;
+    const bool bold = (style & StyleText::kBold) != 0;
+    const std::int32_t width = bold ? charWidth + charWidth / 8 : charWidth;
+    return width * static_cast<std::int32_t>(chars.size());
 }
 
 const FixedTextMeasurer& FixedTextMeasurer::instance() {

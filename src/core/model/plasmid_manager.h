@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace orbicle {
 
@@ -49,6 +51,32 @@ class PlasmidManager : public ObjectManager {
     void ObjectChanging(ObjectBase* object) override;
     void ObjectChanged(ObjectBase* object) override;
 
+    // Sequence editing. Indices are 0-based into the sequence and compared directly with the
+    // object and feature positions. Each operation returns false and changes nothing when it
+    // is refused; after a change it lays out the arcs and labels and updates the features.
+    // None of them notifies: the caller marks the document changed.
+
+    /// Deletes bases from..to (0 <= from <= to < length).
+    bool DeleteRegion(std::int32_t from, std::int32_t to);
+    /// Inserts the first `count` characters of `text` before base `at` (at == length appends);
+    /// with no text, a blank segment of `count` unknown bases ('X').
+    bool InsertText(std::int32_t at, std::optional<std::string_view> text, std::int32_t count);
+    /// DeleteRegion(from, to), then InsertText at `from`; refused unless both parts can run.
+    bool ReplaceRegion(std::int32_t from, std::int32_t to, std::optional<std::string_view> text,
+                       std::int32_t count);
+    /// Inserts the other plasmid's sequence (or its length in unknown bases when it has none)
+    /// before base `at`, with copies of its markers and arcs. Texts and features stay behind.
+    bool InsertPlasmid(std::int32_t at, const PlasmidManager& other);
+    /// DeleteRegion(from, to), then InsertPlasmid at `from`; refused unless both parts can run.
+    bool ReplaceWithPlasmid(std::int32_t from, std::int32_t to, const PlasmidManager& other);
+    /// Makes a circular plasmid linear with base `p` as its first base.
+    bool OpenAt(std::int32_t p);
+    /// Makes a linear plasmid circular.
+    bool CloseCircle();
+    /// The base the open command uses without asking: the position of the first selected
+    /// object when it is a marker or an arc; none otherwise (the user is asked).
+    std::optional<std::int32_t> OpenOriginFromSelection() const;
+
     /// Gives a new object the global font of its class.
     static void ApplyGlobalFont(ObjectBase& object);
 
@@ -84,6 +112,13 @@ class PlasmidManager : public ObjectManager {
     void ComputeArcGeometryNow();
     void LayoutLabelsNow();
     void LayoutChangedObject(ObjectBase* object);
+
+    // Parts of the sequence editing operations.
+    void DeleteBasesAndObjects(std::int32_t from, std::int32_t to);
+    void InsertBasesAndObjects(std::int32_t at, std::optional<std::string_view> text,
+                               std::int32_t count);
+    void AppendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies);
+    void RotateObjects(std::int32_t p);
 
     const TextMeasurer* measurer_ = nullptr;
     ArcInterferenceListener* interferenceListener_ = nullptr;

@@ -4,7 +4,9 @@
 #include "core/model/match_list.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbicle {
@@ -30,6 +32,18 @@ class SequenceData {
 
     /// The title a plasmid takes from this sequence: the definition, else the source file.
     const std::string& title() const { return definition.empty() ? sourceFile : definition; }
+
+    // Editing the bases. Each returns false and changes nothing when its arguments are out of
+    // range; a change marks the matches out of date. Indices are 0-based.
+
+    /// Deletes bases from..to. A `to` at or past the end, or below `from`, wraps around the
+    /// origin: bases from..end and 0..to (less the length when it was past the end) go.
+    bool Delete(std::int32_t from, std::int32_t to);
+    /// Inserts `count` characters before bases[at] (at == length appends): the first `count`
+    /// characters of `text`, or 'X' (unknown bases) when there is no text.
+    bool Insert(std::int32_t at, std::optional<std::string_view> text, std::int32_t count);
+    /// Makes bases[p] the first base.
+    bool Rotate(std::int32_t p);
 };
 
 } // namespace orbicle

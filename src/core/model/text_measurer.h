@@ -4,15 +4,29 @@
 #include "core/model/geometry_types.h"
 #include "core/model/style_text.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace orbicle {
 
-/// Measures a styled label in map units. The font is drawn with a height of 2 x `size` map
-/// units; the measured width is the widest line plus a quarter of the line height, the measured
-/// height is the number of lines times the line height. A carriage return starts a new line.
+/// Measures styled labels in map units. Fonts are taken at a pixel height of 2 x `size` (the
+/// size is in tenths of a point, map units are twips), so pixel metrics are map units.
 class TextMeasurer {
-  public:
+public:
     virtual ~TextMeasurer() = default;
-    virtual TSize measure(const FontDescr& font, const StyleText& text) const = 0;
+
+    /// Height of one line of the base font: its height plus its external leading.
+    virtual std::int32_t lineHeight(const FontDescr& font) const = 0;
+    /// Advance width of a run of characters drawn in one style (a StyleText style byte).
+    virtual std::int32_t runWidth(const FontDescr& font, std::uint8_t style,
+                                  std::string_view chars) const = 0;
+
+    /// Width of one line (no carriage returns in [begin, end)), run by run.
+    std::int32_t lineWidth(const FontDescr& font, const StyleText& text, std::size_t begin,
+                           std::size_t end) const;
+    /// Size of the label box: the widest line plus a quarter of the line height, by the number
+    /// of lines times the line height. A carriage return starts a new line.
+    TSize measure(const FontDescr& font, const StyleText& text) const;
 };
 
 } // namespace orbicle

@@ -1,0 +1,71 @@
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/plasmid_json.h"
+#include "core/import/format_detector.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_reader.h"
+
+#include <ostream>
+
+namespace orbicle::cli {
+
+namespace {
+
+std::vector<std::string> ListingLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
+    CliArgs args(arguments, {});
+    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1) {
+        io.err << "orbicle-cli: usage: detect FILE [--json]\n";
+        return kExitUsage;
+    }
+    const std::string& path = args.positional()[0];
+    const FormatDetection detection = DetectSequenceFormat(path);
+    if (detection.error == seqerror::kCannotOpen) {
+        reportFileError(io.err, path, std::string(SequenceErrorText(detection.error)));
+        return kExitBadInput;
+    }
+    int error = detection.error;
+    std::int16_t entryCount = 0;
+    std::vector<std::string> names;
+    if (IsReadableSequenceFormat(detection.format)) {
+        const SequenceListing listing = ListSequences(path, detection.skipLines, detection.format);
+        error = listing.error;
+        entryCount = listing.entryCount;
+        names = ListingLines(listing.text);
+    }
+    if (args.flag("--json")) {
+        Json jsonNames = Json::array();
+        for (const std::string& name : names)
+            jsonNames.push_back(textToJson(name));
+        const Json result = {{"format", detection.format},
+                             {"formatName", std::string(SequenceFormatName(detection.format))},
+                             {"skipLines", detection.skipLines},
+                             {"error", error},
+                             {"entryCount", entryCount},
+                             {"names", jsonNames}};
+        io.out << result.dump(2) << '\n';
+        return kExitOk;
+    }
+    io.out << "format: " << detection.format << " (" << SequenceFormatName(detection.format)
+           << ")\nskipLines: " << detection.skipLines << "\nerror: " << error
+           << "\nentries: " << entryCount << '\n';
+    for (const std::string& name : names)
+        io.out << "  " << name << '\n';
+    return kExitOk;
+}
+
+} // namespace orbicle::cli

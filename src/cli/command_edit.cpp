@@ -1,0 +1,202 @@
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/plasmid_loading.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+namespace orbicle::cli {
+
+namespace {
+
+constexpr const char* kUsage = "edit IN.pls -o OUT.pls OP [ARGS]";
+
+/// One editing operation: its name, the names of its arguments and whether its last
+/// argument is a plasmid file.
+struct EditOperation {
+    std::string_view name;
+    std::vector<std::string_view> arguments;
+    bool takesPlasmid = false;
+};
+
+const std::vector<EditOperation>& editOperations() {
+    static const std::vector<EditOperation> operations = {
+        {"delete", {"FROM", "TO"}},
+        {"insert", {"AT", "TEXT"}},
+        {"blank", {"AT", "COUNT"}},
+        {"replace", {"FROM", "TO", "TEXT"}},
+        {"insert-plasmid", {"AT", "OTHER.pls"}, true},
+        {"replace-plasmid", {"FROM", "TO", "OTHER.pls"}, true},
+        {"open", {"P"}},
+        {"close", {}},
+    };
+    return operations;
+}
+
+const EditOperation* findOperation(std::string_view name) {
+    for (const EditOperation& operation : editOperations())
+        if (operation.name == name)
+            return &operation;
+    return nullptr;
+}
+
+void printUsage(std::ostream& err, const std::string& problem) {
+    err << "orbicle-cli: " << (problem.empty() ? "" : problem + "; ") << "usage: " << kUsage
+        << "\n  operations (0-based base indices):";
+    for (const EditOperation& operation : editOperations()) {
+        err << "\n    " << operation.name;
+        for (std::string_view argument : operation.arguments)
+            err << ' ' << argument;
+    }
+    err << '\n';
+}
+
+/// A number argument; values beyond 32 bits are kept at the nearest limit, which every
+/// operation refuses as out of range.
+std::optional<std::int32_t> numberArgument(const std::string& text) {
+    const auto value = parseInteger(text);
+    if (!value)
+        return std::nullopt;
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(*value, low, high));
+}
+
+std::string topologyName(const PlasmidManager& plasmid) {
+    return plasmid.linear ? "linear" : "circular";
+}
+
+std::string sizeText(const PlasmidManager& plasmid) {
+    return std::to_string(plasmid.length) + " bp";
+}
+
+/// Why the plasmid refused the operation, for the error line.
+std::string refusalReason(std::string_view operation, const PlasmidManager& plasmid,
+                          const std::vector<std::int32_t>& numbers) {
+    const std::string prefix = std::string(operation) + " refused: ";
+    if (plasmid.length == 0 && operation != "insert" && operation != "blank")
+        return prefix + "the plasmid has no length";
+    if (operation == "close")
+        return prefix + "the plasmid is already circular";
+    if (operation == "open") {
+        if (plasmid.linear)
+            return prefix + "the plasmid is already linear";
+        return prefix + "base " + std::to_string(numbers[0]) + " is not within 0.." +
+               std::to_string(plasmid.length - 1);
+    }
+    if (operation == "delete" || operation == "replace" || operation == "replace-plasmid") {
+        const std::int32_t from = numbers[0];
+        const std::int32_t to = numbers[1];
+        if (from < 0 || to < from || to >= plasmid.length)
+            return prefix + "bases " + std::to_string(from) + ".." + std::to_string(to) +
+                   " are not a range within 0.." + std::to_string(plasmid.length - 1);
+        if (operation == "replace-plasmid" && to - from + 1 == plasmid.length)
+            return prefix + "it would leave nothing to insert the other plasmid into";
+        return prefix + "the result would not fit in a plasmid";
+    }
+    if (operation == "blank" && numbers[1] < 0)
+        return prefix + "the count is negative";
+    if (numbers[0] < 0 || numbers[0] > plasmid.length)
+        return prefix + "position " + std::to_string(numbers[0]) + " is not within 0.." +
+               std::to_string(plasmid.length);
+    return prefix + "the result would not fit in a plasmid (" + sizeText(plasmid) + ", " +
+           topologyName(plasmid) + ")";
+}
+
+std::optional<std::int32_t> textLength(const std::string& text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(text.size());
+}
+
+bool applyOperation(std::string_view name, PlasmidManager& plasmid,
+                    const std::vector<std::int32_t>& numbers, const std::string& text,
+                    const PlasmidManager& other) {
+    if (name == "delete")
+        return plasmid.DeleteRegion(numbers[0], numbers[1]);
+    if (name == "insert" || name == "replace") {
+        const auto count = textLength(text);
+        if (!count)
+            return false;
+        return name == "insert" ? plasmid.InsertText(numbers[0], text, *count)
+                                : plasmid.ReplaceRegion(numbers[0], numbers[1], text, *count);
+    }
+    if (name == "blank")
+        return plasmid.InsertText(numbers[0], std::nullopt, numbers[1]);
+    if (name == "insert-plasmid")
+        return plasmid.InsertPlasmid(numbers[0], other);
+    if (name == "replace-plasmid")
+        return plasmid.ReplaceWithPlasmid(numbers[0], numbers[1], other);
+    if (name == "open")
+        return plasmid.OpenAt(numbers[0]);
+    return plasmid.CloseCircle();
+}
+
+} // namespace
+
+int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
+    CliArgs args(arguments, {"-o"});
+    const auto output = args.value("-o");
+    if (!args.onlyKnown({"-o"}) || !output || args.positional().size() < 2) {
+        printUsage(io.err, args.ok() ? "" : args.error());
+        return kExitUsage;
+    }
+    const std::vector<std::string>& positional = args.positional();
+    const std::string& input = positional[0];
+    const EditOperation* operation = findOperation(positional[1]);
+    if (operation == nullptr) {
+        printUsage(io.err, "unknown edit operation '" + positional[1] + "'");
+        return kExitUsage;
+    }
+    const std::vector<std::string> values(positional.begin() + 2, positional.end());
+    if (values.size() != operation->arguments.size()) {
+        printUsage(io.err, std::string(operation->name) + " takes " +
+                               std::to_string(operation->arguments.size()) + " argument(s)");
+        return kExitUsage;
+    }
+
+    std::vector<std::int32_t> numbers;
+    std::string text;
+    std::string otherPath;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string_view role = operation->arguments[i];
+        if (role == "TEXT") {
+            text = values[i];
+        } else if (role == "OTHER.pls") {
+            otherPath = values[i];
+        } else {
+            const auto number = numberArgument(values[i]);
+            if (!number) {
+                printUsage(io.err,
+                           std::string(role) + " must be a whole number, not '" + values[i] + "'");
+                return kExitUsage;
+            }
+            numbers.push_back(*number);
+        }
+    }
+
+    PlasmidManager plasmid;
+    if (!loadPlasmid(input, plasmid, io.err))
+        return kExitBadInput;
+    PlasmidManager other;
+    if (operation->takesPlasmid && !loadPlasmid(otherPath, other, io.err))
+        return kExitBadInput;
+
+    if (!applyOperation(operation->name, plasmid, numbers, text, other)) {
+        reportFileError(io.err, input, refusalReason(operation->name, plasmid, numbers));
+        return kExitBadInput;
+    }
+    std::string error;
+    if (!WritePlasmidFile(*output, plasmid, error)) {
+        reportFileError(io.err, *output, error);
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+} // namespace orbicle::cli

@@ -1,0 +1,87 @@
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_context.h"
+#include "core/import/format_detector.h"
+#include "core/import/genbank_reader.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_loader.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+
+#include <memory>
+#include <ostream>
+
+namespace orbicle::cli {
+
+namespace {
+
+/// The longest sequence a plasmid takes from a sequence file other than GenBank.
+constexpr std::int32_t kMaxLoadedLength = 60000;
+
+enum class ImportOutcome { Ok, Unreadable, TooLong, BadEntry };
+
+ImportOutcome ReadRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
+    const FormatDetection detection = DetectSequenceFormat(path);
+    if (detection.error != seqerror::kNone)
+        return ImportOutcome::Unreadable;
+    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
+        return ReadGenBank(data, path) && data.length() > 0 ? ImportOutcome::Ok
+                                                            : ImportOutcome::Unreadable;
+    SequenceLoader loader;
+    if (loader.Open(path) < 1)
+        return ImportOutcome::Unreadable;
+    if (entry > loader.entryCount)
+        return ImportOutcome::BadEntry;
+    if (!loader.Load(entry))
+        return ImportOutcome::Unreadable;
+    if (loader.length > kMaxLoadedLength)
+        return ImportOutcome::TooLong;
+    return FromLoader(data, loader) ? ImportOutcome::Ok : ImportOutcome::Unreadable;
+}
+
+} // namespace
+
+int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
+    CliArgs args(arguments, {"-o", "--entry"});
+    const auto output = args.value("-o");
+    if (!args.onlyKnown({"-o", "--entry"}) || !output || args.positional().size() != 1) {
+        io.err << "orbicle-cli: "
+               << (args.ok() ? "usage: import FILE -o OUT.pls [--entry N]" : args.error()) << '\n';
+        return kExitUsage;
+    }
+    std::int64_t entry = 1;
+    if (const auto entryText = args.value("--entry")) {
+        const auto parsed = parseInteger(*entryText);
+        if (!parsed || *parsed < 1 || *parsed > INT16_MAX) {
+            io.err << "orbicle-cli: --entry needs a number from 1\n";
+            return kExitUsage;
+        }
+        entry = *parsed;
+    }
+    const std::string& path = args.positional()[0];
+    auto data = std::make_unique<SequenceData>();
+    switch (ReadRecord(path, static_cast<std::int16_t>(entry), *data)) {
+    case ImportOutcome::Ok:
+        break;
+    case ImportOutcome::TooLong:
+        reportFileError(io.err, path, "The sequence you wish to load is too long for Orbicle");
+        return kExitBadInput;
+    case ImportOutcome::BadEntry:
+        reportFileError(io.err, path, "no entry " + std::to_string(entry));
+        return kExitBadInput;
+    case ImportOutcome::Unreadable:
+        reportFileError(io.err, path, "An error occurred while attempting to import file " + path);
+        return kExitBadInput;
+    }
+    PlasmidManager plasmid;
+    plasmid.SetMeasurer(&labelMeasurer());
+    plasmid.SetSequence(std::move(data), false);
+    std::string error;
+    if (!WritePlasmidFile(*output, plasmid, error)) {
+        reportFileError(io.err, *output, error);
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+} // namespace orbicle::cli

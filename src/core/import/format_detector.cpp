@@ -1,0 +1,303 @@
+#include "core/import/format_detector.h"
+
+#include "core/import/count_line.h"
+#include "core/import/line_reader.h"
+#include "core/import/reader_state.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_kind.h"
+
+#include <fstream>
+#include <string_view>
+
+namespace orbicle {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsPrintable(char c) {
+    return c >= 0x20 && c < 0x7f;
+}
+
+bool IsBlankOrSpaces(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+/// Indented groups of three: a space at every index divisible by 4 and nothing else blank.
+bool IsFitchLike(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool space = line[i] == ' ';
+        if ((i % 4 == 0) != space)
+            return false;
+    }
+    return true;
+}
+
+std::int32_t PrintableCount(std::string_view text) {
+    std::int32_t count = 0;
+    for (char c : text)
+        count += IsPrintable(c) ? 1 : 0;
+    return count;
+}
+
+struct Flags {
+    bool msf = false, gcg = false, olsen = false, asn1 = false, nexus = false;
+    bool ig = false, strider = false, genBank = false, caret = false, pir = false;
+    bool embl = false, nbrf = false, pearson = false, zuker = false, phylip = false;
+    bool fitch = false, phylipCountLine = false;
+};
+
+class Detector {
+  public:
+    explicit Detector(std::istream& in) : in_(in), lines_(in) {}
+
+    FormatDetection run() {
+        FormatDetection result;
+        result.error = seqerror::kNone;
+        for (;;) {
+            const bool got = lines_.next();
+            if (got)
+                ++lineCount_;
+            std::string_view line = lines_.line();
+            if (got && lineCount_ < 4 &&
+                (StartsWith(line, "From ") || StartsWith(line, "Received:")))
+                line = skipMailHeader();
+            if (!line.empty())
+                test(line);
+            const int decided = decide(line);
+            if (decided >= 0) {
+                result.format = static_cast<std::int16_t>(decided);
+                break;
+            }
+        }
+        result.skipLines = skipLines_;
+        if (result.format == seqformat::kPhylipInterleaved)
+            result.format = refinePhylip();
+        return result;
+    }
+
+  private:
+    std::string_view skipMailHeader() {
+        while (lines_.next()) {
+            ++lineCount_;
+            if (IsBlankOrSpaces(lines_.line()))
+                break;
+        }
+        skipLines_ = lineCount_;
+        return lines_.line();
+    }
+
+    void test(std::string_view line) {
+        if (Contains(line, "MSF:") && Contains(line, "Type:") && Contains(line, "Check:")) {
+            flags_.msf = true;
+        } else if (Contains(line, "..") && Contains(line, "Check:")) {
+            flags_.gcg = true;
+        } else if (Contains(line, "identity:   Data:")) {
+            flags_.olsen = true;
+        } else if (Contains(line, "::=") &&
+                   (Contains(line, "Bioseq") || Contains(line, "Seq-entry") ||
+                    Contains(line, "Seq-submit"))) {
+            flags_.asn1 = true;
+            asn1Line_.assign(line);
+        } else if (StartsWith(line, "#NEXUS")) {
+            flags_.nexus = true;
+        } else if (lines_.continued()) {
+            testOtherLine(line);
+        } else if (line[0] == ';') {
+            (Contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
+        } else if (StartsWith(line, "^^")) {
+            flags_.caret = true;
+        } else if (StartsWith(line, "LOCUS") || StartsWith(line, "ORIGIN")) {
+            flags_.genBank = true;
+        } else if (StartsWith(line, "ENTRY   ") || StartsWith(line, "SEQUENCE")) {
+            flags_.pir = true;
+        } else if (line[0] == '>') {
+            (line.size() > 3 && line[3] == ';' ? flags_.nbrf : flags_.pearson) = true;
+        } else if (StartsWith(line, "ID   ") || StartsWith(line, "SQ   ")) {
+            flags_.embl = true;
+        } else if (line[0] == '(') {
+            flags_.zuker = true;
+        } else {
+            testOtherLine(line);
+        }
+    }
+
+    void testOtherLine(std::string_view line) {
+        const std::int32_t position = lineCount_ - skipLines_;
+        if (position == 1) {
+            const auto counts = ParseCountLine(line);
+            if (counts && counts->first > 0 && counts->second > 0)
+                flags_.phylipCountLine = true;
+        } else if (flags_.phylipCountLine && position == 2 && IsLetter(line[0]) &&
+                   ClassifySequence(TextFrom(line, 10)) != SequenceKind::Other) {
+            flags_.phylip = true;
+        }
+        if (line.size() > 20 && IsFitchLike(line))
+            flags_.fitch = true;
+        switch (ClassifySequence(line)) {
+        case SequenceKind::Other:
+            ++otherLines_;
+            break;
+        case SequenceKind::Dna:
+        case SequenceKind::Rna:
+            dnaLines_ += line.size() > 20 ? 1 : 0;
+            break;
+        case SequenceKind::AminoAcid:
+            aminoLines_ += line.size() > 20 ? 1 : 0;
+            break;
+        case SequenceKind::Nucleic:
+            break;
+        }
+    }
+
+    /// The format code once it is decided, else -1.
+    int decide(std::string_view line) {
+        using namespace seqformat;
+        if (flags_.olsen)
+            return kOlsen;
+        if (flags_.msf)
+            return kMsf;
+        if (flags_.asn1) {
+            if (Contains(asn1Line_, "Bioseq-set"))
+                return kAsn1BioseqSet;
+            return Contains(asn1Line_, "Seq-entry") ? kAsn1SeqEntry : kAsn1;
+        }
+        if (flags_.nexus)
+            return kNexus;
+        if (flags_.gcg)
+            return flags_.ig ? kIntelliGenetics : kGcg;
+        if (dnaLines_ < 2 && !lines_.atEnd() && lineCount_ <= lineLimit_) {
+            if (Contains(line, "): "))
+                ++lineLimit_;
+            return -1;
+        }
+        const std::pair<bool, std::int16_t> order[] = {
+            {flags_.strider, kStrider},    {flags_.caret, kCaretGenBank},
+            {flags_.genBank, kGenBank},    {flags_.pir, kPir},
+            {flags_.embl, kEmbl},          {flags_.nbrf, kNbrf},
+            {flags_.ig, kIntelliGenetics}, {flags_.pearson, kPearson},
+            {flags_.zuker, kZuker},        {flags_.phylip, kPhylipInterleaved},
+            {flags_.fitch, kFitch}};
+        for (const auto& [set, code] : order)
+            if (set)
+                return code;
+        if (otherLines_ >= 1)
+            return kUnknown;
+        if (dnaLines_ >= 2 || aminoLines_ >= 2)
+            return kPlain;
+        return kUnknown;
+    }
+
+    struct LineMeasure {
+        SequenceKind name;
+        SequenceKind data;
+        int leadingWhite;
+        std::int32_t printable;
+    };
+
+    static LineMeasure Measure(std::string_view line) {
+        LineMeasure m{};
+        m.data = ClassifySequence(TextFrom(line, 10));
+        m.name = ClassifySequence(line.substr(0, 10));
+        m.leadingWhite = 0;
+        while (m.leadingWhite < 10 && static_cast<std::size_t>(m.leadingWhite) < line.size() &&
+               IsWhite(line[static_cast<std::size_t>(m.leadingWhite)]))
+            ++m.leadingWhite;
+        m.printable = PrintableCount(line);
+        return m;
+    }
+
+    /// Scores the lines after the count line for a sequential or an interleaved layout.
+    std::int16_t refinePhylip() {
+        LineReader lines(in_);
+        lines.rewind();
+        for (std::int32_t i = 0; i < skipLines_; ++i)
+            lines.next();
+        lines.next();
+        const auto counts = ParseCountLine(lines.line());
+        const std::int64_t taxa = counts ? counts->first : 0;
+        const std::int64_t length = counts ? counts->second : 0;
+        lines.next();
+        std::int64_t ilen = PrintableCount(TextFrom(lines.line(), 10));
+        std::int64_t sequential = 0, interleaved = 0;
+        for (std::int64_t i = 1; i < 2 * taxa && lines.next(); ++i) {
+            const LineMeasure m = Measure(lines.line());
+            ilen += m.printable;
+            const bool nucleicName = m.name == SequenceKind::Dna || m.name == SequenceKind::Rna;
+            if (i < taxa) {
+                if (m.leadingWhite < 9) {
+                    (m.name == m.data ? sequential : interleaved) += 1;
+                    (nucleicName ? sequential : interleaved) += 1;
+                } else {
+                    sequential += 10;
+                }
+                if (ilen > length) {
+                    ilen = 0;
+                } else if (m.leadingWhite < 9) {
+                    if (m.name == SequenceKind::Other)
+                        interleaved += 10;
+                    else if (nucleicName || m.name == SequenceKind::AminoAcid)
+                        sequential += 1;
+                    else
+                        interleaved += 1;
+                }
+            } else {
+                if (m.leadingWhite < 9) {
+                    if (m.name == SequenceKind::Other)
+                        sequential += 10;
+                    (m.name == m.data ? interleaved : sequential) += 1;
+                    (nucleicName ? interleaved : sequential) += 1;
+                }
+                if (ilen > length) {
+                    if (m.leadingWhite < 10 && m.name == SequenceKind::Other)
+                        sequential += 10;
+                    if (m.leadingWhite == 10)
+                        interleaved += 10;
+                    ilen = 0;
+                }
+            }
+        }
+        return interleaved > sequential ? seqformat::kPhylipInterleaved
+                                        : seqformat::kPhylipSequential;
+    }
+
+    std::istream& in_;
+    LineReader lines_;
+    Flags flags_;
+    std::string asn1Line_;
+    std::int32_t lineCount_ = 0;
+    std::int32_t skipLines_ = 0;
+    std::int32_t lineLimit_ = 500;
+    std::int32_t dnaLines_ = 0;
+    std::int32_t aminoLines_ = 0;
+    std::int32_t otherLines_ = 0;
+};
+
+} // namespace
+
+FormatDetection DetectSequenceFormat(std::istream& in) {
+    return Detector(in).run();
+}
+
+FormatDetection DetectSequenceFormat(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return FormatDetection{};
+    return DetectSequenceFormat(in);
+}
+
+} // namespace orbicle

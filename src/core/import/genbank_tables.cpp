@@ -1,0 +1,197 @@
+#include "core/import/genbank_tables.h"
+
+namespace orbicle {
+
+const std::array<GenBankWord, 15> kGenBankHeaderKeywords = {{
+    {"LOCUS", true},
+    {"DEFINITION", true},
+    {"ACCESSION", true},
+    {"KEYWORDS", false},
+    {"SOURCE", false},
+    {"ORGANISM", false},
+    {"REFERENCE", false},
+    {"AUTHORS", false},
+    {"TITLE", false},
+    {"JOURNAL", false},
+    {"STANDARD", false},
+    {"COMMENT", false},
+    {"FEATURES", false},
+    {"BASE", true},
+    {"ORIGIN", false},
+}};
+
+const std::array<GenBankWord, 11> kGenBankQualifiers = {{
+    {"/product", true},
+    {"/standard_name", true},
+    {"/number", false},
+    {"/citation", false},
+    {"/type", false},
+    {"/note", true},
+    {"/codon_start", false},
+    {"/translation", false},
+    {"replace", false},
+    {"join", true},
+    {"complement", true},
+}};
+
+const std::array<GenBankWord, 77> kFeatureKeys = {{
+    {"misc_RNA", true},
+    {"prim_transcript", true},
+    {"precursor_RNA", true},
+    {"mRNA", true},
+    {"3'clip", true},
+    {"3'UTR", true},
+    {"5'clip", true},
+    {"5'UTR", true},
+    {"exon", true},
+    {"CDS", true},
+    {"sig_peptide", true},
+    {"transit_peptide", true},
+    {"mat_peptide", true},
+    {"intron", true},
+    {"polyA_site", true},
+    {"misc_RNA", true},
+    {"precursor_RNA", true},
+    {"mRNA", true},
+    {"rRNA", true},
+    {"tRNA", true},
+    {"scRNA", true},
+    {"snRNA", true},
+    {"prim_transcript", true},
+    {"misc_difference", true},
+    {"conflict", true},
+    {"unsure", true},
+    {"mutation", true},
+    {"variation", true},
+    {"allele", true},
+    {"modified_base", true},
+    {"old_sequence", true},
+    {"source", false},
+    {"repeat_region", true},
+    {"repeat_unit", true},
+    {"LTR", true},
+    {"satellite", true},
+    {"misc_recomb", true},
+    {"cellular", true},
+    {"iDNA", true},
+    {"insertion_seq", true},
+    {"provirus", true},
+    {"transposon", true},
+    {"virion", true},
+    {"misc_signal", true},
+    {"promoter", true},
+    {"CAAT_signal", true},
+    {"TATA_signal", true},
+    {"-10_signal", true},
+    {"-35_signal", true},
+    {"GC_signal", true},
+    {"RBS", true},
+    {"polyA_signal", true},
+    {"enhancer", true},
+    {"attenuator", true},
+    {"terminator", true},
+    {"rep_origin", true},
+    {"misc_binding", true},
+    {"primer_bind", true},
+    {"protein_bind", true},
+    {"RBS", true},
+    {"misc_structure", true},
+    {"stem_loop", true},
+    {"D-loop", true},
+    {"misc_feature", true},
+    {"-", false},
+    {"Active-site", true},
+    {"Binding-site", true},
+    {"Cleavage-site", true},
+    {"Inhibitory-site", true},
+    {"Modified-site", true},
+    {"Disulfide-bond", true},
+    {"Thiolester-bond", true},
+    {"Cross-links", true},
+    {"Domain", true},
+    {"Duplication", true},
+    {"Peptide Protein", true},
+    {"Region", true},
+}};
+
+namespace {
+
+constexpr std::size_t kMaxToken = 24;
+constexpr std::size_t kMaxText = 120;
+
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+template <std::size_t N>
+int FindWord(const std::array<GenBankWord, N>& table, std::string_view token) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (table[i].word == token)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string CleanText(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && IsWhite(text[start]))
+        ++start;
+    text = text.substr(start, kMaxText);
+    while (!text.empty() && IsWhite(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+int LookUpToken(std::string_view token, GenBankState state) {
+    int index = FindWord(kGenBankHeaderKeywords, token);
+    if (index >= 0)
+        return index;
+    if (state == GenBankState::InFeature) {
+        index = FindWord(kGenBankQualifiers, token);
+        if (index >= 0)
+            return genbank::kQualifierBase + index;
+    }
+    if (state == GenBankState::InFeature || state == GenBankState::FeatureTable) {
+        index = FindWord(kFeatureKeys, token);
+        if (index >= 0)
+            return genbank::kFeatureKeyBase + index;
+    }
+    return genbank::kNoKeyword;
+}
+
+} // namespace
+
+std::string_view FeatureKeyText(std::int32_t key) {
+    if (key < 0 || static_cast<std::size_t>(key) >= kFeatureKeys.size())
+        return {};
+    return kFeatureKeys[static_cast<std::size_t>(key)].word;
+}
+
+bool IsKeptGenBankCode(int code) {
+    if (code >= genbank::kQualifierBase)
+        return static_cast<std::size_t>(code - genbank::kQualifierBase) <
+                   kGenBankQualifiers.size() &&
+               kGenBankQualifiers[static_cast<std::size_t>(code - genbank::kQualifierBase)].kept;
+    if (code >= genbank::kFeatureKeyBase)
+        return static_cast<std::size_t>(code - genbank::kFeatureKeyBase) < kFeatureKeys.size() &&
+               kFeatureKeys[static_cast<std::size_t>(code - genbank::kFeatureKeyBase)].kept;
+    if (code >= 0)
+        return static_cast<std::size_t>(code) < kGenBankHeaderKeywords.size() &&
+               kGenBankHeaderKeywords[static_cast<std::size_t>(code)].kept;
+    return false;
+}
+
+GenBankLine LookUpGenBankLine(std::string_view line, GenBankState state) {
+    std::size_t start = 0;
+    while (start < line.size() && IsWhite(line[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < line.size() && !IsWhite(line[end]) && line[end] != '=' && line[end] != '(' &&
+           end - start < kMaxToken)
+        ++end;
+    GenBankLine result;
+    result.code = LookUpToken(line.substr(start, end - start), state);
+    result.text = CleanText(result.code == genbank::kNoKeyword ? line : line.substr(end));
+    return result;
+}
+
+} // namespace orbicle

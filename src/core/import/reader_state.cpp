@@ -1,0 +1,159 @@
+#include "core/import/reader_state.h"
+
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_kind.h"
+
+#include <limits>
+#include <new>
+
+namespace orbicle {
+
+namespace {
+
+bool IsWhite(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsListable(char c) {
+    return c > 0;
+}
+
+constexpr std::size_t kMaxSequenceLength = std::numeric_limits<std::int32_t>::max() - 1;
+
+} // namespace
+
+std::int32_t CountSequenceChars(std::string_view text) {
+    std::int32_t count = 0;
+    for (char c : text)
+        count += IsSequenceChar(c) ? 1 : 0;
+    return count;
+}
+
+std::string_view SkipWhite(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsWhite(text[i]))
+        ++i;
+    return text.substr(i);
+}
+
+std::string_view TextFrom(std::string_view text, std::size_t from) {
+    return from < text.size() ? text.substr(from) : std::string_view();
+}
+
+ReaderState::ReaderState(std::istream& in, std::int16_t wantedEntry, std::string inputFileName)
+    : choice(wantedEntry), inputName(std::move(inputFileName)), in_(in) {
+    storing = choice >= 1;
+}
+
+bool ReaderState::lineStartsWith(std::string_view prefix) const {
+    return !in_.continued() && std::string_view(in_.line()).substr(0, prefix.size()) == prefix;
+}
+
+bool ReaderState::lineContains(std::string_view text) const {
+    return in_.line().find(text) != std::string::npos;
+}
+
+void ReaderState::skipBlankLines() {
+    while (!atEnd() && line().find_first_not_of(' ') == std::string::npos)
+        readLine();
+}
+
+void ReaderState::skipToLineStarting(std::string_view prefix) {
+    while (!atEnd() && !lineStartsWith(prefix))
+        readLine();
+}
+
+void ReaderState::skipToLineContaining(std::string_view text) {
+    while (!atEnd() && !lineContains(text))
+        readLine();
+}
+
+void ReaderState::appendText(std::string_view text) {
+    if (error == seqerror::kOutOfMemory)
+        return;
+    try {
+        for (char c : text) {
+            const bool accepted = acceptAny ? IsListable(c) : IsSequenceChar(c);
+            if (!accepted)
+                continue;
+            if (sequence.size() >= kMaxSequenceLength) {
+                error = seqerror::kOutOfMemory;
+                return;
+            }
+            sequence.push_back(c);
+        }
+    } catch (const std::bad_alloc&) {
+        error = seqerror::kOutOfMemory;
+    }
+}
+
+void ReaderState::addText(std::string_view text) {
+    if (storing)
+        appendText(text);
+}
+
+std::string_view TrimTrailingWhite(std::string_view text) {
+    while (!text.empty() && (IsWhite(text.back()) || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+void ReaderState::listName(std::string_view entryName) {
+    std::size_t i = 0;
+    while (i < entryName.size() && entryName[i] == ' ')
+        ++i;
+    const bool wasAny = acceptAny;
+    acceptAny = true;
+    appendText(TrimTrailingWhite(entryName.substr(i)));
+    appendText("\n");
+    acceptAny = wasAny;
+}
+
+void ReaderState::setName(std::string_view entryName) {
+    name.assign(TrimTrailingWhite(entryName).substr(0, kMaxNameLength));
+}
+
+void ReaderState::entryLoop(std::size_t margin, bool addCurrent,
+                            const std::function<EntryEnd(ReaderState&)>& endTest,
+                            std::string_view entryName) {
+    // The name may point into the current line, which the loop overwrites.
+    const std::string entryNameCopy(entryName);
+    if (entryCount < std::numeric_limits<std::int16_t>::max())
+        ++entryCount;
+    if (listing()) {
+        storing = false;
+    } else {
+        storing = entryCount == choice;
+        if (storing) {
+            sequence.clear();
+            setName(entryNameCopy);
+        }
+    }
+    if (addCurrent)
+        addText(line());
+    EntryEnd end;
+    do {
+        readLine();
+        if (continued()) {
+            end = EntryEnd{};
+            done = atEnd();
+            if (storing)
+                addText(line());
+            continue;
+        }
+        end = endTest(*this);
+        done = atEnd() || end.done;
+        if (storing && (end.addEnd || !done) && line().size() > margin)
+            addText(TextFrom(line(), margin));
+    } while (!done);
+
+    if (listing()) {
+        listName(entryNameCopy);
+    } else {
+        allDone = entryCount >= choice;
+        if (allDone && end.unread)
+            in_.seek(in_.lineStart());
+    }
+}
+
+} // namespace orbicle

@@ -1,0 +1,75 @@
+#include "core/import/sequence_format.h"
+
+namespace orbicle {
+
+std::string_view SequenceFormatName(int format) {
+    switch (format) {
+    case seqformat::kUnknown:
+        return "unknown";
+    case seqformat::kIntelliGenetics:
+        return "IntelliGenetics";
+    case seqformat::kGenBank:
+        return "GenBank";
+    case seqformat::kNbrf:
+        return "NBRF";
+    case seqformat::kEmbl:
+        return "EMBL";
+    case seqformat::kGcg:
+        return "GCG";
+    case seqformat::kStrider:
+        return "DNA Strider";
+    case seqformat::kFitch:
+        return "Fitch";
+    case seqformat::kPearson:
+        return "Pearson (FASTA)";
+    case seqformat::kZuker:
+        return "Zuker";
+    case seqformat::kOlsen:
+        return "Olsen";
+    case seqformat::kPhylipSequential:
+        return "PHYLIP sequential";
+    case seqformat::kPhylipInterleaved:
+        return "PHYLIP interleaved";
+    case seqformat::kPlain:
+        return "plain";
+    case seqformat::kPir:
+        return "PIR (CODATA)";
+    case seqformat::kMsf:
+        return "GCG MSF";
+    case seqformat::kAsn1:
+        return "ASN.1";
+    case seqformat::kNexus:
+        return "NEXUS";
+    case seqformat::kCaretGenBank:
+        return "GenBank (^^ sequence)";
+    case seqformat::kAsn1SeqEntry:
+        return "ASN.1 Seq-entry";
+    case seqformat::kAsn1BioseqSet:
+        return "ASN.1 Bioseq-set";
+    default:
+        return "invalid";
+    }
+}
+
+bool IsReadableSequenceFormat(int format) {
+    return format >= 1 && format <= 19 && format != seqformat::kAsn1 && format != 18;
+}
+
+std::string_view SequenceErrorText(int error) {
+    switch (error) {
+    case seqerror::kNone:
+        return "no error";
+    case seqerror::kCannotOpen:
+        return "cannot open the file";
+    case seqerror::kNoData:
+        return "the file holds no data";
+    case seqerror::kOutOfMemory:
+        return "out of memory";
+    case seqerror::kUnreadableFormat:
+        return "the format cannot be read";
+    default:
+        return "unknown error";
+    }
+}
+
+} // namespace orbicle

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace orbicle {
+
+/// Format codes of the sequence interchange formats, as detection returns them.
+namespace seqformat {
+constexpr std::int16_t kUnknown = 0;
+constexpr std::int16_t kIntelliGenetics = 1;
+constexpr std::int16_t kGenBank = 2;
+constexpr std::int16_t kNbrf = 3;
+constexpr std::int16_t kEmbl = 4;
+constexpr std::int16_t kGcg = 5;
+constexpr std::int16_t kStrider = 6;
+constexpr std::int16_t kFitch = 7;
+constexpr std::int16_t kPearson = 8;
+constexpr std::int16_t kZuker = 9;
+constexpr std::int16_t kOlsen = 10;
+constexpr std::int16_t kPhylipSequential = 11;
+constexpr std::int16_t kPhylipInterleaved = 12;
+constexpr std::int16_t kPlain = 13;
+constexpr std::int16_t kPir = 14;
+constexpr std::int16_t kMsf = 15;
+constexpr std::int16_t kAsn1 = 16;
+constexpr std::int16_t kNexus = 17;
+constexpr std::int16_t kCaretGenBank = 19;
+constexpr std::int16_t kAsn1SeqEntry = 51;
+constexpr std::int16_t kAsn1BioseqSet = 52;
+} // namespace seqformat
+
+/// Error codes of detection and reading.
+namespace seqerror {
+constexpr std::int16_t kNone = 0;
+constexpr std::int16_t kCannotOpen = -1;
+constexpr std::int16_t kNoData = -2;
+constexpr std::int16_t kOutOfMemory = -3;
+constexpr std::int16_t kUnreadableFormat = -8;
+} // namespace seqerror
+
+/// A short English name of a format code ("GenBank", "Pearson (FASTA)", ...).
+std::string_view SequenceFormatName(int format);
+
+/// Whether the readers can read a format code (1..19 except 16 and 18).
+bool IsReadableSequenceFormat(int format);
+
+/// A short English text for an error code.
+std::string_view SequenceErrorText(int error);
+
+} // namespace orbicle

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace orbicle {
+
+/// What a piece of text looks like when read as sequence characters.
+enum class SequenceKind { Other = 0, Dna = 1, Rna = 2, Nucleic = 3, AminoAcid = 4 };
+
+/// One of the 31 sequence symbols (gap, stop, alignment and listing marks).
+bool IsSequenceSymbol(char c);
+/// A letter (A-Z, a-z) or a sequence symbol: what readers store as sequence.
+bool IsSequenceChar(char c);
+/// Classifies at most the first 300 characters of `text`.
+SequenceKind ClassifySequence(std::string_view text);
+
+} // namespace orbicle

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orbicle {
+
+/// Detects, lists and reads a sequence file for the application: Open() once, then Load()
+/// the entry the user picked.
+class SequenceLoader {
+  public:
+    SequenceLoader() { Reset(); }
+
+    /// Detects the format and lists the entries. Returns the format code; below 1 is failure
+    /// (-1 for an error, 0 for a format that cannot be read).
+    std::int16_t Open(const std::string& path);
+    /// Reads entry `choice` (from 1). False when nothing was read; `format` then becomes -1.
+    bool Load(std::int16_t choice);
+    /// Zeroes the counts and releases the sequence.
+    void Reset();
+
+    std::string fileName;
+    std::vector<std::string> names;
+    std::int16_t entryCount = 0;
+    std::int32_t skipLines = 0;
+    std::int16_t error = 0;
+    std::int16_t format = 0;
+    std::int32_t length = 0;
+    std::string sequence;
+    bool hasSequence = false;
+    std::string name;
+};
+
+} // namespace orbicle

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+
+namespace orbicle {
+
+/// What reading (or listing) a sequence file gives.
+struct SequenceReadResult {
+    std::string sequence;     ///< the chosen entry's characters, or the listing: one name per line
+    bool hasSequence = false; ///< false when no buffer came back (unreadable format, no file)
+    std::int32_t length = 0;
+    std::int16_t entryCount = 0;
+    std::int16_t error = 0;
+    std::string name; ///< the chosen entry's name, at most 255 characters
+};
+
+/// What listing the entries of a sequence file gives.
+struct SequenceListing {
+    std::string text; ///< each entry's name followed by a newline
+    std::int16_t entryCount = 0;
+    std::int16_t error = 0;
+};
+
+/// Reads entry `choice` (counted from 1) of a file in format `format`, after skipping
+/// `skipLines` lines of mail header. A choice below 1 other than -1 reads the first entry; -1
+/// lists the entry names instead. `inputName` names the entry of a plain file.
+SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
+                                const std::string& inputName = {});
+SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::int32_t skipLines,
+                                int format);
+
+SequenceListing ListSequences(std::istream& in, std::int32_t skipLines, int format,
+                              const std::string& inputName = {});
+SequenceListing ListSequences(const std::string& fileName, std::int32_t skipLines, int format);
+
+} // namespace orbicle

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/model/font_descr.h"
+#include "core/model/geometry_types.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace orbicle {
+
+/// Hatch patterns of arc fills, by fill index 1..6 (0 is solid).
+enum class Hatch : std::int32_t {
+    None = 0,
+    RisingDiagonal = 1,  ///< lines rising to the right (/)
+    Cross = 2,           ///< horizontal and vertical (+)
+    DiagonalCross = 3,   ///< both diagonals (x)
+    FallingDiagonal = 4, ///< lines falling to the right (\)
+    Horizontal = 5,
+    Vertical = 6
+};
+
+/// A pen: colour and width in map units; a null pen draws no outline.
+struct Pen {
+    ColorRef color = kBlack;
+    std::int32_t width = 20;
+    bool null = false;
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+/// A brush: hollow (no fill), solid, or hatched lines over the background colour.
+struct Brush {
+    enum class Kind { Hollow, Solid, Hatched };
+    Kind kind = Kind::Hollow;
+    ColorRef color = kBlack; ///< fill colour (solid) or line colour (hatched)
+    Hatch hatch = Hatch::None;
+    friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+/// The drawing surface of the map, in map units. Implementations map map units to their
+/// device (a QPainter, a metafile recorder, a recording canvas in tests).
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void setPen(const Pen& pen) = 0;
+    virtual void setBrush(const Brush& brush) = 0;
+    /// Colour behind hatch lines and opaque text.
+    virtual void setBackgroundColor(ColorRef color) = 0;
+    /// Polygons are filled with the non-zero winding rule when set, else alternate (even-odd).
+    virtual void setWindingFill(bool winding) = 0;
+
+    /// Fills a rectangle with a colour, ignoring pen and brush.
+    virtual void fillRect(const TRect& rect, ColorRef color) = 0;
+    virtual void drawPolyline(const std::vector<TPoint>& points) = 0;
+    /// A closed polygon, filled with the brush and outlined with the pen.
+    virtual void drawPolygon(const std::vector<TPoint>& points) = 0;
+    /// The ellipse inscribed in the rectangle, filled with the brush, outlined with the pen.
+    virtual void drawEllipse(const TRect& rect) = 0;
+    virtual void drawRectangle(const TRect& rect) = 0;
+    /// An arc of the ellipse inscribed in `box`, outlined with the pen, going counter-clockwise
+    /// (as seen on the page) from where the ray from the centre through `start` meets the
+    /// ellipse to where the ray through `end` does. Equal rays draw the whole ellipse.
+    virtual void drawArc(const TRect& box, TPoint start, TPoint end) = 0;
+    /// One run of text with its top-left corner at `topLeft`, in the base font with the
+    /// style byte's bold, italic and symbol bits, in the font's colour, on a transparent
+    /// background. The font is `2 * size` map units high.
+    virtual void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+                             std::string_view chars) = 0;
+};
+
+} // namespace orbicle

@@ -1,0 +1,26 @@
+#include "core/model/feature.h"
+
+#include "core/import/genbank_tables.h"
+
+namespace orbicle {
+
+std::string Feature::Name() const {
+    std::string name(FeatureKeyText(key));
+    name += ": ";
+    if (!product.empty())
+        name += product;
+    else if (!standardName.empty())
+        name += standardName;
+    else if (!note.empty())
+        name += note;
+    else
+        name += "Unnamed Feature";
+    return name;
+}
+
+bool Feature::IsValid() const {
+    return !product.empty() || !standardName.empty() || !locationText.empty() || !note.empty() ||
+           count != 0;
+}
+
+} // namespace orbicle

@@ -1,0 +1,346 @@
+// The operations that change a plasmid's sequence or topology and keep its map objects and
+// features in step with the new numbering.
+#include "core/model/arc_object.h"
+#include "core/model/feature_editing.h"
+#include "core/model/label_tag.h"
+#include "core/model/plasmid_manager.h"
+
+#include <limits>
+
+namespace orbicle {
+
+namespace {
+
+/// What becomes of one map object during an edit.
+struct ObjectOutcome {
+    bool removed = false;
+    std::unique_ptr<ObjectBase> piece; ///< the second half of a cut arc
+};
+
+std::unique_ptr<ArcObject> arcPiece(const ArcObject& arc, std::int32_t position,
+                                    std::int32_t length) {
+    auto piece = std::make_unique<ArcObject>(arc);
+    piece->position = position;
+    piece->length = length;
+    return piece;
+}
+
+bool sequenceMatchesLength(const PlasmidManager& plasmid) {
+    return !plasmid.sequence || plasmid.sequence->length() == plasmid.length;
+}
+
+bool canDelete(const PlasmidManager& plasmid, std::int32_t from, std::int32_t to) {
+    return plasmid.length > 0 && sequenceMatchesLength(plasmid) && 0 <= from && from <= to &&
+           to < plasmid.length;
+}
+
+/// Whether `count` characters of `text` (or blanks) fit before base `at` of a plasmid of
+/// `length` bases.
+bool canInsert(std::int32_t length, std::int32_t at, std::optional<std::string_view> text,
+               std::int32_t count) {
+    if (at < 0 || at > length || count < 0)
+        return false;
+    if (count > std::numeric_limits<std::int32_t>::max() - length)
+        return false;
+    return !text || text->size() >= static_cast<std::size_t>(count);
+}
+
+// --- deletion of from..to (n bases) ---
+
+ObjectOutcome deleteFromMarker(MarkerObject& marker, std::int32_t from, std::int32_t to) {
+    const std::int32_t n = to - from + 1;
+    if (!marker.automatic) {
+        const std::int32_t p = marker.position;
+        if (from <= p && p <= to)
+            return {true, nullptr};
+        if (p > to)
+            marker.position -= n;
+        return {};
+    }
+    const std::int32_t s = marker.sitePosition;
+    if (s > to) {
+        marker.position -= n;
+        marker.sitePosition -= n;
+    } else if (s + marker.siteLength - 1 >= from) {
+        return {true, nullptr};
+    }
+    return {};
+}
+
+ObjectOutcome deleteFromArc(ArcObject& arc, std::int32_t from, std::int32_t to) {
+    const std::int32_t n = to - from + 1;
+    const std::int32_t s = arc.position;
+    const std::int32_t e = arc.LastBase();
+    const auto deleted = [&](std::int32_t v) { return from <= v && v <= to; };
+    if (deleted(s) && deleted(e))
+        return {true, nullptr};
+    if (s > to && e > to) {
+        arc.position -= n;
+    } else if (s < from && e > to) {
+        AppendLabelTag(arc.text, kFragmentTag);
+        arc.length = from - s;
+        return {false, arcPiece(arc, from, e - to)};
+    } else if (s < from && deleted(e)) {
+        arc.length = from - s;
+        AppendLabelTag(arc.text, kFragmentTag);
+    } else if (deleted(s) && e > to) {
+        arc.position = from;
+        arc.length = e - n - from + 1;
+        AppendLabelTag(arc.text, kFragmentTag);
+    }
+    return {};
+}
+
+// --- insertion of count bases before base at ---
+
+ObjectOutcome insertIntoMarker(MarkerObject& marker, std::int32_t at, std::int32_t count) {
+    if (marker.automatic) {
+        // The recognition site is split when the new bases land between two of its bases.
+        const std::int32_t s = marker.sitePosition;
+        if (s < at && at < s + marker.siteLength) {
+            marker.automatic = false;
+            AppendLabelTag(marker.text, kSplitTag);
+        } else if (at <= s) {
+            marker.sitePosition += count;
+        }
+    }
+    if (at <= marker.position)
+        marker.position += count;
+    return {};
+}
+
+ObjectOutcome insertIntoArc(ArcObject& arc, std::int32_t at, std::int32_t count) {
+    const std::int32_t s = arc.position;
+    const std::int32_t e = arc.LastBase();
+    if (at <= s) {
+        arc.position += count;
+    } else if (at < e) {
+        AppendLabelTag(arc.text, kFragmentTag);
+        arc.length = at - s;
+        return {false, arcPiece(arc, at + count, e - at + 1)};
+    }
+    return {};
+}
+
+// --- opening a circle of L bases at base p ---
+
+/// The distance every position moves when base p becomes the first.
+std::int32_t rotationShift(std::int32_t position, std::int32_t p, std::int32_t length) {
+    return position < p ? length - p : -p;
+}
+
+ObjectOutcome rotateMarker(MarkerObject& marker, std::int32_t p, std::int32_t length) {
+    if (marker.automatic) {
+        const std::int32_t siteEnd = marker.sitePosition + marker.siteLength - 1;
+        const bool siteHoldsOrigin = (marker.sitePosition < p && p <= siteEnd) ||
+                                     (siteEnd >= length && p <= siteEnd - length);
+        if (siteHoldsOrigin) {
+            marker.automatic = false;
+            AppendLabelTag(marker.text, kSplitTag);
+        }
+    }
+    const std::int32_t d = rotationShift(marker.position, p, length);
+    marker.position += d;
+    if (marker.automatic)
+        marker.sitePosition += d;
+    return {};
+}
+
+ObjectOutcome rotateArc(ArcObject& arc, std::int32_t p, std::int32_t length) {
+    const std::int32_t s = arc.position;
+    const std::int32_t e = arc.LastBase();
+    const bool holdsOrigin = (s < p && p <= e) || (e >= length && p <= e - length);
+    if (!holdsOrigin) {
+        arc.position = s + rotationShift(s, p, length);
+        return {};
+    }
+    // The part from s up to the origin goes to the end; the rest starts at 0.
+    const std::int32_t first = p < s ? length - s : -s;
+    const std::int32_t start = p < s ? s - p : s + length - p;
+    const std::int32_t oldLength = arc.length;
+    arc.position = start;
+    arc.length = first + p;
+    AppendLabelTag(arc.text, kFragmentTag);
+    return {false, arcPiece(arc, 0, oldLength - (first + p))};
+}
+
+void layOutAfterEdit(PlasmidManager& plasmid) {
+    plasmid.RecomputeAllArcs();
+    plasmid.LayoutAllLabels();
+}
+
+} // namespace
+
+/// Visits the exact markers and arcs from the last object to the first, removing and cutting
+/// as the edit says; pieces are appended afterwards in the order they were made.
+template <typename MarkerEdit, typename ArcEdit>
+static void editMapObjects(std::vector<std::unique_ptr<ObjectBase>>& objects,
+                           MarkerEdit&& editMarker, ArcEdit&& editArc,
+                           std::vector<std::unique_ptr<ObjectBase>>& pieces) {
+    for (std::size_t i = objects.size(); i-- > 0;) {
+        ObjectBase& object = *objects[i];
+        ObjectOutcome outcome;
+        if (object.Kind() == ObjectKind::Marker)
+            outcome = editMarker(static_cast<MarkerObject&>(object));
+        else if (object.Kind() == ObjectKind::Arc)
+            outcome = editArc(static_cast<ArcObject&>(object));
+        else
+            continue;
+        if (outcome.removed)
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+        else if (outcome.piece)
+            pieces.push_back(std::move(outcome.piece));
+    }
+}
+
+void PlasmidManager::AppendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies) {
+    for (auto& copy : copies)
+        AppendQuietly(std::move(copy));
+}
+
+void PlasmidManager::DeleteBasesAndObjects(std::int32_t from, std::int32_t to) {
+    if (sequence)
+        sequence->Delete(from, to);
+    length -= to - from + 1;
+    std::vector<std::unique_ptr<ObjectBase>> pieces;
+    editMapObjects(
+        objects_, [&](MarkerObject& m) { return deleteFromMarker(m, from, to); },
+        [&](ArcObject& a) { return deleteFromArc(a, from, to); }, pieces);
+    AppendMapObjectCopies(std::move(pieces));
+}
+
+void PlasmidManager::InsertBasesAndObjects(std::int32_t at, std::optional<std::string_view> text,
+                                           std::int32_t count) {
+    if (text && !sequence) {
+        sequence = std::make_unique<SequenceData>();
+        sequence->bases.assign(static_cast<std::size_t>(length), 'X');
+    }
+    if (sequence)
+        sequence->Insert(at, text, count);
+    length += count;
+    std::vector<std::unique_ptr<ObjectBase>> pieces;
+    editMapObjects(
+        objects_, [&](MarkerObject& m) { return insertIntoMarker(m, at, count); },
+        [&](ArcObject& a) { return insertIntoArc(a, at, count); }, pieces);
+    AppendMapObjectCopies(std::move(pieces));
+}
+
+void PlasmidManager::RotateObjects(std::int32_t p) {
+    std::vector<std::unique_ptr<ObjectBase>> pieces;
+    editMapObjects(
+        objects_, [&](MarkerObject& m) { return rotateMarker(m, p, length); },
+        [&](ArcObject& a) { return rotateArc(a, p, length); }, pieces);
+    AppendMapObjectCopies(std::move(pieces));
+}
+
+bool PlasmidManager::DeleteRegion(std::int32_t from, std::int32_t to) {
+    if (!canDelete(*this, from, to))
+        return false;
+    const std::int32_t oldLength = length;
+    DeleteBasesAndObjects(from, to);
+    layOutAfterEdit(*this);
+    if (sequence)
+        sequence->features = FeaturesAfterDeletion(sequence->features, from, to, oldLength);
+    return true;
+}
+
+bool PlasmidManager::InsertText(std::int32_t at, std::optional<std::string_view> text,
+                                std::int32_t count) {
+    if (!sequenceMatchesLength(*this) || !canInsert(length, at, text, count))
+        return false;
+    if (count == 0)
+        return true; // nothing to insert: no arc is cut for it
+    // A text may be part of this plasmid's own sequence, which the insertion rebuilds.
+    const std::optional<std::string> ownText =
+        text ? std::optional<std::string>(std::string(text->substr(0, std::size_t(count))))
+             : std::nullopt;
+    InsertBasesAndObjects(at, ownText, count);
+    layOutAfterEdit(*this);
+    if (sequence)
+        sequence->features = FeaturesAfterInsertion(sequence->features, at, count);
+    return true;
+}
+
+bool PlasmidManager::ReplaceRegion(std::int32_t from, std::int32_t to,
+                                   std::optional<std::string_view> text, std::int32_t count) {
+    if (!canDelete(*this, from, to) || !canInsert(length - (to - from + 1), from, text, count))
+        return false;
+    const std::optional<std::string> ownText =
+        text ? std::optional<std::string>(std::string(*text)) : std::nullopt;
+    return DeleteRegion(from, to) && InsertText(from, ownText, count);
+}
+
+bool PlasmidManager::InsertPlasmid(std::int32_t at, const PlasmidManager& other) {
+    if (length == 0 || !sequenceMatchesLength(*this))
+        return false;
+    // Take what is needed from the other plasmid first: it may be this one.
+    const std::int32_t count = other.length;
+    const std::optional<std::string> otherBases =
+        other.sequence ? std::optional<std::string>(other.sequence->bases) : std::nullopt;
+    if (!canInsert(length, at, otherBases, count))
+        return false;
+    std::vector<std::unique_ptr<ObjectBase>> copies;
+    for (const auto& object : other.Objects()) {
+        if (object->Kind() != ObjectKind::Marker && object->Kind() != ObjectKind::Arc)
+            continue;
+        std::unique_ptr<ObjectBase> copy = object->Clone();
+        auto& marker = static_cast<MarkerObject&>(*copy);
+        marker.position += at;
+        // A copied site marker keeps pointing at its recognition site in the new numbering.
+        if (marker.automatic)
+            marker.sitePosition += at;
+        copies.push_back(std::move(copy));
+    }
+    if (count > 0)
+        InsertBasesAndObjects(at, otherBases, count);
+    AppendMapObjectCopies(std::move(copies));
+    layOutAfterEdit(*this);
+    if (sequence && count > 0)
+        sequence->features = FeaturesAfterInsertion(sequence->features, at, count);
+    return true;
+}
+
+bool PlasmidManager::ReplaceWithPlasmid(std::int32_t from, std::int32_t to,
+                                        const PlasmidManager& other) {
+    if (!canDelete(*this, from, to) || &other == this)
+        return false;
+    const std::int32_t remaining = length - (to - from + 1);
+    // Inserting a plasmid needs something to insert into.
+    if (remaining == 0)
+        return false;
+    const std::optional<std::string_view> otherBases =
+        other.sequence ? std::optional<std::string_view>(other.sequence->bases) : std::nullopt;
+    if (!canInsert(remaining, from, otherBases, other.length))
+        return false;
+    return DeleteRegion(from, to) && InsertPlasmid(from, other);
+}
+
+bool PlasmidManager::OpenAt(std::int32_t p) {
+    if (length == 0 || linear || !sequenceMatchesLength(*this) || p < 0 || p >= length)
+        return false;
+    if (sequence)
+        sequence->Rotate(p);
+    RotateObjects(p);
+    linear = true;
+    layOutAfterEdit(*this);
+    if (sequence)
+        sequence->features = FeaturesAfterRotation(sequence->features, p, length);
+    return true;
+}
+
+bool PlasmidManager::CloseCircle() {
+    if (length == 0 || !linear)
+        return false;
+    linear = false;
+    layOutAfterEdit(*this);
+    return true;
+}
+
+std::optional<std::int32_t> PlasmidManager::OpenOriginFromSelection() const {
+    const ObjectBase* first = FirstSelected();
+    if (first == nullptr || first->Kind() == ObjectKind::Text)
+        return std::nullopt;
+    return static_cast<const MarkerObject*>(first)->position;
+}
+
+} // namespace orbicle

@@ -1,0 +1,40 @@
+#include "core/model/text_measurer.h"
+
+#include <algorithm>
+
+namespace orbicle {
+
+std::int32_t TextMeasurer::lineWidth(const FontDescr& font, const StyleText& text,
+                                     std::size_t begin, std::size_t end) const {
+    std::int32_t width = 0;
+    std::size_t runStart = begin;
+    while (runStart < end) {
+        const std::uint8_t style = text.styleAt(runStart);
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < end && text.styleAt(runEnd) == style)
+            ++runEnd;
+        width += runWidth(font, style,
+                          std::string_view(text.text).substr(runStart, runEnd - runStart));
+        runStart = runEnd;
+    }
+    return width;
+}
+
+TSize TextMeasurer::measure(const FontDescr& font, const StyleText& text) const {
+    const std::int32_t line = lineHeight(font);
+    std::int32_t widest = 0;
+    std::int32_t lines = 1;
+    std::size_t lineStart = 0;
+    const std::size_t n = text.text.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i == n || text.text[i] == '\r') {
+            widest = std::max(widest, lineWidth(font, text, lineStart, i));
+            lineStart = i + 1;
+            if (i < n)
+                ++lines;
+        }
+    }
+    return {widest + line / 4, lines * line};
+}
+
+} // namespace orbicle

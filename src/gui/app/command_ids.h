@@ -1,0 +1,62 @@
+#pragma once
+
+namespace orbicle {
+
+/// Command identities. The same number names the menu item, the tool bar button, the
+/// status-bar hint and the help topic of a command.
+enum CommandId : int {
+    // Frame and framework
+    kCmFileNew = 24331,
+    kCmFileOpen = 24332,
+    kCmFileSave = 24333,
+    kCmFileSaveAs = 24334,
+    kCmFileRevert = 24335,
+    kCmFileClose = 24339,
+    kCmFilePrint = 24337,
+    kCmFilePrinterSetup = 24338,
+    kCmExit = 24310,
+    kCmEditCopy = 24323,
+    kCmEditPaste = 24324,
+    kCmCascade = 24361,
+    kCmTileVertical = 24362,
+    kCmTileHorizontal = 24363,
+    kCmArrangeIcons = 24364,
+    kCmCloseAll = 24365,
+    kCmHelpIndex = 24342,
+    kCmHelpUsing = 24346,
+    kCmAbout = 901,
+    // Map view: Edit
+    kCmEditItem = 101,
+    kCmDeleteItem = 102,
+    kCmPlasmidOptions = 103,
+    kCmCloseSequence = 104,
+    kCmOpenSequence = 105,
+    kCmExportGraphic = 106,
+    kCmGlobalProperties = 108,
+    // Insert
+    kCmAddText = 111,
+    kCmAddMarker = 112,
+    kCmAddArc = 113,
+    kCmInsertPlasmidFile = 114,
+    kCmBlankSegment = 115,
+    kCmDeleteRegion = 116,
+    kCmInsertSequenceFile = 117,
+    kCmInsertGenBank = 118,
+    // Sequence editor
+    kCmFind = 206,
+    kCmFindAgain = 207,
+    // Sequence
+    kCmRestrictionEnzymes = 401,
+    kCmFeatures = 402,
+    kCmEditEnzymes = 403,
+    // View
+    kCmViewSequence = 501,
+    kCmViewDigest = 502,
+    kCmViewDrawing = 503,
+    kCmViewOutline = 504,
+    kCmViewSequenceEditor = 505,
+    kCmDeferUpdates = 507,
+    kCmZoom = 701
+};
+
+} // namespace orbicle

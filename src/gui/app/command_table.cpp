@@ -1,0 +1,115 @@
+#include "gui/app/command_table.h"
+
+#include "gui/app/command_ids.h"
+
+#include <algorithm>
+
+namespace orbicle {
+
+const std::vector<CommandInfo>& commandTable() {
+    static const std::vector<CommandInfo> table = {
+        {kCmFileNew, "&New", "", "Create a new plasmid", ":/icons/new.svg"},
+        {kCmFileOpen, "&Open...", "", "Open an existing plasmid file", ":/icons/open.svg"},
+        {kCmFileSave, "&Save", "", "Save the active plasmid", ":/icons/save.svg"},
+        {kCmFileSaveAs, "Save &As...", "", "Save the active plasmid under a new name",
+         ":/icons/save_as.svg"},
+        {kCmFileRevert, "&Revert To Saved", "", "Discard the changes and reload the saved file",
+         ""},
+        {kCmFileClose, "&Close", "", "Close the active plasmid", ""},
+        {kCmGlobalProperties, "Proper&ties...", "", "Edit Orbicle Global Porperties", ""},
+        {kCmEditEnzymes, "Edit En&zymes...", "", "Edit the list of Restriction Enzymes", ""},
+        {kCmFilePrint, "&Print...", "", "Print the active view", ":/icons/print.svg"},
+        {kCmFilePrinterSetup, "Printer &Setup...", "", "Choose a printer and its settings", ""},
+        {kCmExportGraphic, "&Export Graphic File...", "", "Save the map as a graphic file", ""},
+        {kCmExit, "E&xit", "", "Quit Orbicle", ""},
+        {kCmEditCopy, "&Copy", "", "Copy to the clipboard", ":/icons/copy.svg"},
+        {kCmEditPaste, "&Paste", "", "Insert the clipboard contents", ""},
+        {kCmEditItem, "&Edit Item\tReturn", "Return", "Edit the currently selected item.", ""},
+        {kCmDeleteItem, "&Delete Item\tDel", "Del", "Delete the currently selected items", ""},
+        {kCmCloseSequence, "C&lose Sequence", "", "Convert a linear sequence into a circular one",
+         ":/icons/close_sequence.svg"},
+        {kCmOpenSequence, "&Open Sequence...", "", "Convert a circular sequence into a linear one",
+         ":/icons/open_sequence.svg"},
+        {kCmPlasmidOptions, "&Plasmid Options...", "", "Set drawing options for this plasmid", ""},
+        {kCmAddText, "&Text...", "", "Add a text to the map", ":/icons/text.svg"},
+        {kCmAddMarker, "&Marker...", "", "Add a marker to the map", ":/icons/marker.svg"},
+        {kCmAddArc, "&Arc...", "", "Add an arc to the map", ":/icons/arc.svg"},
+        {kCmInsertPlasmidFile, "&Orbicle File...", "",
+         "Insert the sequence of a plasmid file into the sequence", ":/icons/insert_plasmid.svg"},
+        {kCmInsertSequenceFile, "&Sequence file...", "", "Insert a sequence file into the sequence",
+         ":/icons/insert_sequence.svg"},
+        {kCmInsertGenBank, "&GenBank file...", "", "Insert a GenBank file into the sequence",
+         ":/icons/insert_genbank.svg"},
+        {kCmBlankSegment, "&Blank Segment...", "",
+         "Insert a string of unknown basepairs into the sequence", ":/icons/blank_segment.svg"},
+        {kCmDeleteRegion, "Delete &Region...", "", "Delete a region from the current sequence",
+         ":/icons/delete_region.svg"},
+        {kCmFind, "&Find...\tF2", "F2", "Find a string in the sequence", ""},
+        {kCmFindAgain, "Find &Again\tF3", "F3", "Find the next occurrence of the string", ""},
+        {kCmRestrictionEnzymes, "&Restriction Enzymes...", "",
+         "Automatically locate and label restriction enzyme recognition sequences",
+         ":/icons/enzymes.svg"},
+        {kCmFeatures, "&Features...", "", "Select and Label Features Automatically",
+         ":/icons/features.svg"},
+        {kCmViewSequenceEditor, "Sequence &Editor", "", "Open the sequence editor", ""},
+        {kCmViewOutline, "&Outline", "", "Open an outline window", ""},
+        {kCmViewSequence, "&Sequence", "", "Open a sequence window", ""},
+        {kCmViewDigest, "Di&gest", "", "Open a restriction digest window", ""},
+        {kCmViewDrawing, "&Drawing", "", "Open a drawing window", ""},
+        {kCmDeferUpdates, "Defer &Updates", "",
+         "Toggle updating of other views while using sequence editor", ""},
+        {kCmZoom, "&Zoom...", "", "Change the display zoom of the map", ""},
+        {kCmCascade, "&Cascade", "", "Arrange the windows so that they overlap", ""},
+        {kCmTileVertical, "&Tile Vertical", "", "Arrange the windows side by side", ""},
+        {kCmTileHorizontal, "Tile &Horizontal", "", "Arrange the windows one above the other", ""},
+        {kCmArrangeIcons, "Arrange &Icons", "", "Arrange the minimized windows", ""},
+        {kCmCloseAll, "C&lose All", "", "Close all windows", ""},
+        {kCmHelpIndex, "&Index\tF1", "F1", "Show the help index", ""},
+        {kCmHelpUsing, "&Using help", "", "How to use the help window", ""},
+        {kCmAbout, "&About...", "", "Show the program name and version", ":/icons/about.svg"},
+    };
+    return table;
+}
+
+const CommandInfo* findCommand(int id) {
+    const auto& table = commandTable();
+    const auto it =
+        std::find_if(table.begin(), table.end(), [id](const CommandInfo& c) { return c.id == id; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+QString commandHint(int id) {
+    const CommandInfo* info = findCommand(id);
+    return info ? QString::fromLatin1(info->hint) : QString();
+}
+
+const std::vector<int>& toolBarLayout() {
+    static const std::vector<int> layout = {kCmFileNew,
+                                            kCmFileOpen,
+                                            kCmFileSave,
+                                            kCmFileSaveAs,
+                                            0,
+                                            kCmFilePrint,
+                                            0,
+                                            kCmEditCopy,
+                                            kCmCloseSequence,
+                                            kCmOpenSequence,
+                                            0,
+                                            kCmInsertPlasmidFile,
+                                            kCmBlankSegment,
+                                            kCmInsertSequenceFile,
+                                            kCmInsertGenBank,
+                                            kCmDeleteRegion,
+                                            0,
+                                            kCmAddText,
+                                            kCmAddMarker,
+                                            kCmAddArc,
+                                            0,
+                                            kCmRestrictionEnzymes,
+                                            kCmFeatures,
+                                            0,
+                                            kCmAbout};
+    return layout;
+}
+
+} // namespace orbicle

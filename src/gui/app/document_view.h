@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/model/geometry_types.h"
+#include "core/model/object_changed_data.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace orbicle {
+
+class DocumentView;
+class PlasmidDocument;
+
+/// One notification from a document to its views: the code and the one item it carries.
+struct DocumentNotification {
+    std::int32_t code = 0;
+    const TObjectChangedData* record = nullptr; ///< codes 100 .. 107
+    DocumentView* view = nullptr;               ///< codes 108 and 109
+    TRect pageArea;                             ///< code 110
+};
+
+/// A window onto a plasmid document. The document tells it about every change.
+class DocumentView {
+  public:
+    virtual ~DocumentView() = default;
+
+    virtual PlasmidDocument& document() const = 0;
+    virtual void documentNotify(const DocumentNotification& notification) = 0;
+    /// The widget shown in the frame.
+    virtual QWidget* viewWidget() = 0;
+    /// What follows the document title in the window caption, e.g. " - Map View".
+    virtual QString captionSuffix() const = 0;
+
+    /// Carries out a menu command; false when this view does not handle it.
+    virtual bool handleCommand(int id) = 0;
+    /// Whether the view handles the command; `enabled` is then set. False leaves it to the frame.
+    virtual bool commandState(int id, bool& enabled) const = 0;
+    /// The menus this view adds to the menu bar: each a title and its command ids (0 is a
+    /// separator).
+    struct MenuLayout {
+        QString title;
+        std::vector<int> commands;
+    };
+    virtual std::vector<MenuLayout> menus() const = 0;
+};
+
+} // namespace orbicle

@@ -1,0 +1,61 @@
+#include "gui/app/plasmid_app.h"
+
+#include "core/model/global_options.h"
+#include "core/model/global_options_file.h"
+#include "gui/app/document_manager.h"
+#include "gui/app/page_area.h"
+#include "gui/app/plasmid_frame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace orbicle {
+
+TPlasmidApp::TPlasmidApp(QString appDirectory, QString configDirectory)
+    : appDirectory_(std::move(appDirectory)), configDirectory_(std::move(configDirectory)),
+      manager_(std::make_unique<TMyDocManager>()),
+      frame_(std::make_unique<TPlasmidFrame>(*manager_)) {
+    setCurrentPageArea(pageAreaOfDefaultPrinter());
+}
+
+TPlasmidApp::~TPlasmidApp() {
+    // Views go before the documents they show.
+    frame_.reset();
+    manager_.reset();
+}
+
+QString TPlasmidApp::directoryOf(const QString& programPath) {
+    QString directory = QFileInfo(programPath).absolutePath();
+    if (!directory.endsWith(QLatin1Char('/')))
+        directory += QLatin1Char('/');
+    return directory;
+}
+
+QStringList TPlasmidApp::splitCommandLine(const QStringList& arguments) {
+    static const QRegularExpression separators(QStringLiteral("[ ,;]"));
+    return arguments.join(QLatin1Char(' ')).split(separators, Qt::SkipEmptyParts);
+}
+
+bool TPlasmidApp::loadGlobalOptions(const QString& appDirectory, const QString& configDirectory) {
+    const QString name = QString::fromLatin1(kOptionsFile);
+    QStringList candidates;
+    if (!configDirectory.isEmpty())
+        candidates << QDir(configDirectory).filePath(name);
+    candidates << QDir(appDirectory).filePath(name);
+    for (const QString& path : candidates) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (ReadGlobalOptionsFile(path.toStdString(), GlobalOptions::current()))
+            return true;
+    }
+    return false;
+}
+
+void TPlasmidApp::start(const QStringList& arguments) {
+    frame_->show();
+    frame_->openFiles(splitCommandLine(arguments));
+    loadGlobalOptions(appDirectory_, configDirectory_);
+}
+
+} // namespace orbicle

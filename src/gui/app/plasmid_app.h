@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace orbicle {
+
+class TMyDocManager;
+class TPlasmidFrame;
+
+/// The application: finds its folder, builds the frame and the document manager, opens the
+/// files named on the command line and loads the global options.
+class TPlasmidApp : public QObject {
+    Q_OBJECT
+  public:
+    /// `appDirectory` is where ORBICLE.CFG is looked for; `configDirectory` is the user's
+    /// configuration folder, whose copy wins when it exists.
+    TPlasmidApp(QString appDirectory, QString configDirectory);
+    ~TPlasmidApp() override;
+
+    /// Shows the frame, opens the files of the command line, then reads the global options.
+    void start(const QStringList& arguments);
+
+    TMyDocManager& manager() { return *manager_; }
+    TPlasmidFrame& frame() { return *frame_; }
+    const QString& appDirectory() const { return appDirectory_; }
+
+    /// The folder of a program file, always ending with a separator.
+    static QString directoryOf(const QString& programPath);
+    /// File names of a command line, split at blanks, commas and semicolons.
+    static QStringList splitCommandLine(const QStringList& arguments);
+    /// Reads ORBICLE.CFG (the configuration folder's first); the defaults stay when neither
+    /// can be read. Returns whether a file was read.
+    static bool loadGlobalOptions(const QString& appDirectory, const QString& configDirectory);
+
+    static constexpr const char* kOptionsFile = "ORBICLE.CFG";
+
+  private:
+    QString appDirectory_;
+    QString configDirectory_;
+    std::unique_ptr<TMyDocManager> manager_;
+    std::unique_ptr<TPlasmidFrame> frame_;
+};
+
+} // namespace orbicle

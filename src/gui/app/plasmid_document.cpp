@@ -1,0 +1,327 @@
+#include "gui/app/plasmid_document.h"
+
+#include "core/map/arc_interference_listener.h"
+#include "core/model/plasmid_file.h"
+#include "gui/app/user_prompts.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace orbicle {
+
+namespace {
+
+const TextMeasurer* defaultMeasurer = nullptr;
+
+/// Shows the arc-overlap message of the layout.
+class PromptingInterferenceListener final : public ArcInterferenceListener {
+  public:
+    void arcInterferes(const std::string& message, const std::string& caption) override {
+        UserPrompts::current().message(nullptr, QString::fromStdString(message),
+                                       QString::fromStdString(caption), UserPrompts::Icon::Warning);
+    }
+};
+
+void showFrameworkError(const char* text) {
+    UserPrompts::current().message(nullptr, QString::fromLatin1(text),
+                                   QString::fromLatin1(kAppCaption), UserPrompts::Icon::Warning);
+}
+
+bool movesMarkers(const ObjectBase& object) {
+    return object.Kind() != ObjectKind::Text;
+}
+
+} // namespace
+
+void PlasmidDocument::setDefaultMeasurer(const TextMeasurer* measurer) {
+    defaultMeasurer = measurer;
+}
+
+PlasmidDocument::PlasmidDocument(QObject* parent)
+    : QObject(parent), plasmid_(std::make_unique<PlasmidManager>()),
+      interferenceListener_(std::make_unique<PromptingInterferenceListener>()) {
+    plasmid_->SetMeasurer(defaultMeasurer);
+    plasmid_->SetInterferenceListener(interferenceListener_.get());
+}
+
+PlasmidDocument::~PlasmidDocument() = default;
+
+void PlasmidDocument::setPath(const QString& path) {
+    if (path == path_)
+        return;
+    path_ = path;
+    emit titleChanged();
+}
+
+QString PlasmidDocument::title() const {
+    return path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
+}
+
+void PlasmidDocument::setModified(bool modified) {
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
+}
+
+void PlasmidDocument::attachView(DocumentView* view) {
+    if (std::find(views_.begin(), views_.end(), view) == views_.end())
+        views_.push_back(view);
+}
+
+void PlasmidDocument::detachView(DocumentView* view) {
+    if (receiver_ == view) {
+        // The receiving view is going away: the others must hear again.
+        receiver_ = nullptr;
+        plasmid_->EndDeferredLayout();
+    }
+    const auto oldCount = views_.size();
+    views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
+    if (views_.empty() && oldCount != 0)
+        emit lastViewDetached();
+}
+
+void PlasmidDocument::send(const DocumentNotification& notification) {
+    if (receiver_ != nullptr) {
+        receiver_->documentNotify(notification);
+    } else {
+        // A view may close itself while being told; work on a copy of the list.
+        const std::vector<DocumentView*> listeners = views_;
+        for (DocumentView* view : listeners)
+            if (std::find(views_.begin(), views_.end(), view) != views_.end())
+                view->documentNotify(notification);
+    }
+    emit notified(notification.code);
+}
+
+void PlasmidDocument::sendRecord(std::unique_ptr<TObjectChangedData> record, bool markModified) {
+    if (markModified)
+        setModified(true);
+    record_ = std::move(record);
+    DocumentNotification notification;
+    notification.code = record_->code;
+    notification.record = record_.get();
+    send(notification);
+}
+
+// --- File operations -------------------------------------------------------------------------
+
+bool PlasmidDocument::readFile(const QString& path) {
+    const ReadResult result = ReadPlasmidFile(path.toStdString(), *plasmid_);
+    if (result)
+        return true;
+    showFrameworkError(result.status == ReadStatus::OpenFailed ? "Unable to open document."
+                                                               : "Document read error.");
+    return false;
+}
+
+bool PlasmidDocument::open(const QString& path) {
+    DocumentView* receiver = receiver_;
+    if (receiver != nullptr)
+        endDeferredUpdates();
+    const QString source = path.isEmpty() ? path_ : path;
+    bool ok = true;
+    if (!source.isEmpty()) {
+        ok = readFile(source);
+        if (ok)
+            setPath(source);
+    }
+    if (ok) {
+        open_ = true;
+        record_.reset();
+        setModified(false);
+        DocumentNotification revert;
+        revert.code = kNotifyRevert;
+        send(revert);
+    }
+    if (receiver != nullptr)
+        beginDeferredUpdates(receiver);
+    return ok;
+}
+
+bool PlasmidDocument::commit(bool force) {
+    if (!modified_ && !force)
+        return true;
+    if (path_.isEmpty())
+        return false;
+    DocumentView* receiver = receiver_;
+    if (receiver != nullptr)
+        endDeferredUpdates();
+    std::string error;
+    const bool ok = WritePlasmidFile(path_.toStdString(), *plasmid_, error);
+    if (ok)
+        setModified(false);
+    else
+        showFrameworkError("Document write error.");
+    if (receiver != nullptr)
+        beginDeferredUpdates(receiver);
+    return ok;
+}
+
+bool PlasmidDocument::saveAs(const QString& path) {
+    const QString previous = path_;
+    path_ = path;
+    if (commit(true)) {
+        path_ = previous;
+        setPath(path);
+        return true;
+    }
+    path_ = previous;
+    return false;
+}
+
+bool PlasmidDocument::revert(bool clear) {
+    if (clear) {
+        plasmid_->Reset();
+        record_.reset();
+        setModified(false);
+        notifyPlasmidChanged(false);
+        return true;
+    }
+    return open();
+}
+
+void PlasmidDocument::close() {
+    if (receiver_ != nullptr)
+        endDeferredUpdates();
+    open_ = false;
+}
+
+// --- Changes ---------------------------------------------------------------------------------
+
+ObjectBase* PlasmidDocument::selectAt(TPoint point, bool extend) {
+    ObjectBase* hit = nullptr;
+    for (const auto& object : plasmid_->Objects())
+        if (object->HitTest(point)) {
+            hit = object.get();
+            break;
+        }
+    if (extend) {
+        if (hit != nullptr && !hit->selected)
+            selectObject(hit, false);
+    } else {
+        selectObject(hit, true);
+    }
+    return hit;
+}
+
+void PlasmidDocument::selectObject(ObjectBase* object, bool exclusive) {
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifySelectionChanged;
+    record->object = object;
+    if (exclusive)
+        for (ObjectBase* other : plasmid_->SelectedObjects())
+            if (other != object) {
+                record->oldBounds = record->oldBounds.united(other->GetBounds());
+                other->selected = false;
+            }
+    if (object != nullptr) {
+        plasmid_->SetSelected(object, true);
+        record->newBounds = object->GetBounds();
+    }
+    sendRecord(std::move(record), false);
+}
+
+bool PlasmidDocument::moveSelectedTexts(std::int32_t dx, std::int32_t dy) {
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifyTextsMoved;
+    bool moved = false;
+    for (ObjectBase* object : plasmid_->SelectedObjects()) {
+        if (object->Kind() != ObjectKind::Text)
+            continue;
+        record->oldBounds = record->oldBounds.united(object->GetBounds());
+        object->bounds = object->bounds.offset(dx, dy);
+        record->newBounds = record->newBounds.united(object->GetBounds());
+        moved = true;
+    }
+    if (!moved || (dx == 0 && dy == 0))
+        return false;
+    sendRecord(std::move(record));
+    return true;
+}
+
+bool PlasmidDocument::deleteSelected() {
+    const std::vector<ObjectBase*> selected = plasmid_->SelectedObjects();
+    if (selected.empty())
+        return false;
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifyObjectsDeleted;
+    for (ObjectBase* object : selected) {
+        record->oldBounds = record->oldBounds.united(object->GetBounds());
+        record->markersMoved = record->markersMoved || movesMarkers(*object);
+        std::unique_ptr<ObjectBase> taken = plasmid_->RemoveObject(object);
+        taken->selected = false;
+        record->removed.push_back(std::move(taken));
+    }
+    sendRecord(std::move(record));
+    return true;
+}
+
+ObjectBase* PlasmidDocument::addObject(std::unique_ptr<ObjectBase> object) {
+    ObjectBase* added = plasmid_->AddObject(std::move(object));
+    if (plasmid_->IndexOf(added) < 0)
+        return nullptr;
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifyObjectAdded;
+    record->object = added;
+    record->oldBounds = added->GetBounds();
+    record->markersMoved = movesMarkers(*added);
+    sendRecord(std::move(record));
+    return added;
+}
+
+void PlasmidDocument::initBlank(const std::string& title, std::int32_t basePairs, bool linear) {
+    plasmid_->InitBlank(title, basePairs, linear);
+    record_.reset();
+    notifyPlasmidChanged(true);
+}
+
+void PlasmidDocument::repaintObject(ObjectBase* object) {
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifyRepaintObject;
+    record->object = object;
+    if (object != nullptr)
+        record->oldBounds = object->GetBounds();
+    sendRecord(std::move(record), false);
+}
+
+void PlasmidDocument::notifyPlasmidChanged(bool markModified) {
+    if (markModified)
+        setModified(true);
+    DocumentNotification notification;
+    notification.code = kNotifyPlasmidChanged;
+    send(notification);
+}
+
+void PlasmidDocument::setPageArea(const TRect& pageArea) {
+    DocumentNotification notification;
+    notification.code = kNotifyPageArea;
+    notification.pageArea = pageArea;
+    send(notification);
+}
+
+void PlasmidDocument::beginDeferredUpdates(DocumentView* view) {
+    if (view == nullptr)
+        return;
+    receiver_ = view;
+    plasmid_->BeginDeferredLayout();
+    DocumentNotification notification;
+    notification.code = kNotifyDeferBegin;
+    notification.view = view;
+    send(notification);
+}
+
+void PlasmidDocument::endDeferredUpdates() {
+    DocumentView* former = receiver_;
+    if (former == nullptr)
+        return;
+    receiver_ = nullptr;
+    plasmid_->EndDeferredLayout();
+    DocumentNotification notification;
+    notification.code = kNotifyDeferEnd;
+    notification.view = former;
+    send(notification);
+    notifyPlasmidChanged(false);
+}
+
+} // namespace orbicle

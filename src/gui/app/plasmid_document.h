@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/model/plasmid_manager.h"
+#include "gui/app/document_view.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace orbicle {
+
+class TextMeasurer;
+class ArcInterferenceListener;
+
+/// A plasmid document: owns one plasmid, carries out every change to it, keeps the modified
+/// flag and tells its views what changed. While deferred updates run, only the receiving
+/// view hears the notifications.
+class PlasmidDocument : public QObject {
+    Q_OBJECT
+  public:
+    explicit PlasmidDocument(QObject* parent = nullptr);
+    ~PlasmidDocument() override;
+
+    PlasmidManager& plasmid() { return *plasmid_; }
+    const PlasmidManager& plasmid() const { return *plasmid_; }
+
+    /// The file the document belongs to; empty for a new document.
+    const QString& path() const { return path_; }
+    void setPath(const QString& path);
+    /// The file name without folders, or "Untitled".
+    QString title() const;
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+    bool isOpen() const { return open_; }
+
+    // Views
+    void attachView(DocumentView* view);
+    void detachView(DocumentView* view);
+    const std::vector<DocumentView*>& views() const { return views_; }
+    DocumentView* deferredReceiver() const { return receiver_; }
+
+    // File operations. Failures are shown with the framework messages and return false.
+    /// Reads the file (the document's own path when none is given). A failed read leaves the
+    /// plasmid as it was.
+    bool open(const QString& path = QString());
+    /// Writes the plasmid to its path when modified, or always when forced. A failed write
+    /// leaves the file on disk as it was and the document modified.
+    bool commit(bool force = false);
+    /// Writes to another file and takes it as the document's path on success.
+    bool saveAs(const QString& path);
+    /// Reads the file again, dropping the changes; with `clear` only empties the document.
+    bool revert(bool clear = false);
+    void close();
+
+    // Changes
+    /// Selects the first object whose hit test accepts the point. Without `extend` the
+    /// selection becomes exactly that object (empty when none); with it the object is added
+    /// and nothing is deselected. Returns the hit object.
+    ObjectBase* selectAt(TPoint point, bool extend);
+    /// Makes an object selected, alone when exclusive.
+    void selectObject(ObjectBase* object, bool exclusive);
+    /// Moves the label boxes of the selected plain texts by the offset.
+    bool moveSelectedTexts(std::int32_t dx, std::int32_t dy);
+    /// Removes every selected object; the last record keeps them.
+    bool deleteSelected();
+    /// Adds an object made elsewhere (the plasmid lays it out). Returns it, or null when the
+    /// plasmid did not keep it.
+    ObjectBase* addObject(std::unique_ptr<ObjectBase> object);
+    /// Makes the document a new plasmid of the given length with its title texts.
+    void initBlank(const std::string& title, std::int32_t basePairs, bool linear);
+    /// Asks the views to repaint an object's area.
+    void repaintObject(ObjectBase* object);
+    /// The plasmid changed as a whole: every view redraws.
+    void notifyPlasmidChanged(bool markModified = true);
+    /// The printable page area changed.
+    void setPageArea(const TRect& pageArea);
+
+    /// From now on only `view` hears notifications, and layout waits.
+    void beginDeferredUpdates(DocumentView* view);
+    /// Carries out the waiting layout and tells every view to rebuild.
+    void endDeferredUpdates();
+
+    /// The record of the last object change.
+    const TObjectChangedData* lastRecord() const { return record_.get(); }
+
+    /// The measurer given to every document's plasmid (the program installs the Qt one).
+    static void setDefaultMeasurer(const TextMeasurer* measurer);
+
+  signals:
+    void modifiedChanged(bool modified);
+    void titleChanged();
+    /// After the views were told; for the frame's status bar.
+    void notified(int code);
+    /// The last view went away; the document is to be closed and deleted.
+    void lastViewDetached();
+
+  private:
+    void send(const DocumentNotification& notification);
+    void sendRecord(std::unique_ptr<TObjectChangedData> record, bool markModified = true);
+    bool readFile(const QString& path);
+
+    std::unique_ptr<PlasmidManager> plasmid_;
+    std::unique_ptr<ArcInterferenceListener> interferenceListener_;
+    std::unique_ptr<TObjectChangedData> record_;
+    std::vector<DocumentView*> views_;
+    DocumentView* receiver_ = nullptr;
+    QString path_;
+    bool modified_ = false;
+    bool open_ = false;
+};
+
+/// The frame caption, also the caption of the framework's messages.
+inline constexpr const char* kAppCaption = "Orbicle 2.7";
+
+} // namespace orbicle

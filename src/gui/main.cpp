@@ -1,0 +1,22 @@
+// The desktop program.
+#include "gui/app/plasmid_app.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/map/map_painting.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orbicle"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orbicle"));
+    QApplication::setApplicationVersion(QStringLiteral("2.7"));
+
+    orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
+    const QString appDirectory =
+        orbicle::TPlasmidApp::directoryOf(QApplication::applicationFilePath());
+    orbicle::TPlasmidApp shell(appDirectory,
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    shell.start(QApplication::arguments().mid(1));
+    return QApplication::exec();
+}

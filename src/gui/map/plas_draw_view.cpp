@@ -1,0 +1,493 @@
+#include "gui/map/plas_draw_view.h"
+
+#include "core/model/arc_object.h"
+#include "core/model/string_format.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/document_manager.h"
+#include "gui/app/new_plasmid_dialog.h"
+#include "gui/app/page_area.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/map/map_clipboard.h"
+#include "gui/map/map_painting.h"
+#include "gui/map/zoom_dialog.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace orbicle {
+
+namespace {
+
+QColor colorOf(ColorRef color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+bool extendsSelection(Qt::KeyboardModifiers modifiers) {
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+/// The label box and, for arcs, the band box: what a selection mark covers.
+TRect selectionArea(const ObjectBase& object) {
+    TRect area = object.GetBounds().united(object.bounds);
+    if (object.Kind() == ObjectKind::Arc)
+        area = area.united(static_cast<const ArcObject&>(object).geometry.box);
+    return area;
+}
+
+QAction* addCommand(QMenu& menu, const QString& text, int id, bool enabled) {
+    QAction* action = menu.addAction(text);
+    action->setData(id);
+    action->setEnabled(enabled);
+    return action;
+}
+
+} // namespace
+
+TPlasDrawView::TPlasDrawView(PlasmidDocument& document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), pageRect_(currentPageArea()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(120, 90);
+    document_.attachView(this);
+    takeBackground();
+    updateScroller();
+}
+
+TPlasDrawView::~TPlasDrawView() {
+    document_.detachView(this);
+}
+
+// --- Mapping and scrolling --------------------------------------------------------------------
+
+MapViewMapping TPlasDrawView::unscrolledMapping() const {
+    MapViewMapping m;
+    m.dpiX = logicalDpiX();
+    m.dpiY = logicalDpiY();
+    m.zoom = zoom_;
+    m.pageTopLeft = {pageRect_.left, pageRect_.top};
+    return m;
+}
+
+MapViewMapping TPlasDrawView::mapping() const {
+    MapViewMapping m = unscrolledMapping();
+    m.scroll = QPoint(horizontalScrollBar()->value() * scrollUnitX(),
+                      verticalScrollBar()->value() * scrollUnitY());
+    return m;
+}
+
+// One scroll unit is a quarter inch at the current zoom.
+int TPlasDrawView::scrollUnitX() const {
+    return std::max(1, unscrolledMapping().viewportExtentX() / 4);
+}
+int TPlasDrawView::scrollUnitY() const {
+    return std::max(1, unscrolledMapping().viewportExtentY() / 4);
+}
+
+void TPlasDrawView::updateScroller() {
+    const int unitX = scrollUnitX();
+    const int unitY = scrollUnitY();
+    const int rangeX = pageRect_.width() * 4 / 1440;
+    const int rangeY = pageRect_.height() * 4 / 1440;
+    const int visibleX = viewport()->width() / unitX;
+    const int visibleY = viewport()->height() / unitY;
+    horizontalScrollBar()->setRange(0, std::max(0, rangeX - visibleX));
+    horizontalScrollBar()->setPageStep(std::max(1, visibleX));
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, std::max(0, rangeY - visibleY));
+    verticalScrollBar()->setPageStep(std::max(1, visibleY));
+    verticalScrollBar()->setSingleStep(1);
+}
+
+void TPlasDrawView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScroller();
+    // Until the map was first shown, every new size centres the page: the window reaches its
+    // final size only as the frame lays it out.
+    if (!scrolledToMiddle_ && !viewport()->size().isEmpty()) {
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
+    }
+}
+
+void TPlasDrawView::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void TPlasDrawView::setZoom(int zoom) {
+    zoom = std::clamp(zoom, TZoomDialog::kMinZoom, TZoomDialog::kMaxZoom);
+    if (zoom == zoom_)
+        return;
+    // Keep the map point in the middle of the window where it is.
+    const TPoint middle = mapping().toMap(viewport()->rect().center());
+    zoom_ = zoom;
+    updateScroller();
+    const MapViewMapping m = mapping();
+    const QPoint wanted =
+        QPoint(mulDivRounded(middle.x - pageRect_.left, m.viewportExtentX(), 1440),
+               mulDivRounded(middle.y - pageRect_.top, m.viewportExtentY(), 1440)) -
+        viewport()->rect().center();
+    horizontalScrollBar()->setValue(wanted.x() / scrollUnitX());
+    verticalScrollBar()->setValue(wanted.y() / scrollUnitY());
+    viewport()->update();
+}
+
+// --- Painting ---------------------------------------------------------------------------------
+
+void TPlasDrawView::takeBackground() {
+    background_ = document_.plasmid().options.backgroundColor;
+}
+
+void TPlasDrawView::paintEvent(QPaintEvent* event) {
+    scrolledToMiddle_ = true;
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), colorOf(background_));
+    if (suspended_)
+        return;
+    painter.setTransform(mapping().transform());
+    paintPlasmid(painter, document_.plasmid());
+    paintSelectionMarks(painter, document_.plasmid());
+    if (dragging_ && !dragRects_.empty()) {
+        // Drag feedback: outlines inverted against what lies beneath.
+        QPen pen(background_ == kBlack ? QColor(Qt::white) : colorOf(background_));
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        for (const TRect& r : dragRects_)
+            painter.drawRect(QRect(r.left, r.top, r.width(), r.height()));
+    }
+}
+
+void TPlasDrawView::repaintArea(const TRect& area) {
+    if (area.isEmpty())
+        return;
+    viewport()->update(mapping().toDeviceArea(area));
+}
+
+void TPlasDrawView::repaintSelectionOf(const TObjectChangedData& record) {
+    repaintArea(record.oldBounds);
+    for (const ObjectBase* object : document_.plasmid().SelectedObjects())
+        repaintArea(selectionArea(*object));
+    if (record.object != nullptr && document_.plasmid().IndexOf(record.object) >= 0)
+        repaintArea(selectionArea(*record.object));
+}
+
+void TPlasDrawView::repaintRecord(const TObjectChangedData& record) {
+    if (record.markersMoved) {
+        viewport()->update();
+        return;
+    }
+    repaintArea(record.oldBounds);
+    repaintArea(record.newBounds);
+}
+
+// --- Notifications ----------------------------------------------------------------------------
+
+void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
+    switch (notification.code) {
+    case kNotifyObjectAdded:
+    case kNotifyObjectRemoved:
+    case kNotifyObjectChanged:
+    case kNotifyTextsMoved:
+    case kNotifyEditItem:
+    case kNotifyObjectsDeleted:
+        if (notification.record != nullptr)
+            repaintRecord(*notification.record);
+        break;
+    case kNotifySelectionChanged:
+        if (notification.record != nullptr)
+            repaintSelectionOf(*notification.record);
+        break;
+    case kNotifyRepaintObject:
+        if (notification.record != nullptr && notification.record->object != nullptr)
+            repaintArea(selectionArea(*notification.record->object));
+        break;
+    case kNotifyDeferBegin:
+        suspended_ = true;
+        viewport()->update();
+        break;
+    case kNotifyDeferEnd:
+        suspended_ = false;
+        break;
+    case kNotifyPageArea:
+        pageRect_ = notification.pageArea;
+        updateScroller();
+        viewport()->update();
+        break;
+    case kNotifyRevert:
+    case kNotifyPlasmidChanged:
+        takeBackground();
+        viewport()->update();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Mouse ------------------------------------------------------------------------------------
+
+void TPlasDrawView::mousePressEvent(QMouseEvent* event) {
+    const QPoint device = event->position().toPoint();
+    const TPoint point = mapping().toMap(device);
+    const bool extend = extendsSelection(event->modifiers());
+    if (event->button() == Qt::LeftButton) {
+        ObjectBase* hit = document_.selectAt(point, extend);
+        viewport()->repaint();
+        if (hit == nullptr)
+            return;
+        const auto selected = document_.plasmid().SelectedObjects();
+        const bool allPlainTexts = std::all_of(selected.begin(), selected.end(), [](auto* o) {
+            return o->Kind() == ObjectKind::Text;
+        });
+        if (allPlainTexts)
+            beginDrag(point);
+    } else if (event->button() == Qt::RightButton) {
+        showContextMenu(device, event->globalPosition().toPoint(), extend);
+    }
+}
+
+void TPlasDrawView::beginDrag(TPoint point) {
+    dragging_ = true;
+    dragStart_ = dragLast_ = point;
+    dragRects_.clear();
+    for (const ObjectBase* object : document_.plasmid().SelectedObjects())
+        dragRects_.push_back(object->bounds);
+    viewport()->update();
+}
+
+void TPlasDrawView::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_)
+        return;
+    const TPoint point = mapping().toMap(event->position().toPoint());
+    const std::int32_t dx = point.x - dragLast_.x;
+    const std::int32_t dy = point.y - dragLast_.y;
+    if (dx == 0 && dy == 0)
+        return;
+    for (TRect& r : dragRects_) {
+        repaintArea(r);
+        r = r.offset(dx, dy);
+        repaintArea(r);
+    }
+    dragLast_ = point;
+}
+
+void TPlasDrawView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging_ || event->button() != Qt::LeftButton)
+        return;
+    endDrag(mapping().toMap(event->position().toPoint()));
+}
+
+void TPlasDrawView::endDrag(TPoint point) {
+    for (const TRect& r : dragRects_)
+        repaintArea(r);
+    dragging_ = false;
+    dragRects_.clear();
+    if (point != dragStart_ && pageRect_.contains(point))
+        document_.moveSelectedTexts(point.x - dragStart_.x, point.y - dragStart_.y);
+}
+
+void TPlasDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    document_.selectAt(mapping().toMap(event->position().toPoint()),
+                       extendsSelection(event->modifiers()));
+    viewport()->repaint();
+    editItem();
+}
+
+// --- Context menu -----------------------------------------------------------------------------
+
+void TPlasDrawView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend) {
+    const TPoint point = mapping().toMap(devicePoint);
+    ObjectBase* underMouse = nullptr;
+    for (const auto& object : document_.plasmid().Objects())
+        if (object->HitTest(point)) {
+            underMouse = object.get();
+            break;
+        }
+    if (underMouse == nullptr || !underMouse->selected)
+        document_.selectAt(point, extend);
+    viewport()->repaint();
+
+    QMenu menu(this);
+    buildContextMenu(menu, underMouse);
+    int chosen = 0;
+    if (menuPresenter_) {
+        chosen = menuPresenter_(menu, globalPoint);
+    } else if (QAction* action = menu.exec(globalPoint)) {
+        chosen = action->data().toInt();
+    }
+    if (chosen != 0)
+        handleCommand(chosen);
+}
+
+void TPlasDrawView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) const {
+    const auto selected = document_.plasmid().SelectedObjects();
+    bool enabled = false;
+    const auto state = [this, &enabled](int id) {
+        commandState(id, enabled);
+        return enabled;
+    };
+    if (selected.size() == 1) {
+        const ObjectKind kind = underMouse ? underMouse->Kind() : ObjectKind::Text;
+        if (underMouse == nullptr) {
+            addCommand(menu, QStringLiteral("&Edit Item"), kCmEditItem, state(kCmEditItem));
+            addCommand(menu, QStringLiteral("&Delete Item"), kCmDeleteItem, state(kCmDeleteItem));
+        } else if (kind == ObjectKind::Text) {
+            addCommand(menu, QStringLiteral("&Edit Text"), kCmEditItem, state(kCmEditItem));
+            addCommand(menu, QStringLiteral("&Delete Text"), kCmDeleteItem, state(kCmDeleteItem));
+        } else if (kind == ObjectKind::Marker) {
+            const auto* marker = static_cast<const MarkerObject*>(underMouse);
+            menu.addAction(QString::fromStdString(
+                               formatString("Marker - BP: %ld", long(marker->position))))
+                ->setEnabled(false);
+            menu.addSeparator();
+            addCommand(menu, QStringLiteral("&Edit Marker"), kCmEditItem, state(kCmEditItem));
+            addCommand(menu, QStringLiteral("&Delete Marker"), kCmDeleteItem, state(kCmDeleteItem));
+        } else {
+            const auto* arc = static_cast<const ArcObject*>(underMouse);
+            menu.addAction(QString::fromStdString(formatString(
+                               "Arc - BP: %ld-%ld", long(arc->position), long(arc->LastBase()))))
+                ->setEnabled(false);
+            menu.addSeparator();
+            addCommand(menu, QStringLiteral("&Edit Arc"), kCmEditItem, state(kCmEditItem));
+            addCommand(menu, QStringLiteral("&Delete Arc"), kCmDeleteItem, state(kCmDeleteItem));
+        }
+        menu.addSeparator();
+    } else if (selected.size() > 1) {
+        addCommand(menu, QStringLiteral("&Edit Font"), kCmEditItem, state(kCmEditItem));
+        menu.addSeparator();
+    }
+    addCommand(menu, QStringLiteral("Add &Text"), kCmAddText, state(kCmAddText));
+    addCommand(menu, QStringLiteral("Add &Marker"), kCmAddMarker, state(kCmAddMarker));
+    addCommand(menu, QStringLiteral("Add &Arc"), kCmAddArc, state(kCmAddArc));
+    menu.addSeparator();
+    addCommand(menu, QStringLiteral("&Zoom..."), kCmZoom, state(kCmZoom));
+}
+
+// --- Commands ---------------------------------------------------------------------------------
+
+std::vector<DocumentView::MenuLayout> TPlasDrawView::menus() const {
+    return {
+        {QStringLiteral("&Edit"),
+         {kCmEditCopy, 0, kCmEditItem, kCmDeleteItem, 0, kCmCloseSequence, kCmOpenSequence, 0,
+          kCmPlasmidOptions}},
+        {QStringLiteral("&Insert"),
+         {kCmAddText, kCmAddMarker, kCmAddArc, 0, kCmInsertPlasmidFile, kCmInsertSequenceFile,
+          kCmInsertGenBank, kCmBlankSegment, kCmDeleteRegion}},
+        {QStringLiteral("&Sequence"), {kCmRestrictionEnzymes, kCmFeatures}},
+        {QStringLiteral("&View"),
+         {kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmZoom}},
+    };
+}
+
+bool TPlasDrawView::commandState(int id, bool& enabled) const {
+    const PlasmidManager& plasmid = document_.plasmid();
+    switch (id) {
+    case kCmEditCopy:
+    case kCmZoom:
+        enabled = true;
+        return true;
+    case kCmDeleteItem:
+        enabled = plasmid.FirstSelected() != nullptr;
+        return true;
+    case kCmBlankSegment:
+        // On an empty plasmid this creates it; inserting into a sequence comes later.
+        enabled = plasmid.length == 0;
+        return true;
+    // Property sheets, sequence operations and insertions are not part of this build yet.
+    case kCmEditItem:
+    case kCmPlasmidOptions:
+    case kCmCloseSequence:
+    case kCmOpenSequence:
+    case kCmAddText:
+    case kCmAddMarker:
+    case kCmAddArc:
+    case kCmInsertPlasmidFile:
+    case kCmInsertSequenceFile:
+    case kCmInsertGenBank:
+    case kCmDeleteRegion:
+    case kCmRestrictionEnzymes:
+    case kCmFeatures:
+        enabled = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TPlasDrawView::handleCommand(int id) {
+    bool enabled = false;
+    if (!commandState(id, enabled))
+        return false;
+    if (!enabled)
+        return true;
+    switch (id) {
+    case kCmEditCopy:
+        copyToClipboard();
+        break;
+    case kCmZoom:
+        askZoom();
+        break;
+    case kCmDeleteItem:
+        deleteItem();
+        break;
+    case kCmEditItem:
+        editItem();
+        break;
+    case kCmBlankSegment:
+        if (auto blank = TNewPlasmidDialog::ask(this))
+            document_.initBlank(blank->title.toStdString(), blank->basePairs, blank->linear);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void TPlasDrawView::copyToClipboard() {
+    copyMapToClipboard(document_.plasmid());
+}
+
+void TPlasDrawView::deleteItem() {
+    document_.deleteSelected();
+}
+
+void TPlasDrawView::editItem() {
+    // The property sheets that edit objects are not part of this build; nothing to do.
+}
+
+void TPlasDrawView::askZoom() {
+    int chosen = 0;
+    if (zoomAsker_) {
+        chosen = zoomAsker_(zoom_);
+    } else {
+        TZoomDialog dialog(zoom_, this);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.zoom();
+    }
+    if (chosen != 0) {
+        setZoom(chosen);
+        updateScroller();
+        viewport()->update();
+    }
+}
+
+void TPlasDrawView::closeEvent(QCloseEvent* event) {
+    if (document_.views().size() == 1) {
+        auto* manager = qobject_cast<TMyDocManager*>(document_.parent());
+        if (manager != nullptr && !manager->canClose(document_, this)) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+} // namespace orbicle

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "gui/app/document_view.h"
+#include "gui/map/map_view_mapping.h"
+
+#include <QAbstractScrollArea>
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+namespace orbicle {
+
+class ObjectBase;
+
+/// The map view: draws the plasmid at a zoom with scroll bars, selects objects with the
+/// mouse, moves plain texts by dragging, deletes the selection, copies the map and offers
+/// the context menu. It repaints what the document's notifications name.
+class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
+    Q_OBJECT
+  public:
+    explicit TPlasDrawView(PlasmidDocument& document, QWidget* parent = nullptr);
+    ~TPlasDrawView() override;
+
+    // DocumentView
+    PlasmidDocument& document() const override { return document_; }
+    void documentNotify(const DocumentNotification& notification) override;
+    QWidget* viewWidget() override { return this; }
+    QString captionSuffix() const override { return QStringLiteral(" - Map View"); }
+    bool handleCommand(int id) override;
+    bool commandState(int id, bool& enabled) const override;
+    std::vector<MenuLayout> menus() const override;
+
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    const TRect& pageRect() const { return pageRect_; }
+    bool isSuspended() const { return suspended_; }
+    bool isDragging() const { return dragging_; }
+    /// The mapping in use, for converting between map units and the viewport's pixels.
+    MapViewMapping mapping() const;
+
+    /// Shows a context menu at a global position and returns the chosen command (0 for none).
+    /// Tests replace it to look at the menu.
+    using MenuPresenter = std::function<int(QMenu&, QPoint)>;
+    void setMenuPresenter(MenuPresenter presenter) { menuPresenter_ = std::move(presenter); }
+    /// Runs the zoom dialog; returns the chosen zoom or 0 when cancelled. Tests replace it.
+    using ZoomAsker = std::function<int(int currentZoom)>;
+    void setZoomAsker(ZoomAsker asker) { zoomAsker_ = std::move(asker); }
+
+    /// Fills the context menu as the object under the mouse and the selection ask.
+    void buildContextMenu(QMenu& menu, const ObjectBase* underMouse) const;
+
+    void copyToClipboard();
+    void deleteItem();
+    void editItem();
+    void askZoom();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void updateScroller();
+    void repaintArea(const TRect& area);
+    void repaintSelectionOf(const TObjectChangedData& record);
+    void repaintRecord(const TObjectChangedData& record);
+    void takeBackground();
+    void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
+    void beginDrag(TPoint point);
+    void endDrag(TPoint point);
+    MapViewMapping unscrolledMapping() const;
+    int scrollUnitX() const;
+    int scrollUnitY() const;
+
+    PlasmidDocument& document_;
+    int zoom_ = 100;
+    TRect pageRect_;
+    bool suspended_ = false;
+    bool scrolledToMiddle_ = false;
+    ColorRef background_ = kWhite;
+
+    bool dragging_ = false;
+    TPoint dragStart_;
+    TPoint dragLast_;
+    std::vector<TRect> dragRects_;
+
+    MenuPresenter menuPresenter_;
+    ZoomAsker zoomAsker_;
+};
+
+} // namespace orbicle

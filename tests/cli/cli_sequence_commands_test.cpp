@@ -1,0 +1,150 @@
+// The sequence-file subcommands: detect, read, genbank and import.
+#include "cli/cli_command.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <unistd.h>
+
+using namespace orbicle::cli;
+
+namespace {
+
+struct SeqRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+SeqRun runSeq(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    CliStreams io{out, err};
+    const int status = runCli(args, io);
+    return {status, out.str(), err.str()};
+}
+
+std::string fixture(const std::string& relative) {
+    return std::string(ORBICLE_TEST_DATA) + "/sequences/" + relative;
+}
+
+class CliSequenceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orbicle-seq-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::filesystem::path dir_;
+};
+
+} // namespace
+
+TEST(CliDetect, JsonGivesFormatSkipLinesErrorAndNames) {
+    const SeqRun run = runSeq({"detect", fixture("nbrf/DMA_nuc.pir"), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["format"], 3);
+    EXPECT_EQ(json["formatName"], "NBRF");
+    EXPECT_EQ(json["skipLines"], 0);
+    EXPECT_EQ(json["error"], 0);
+    EXPECT_EQ(json["entryCount"], 4);
+    EXPECT_EQ(json["names"][3], "HLA:HLA00488");
+
+    const auto asn =
+        nlohmann::json::parse(runSeq({"detect", fixture("asn1/dna.asn1"), "--json"}).out);
+    EXPECT_EQ(asn["format"], 0);
+    EXPECT_EQ(asn["entryCount"], 0);
+    EXPECT_TRUE(asn["names"].empty());
+}
+
+TEST(CliDetect, MissingFileAndUsage) {
+    const SeqRun missing = runSeq({"detect", "/nonexistent/x.seq"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "orbicle-cli: /nonexistent/x.seq: cannot open the file\n");
+    EXPECT_EQ(runSeq({"detect"}).status, 1);
+    EXPECT_EQ(runSeq({"detect", "a", "--bogus"}).status, 1);
+}
+
+TEST(CliRead, FastaSixtyPerLineAndJson) {
+    const SeqRun fasta = runSeq({"read", fixture("fitch/dna.fitch"), "--entry", "2"});
+    ASSERT_EQ(fasta.status, 0) << fasta.err;
+    EXPECT_EQ(fasta.out, ">FASTAM2, 120 bases\n"
+                         "ACGTACGTACGTACGTACGT....ACGTACGTACGTACGTACGTACGTACGTACGTACGT\n"
+                         "ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTTGCAACGTACGT\n");
+    const SeqRun json = runSeq({"read", fixture("plain/dna.text"), "--json"});
+    ASSERT_EQ(json.status, 0);
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["name"], fixture("plain/dna.text"));
+    EXPECT_EQ(parsed["length"], 100);
+    EXPECT_EQ(parsed["sequence"].get<std::string>().size(), 100u);
+}
+
+TEST(CliRead, RefusesWhatCannotBeRead) {
+    EXPECT_EQ(runSeq({"read", fixture("asn1/dna.asn1")}).status, 2);
+    const SeqRun beyond = runSeq({"read", fixture("msf/dna.msf"), "--entry", "4"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_NE(beyond.err.find("no entry 4"), std::string::npos);
+    EXPECT_EQ(runSeq({"read", fixture("msf/dna.msf"), "--entry", "x"}).status, 1);
+    EXPECT_EQ(runSeq({"read", fixture("msf/dna.msf"), "--entry"}).status, 1);
+}
+
+TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
+    const SeqRun run = runSeq({"genbank", fixture("genbank/pBR322.gb"), "--json", "--bases"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["definition"], "Cloning vector pBR322, complete sequence.");
+    EXPECT_EQ(json["length"], 4361);
+    EXPECT_EQ(json["status"], 1);
+    EXPECT_EQ(json["bases"].get<std::string>().size(), 4361u);
+    ASSERT_EQ(json["features"].size(), 39u);
+    const auto& feature = json["features"][0];
+    EXPECT_EQ(feature["key"], 56);
+    EXPECT_EQ(feature["keyText"], "misc_binding");
+    EXPECT_EQ(feature["name"], "misc_binding: promoter P1 (6)");
+    EXPECT_EQ(feature["positions"], nlohmann::json::array({24, 33}));
+    EXPECT_TRUE(feature.contains("locationText"));
+    EXPECT_EQ(runSeq({"genbank", "/nonexistent/x.gb"}).status, 2);
+}
+
+TEST_F(CliSequenceTest, ImportGenBankKeepsHeaderAndFeatures) {
+    const std::string out = path("pbr.pls");
+    const SeqRun import = runSeq({"import", fixture("genbank/pBR322-crlf.gb"), "-o", out});
+    ASSERT_EQ(import.status, 0) << import.err;
+    const SeqRun dump = runSeq({"dump", out, "--json"});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const auto json = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(json["length"], 4361);
+    EXPECT_EQ(json["linear"], false);
+    const auto& sequence = json["sequence"];
+    EXPECT_EQ(sequence["name"],
+              "SYNPBR322               4361 bp    DNA     circular SYN 30-SEP-2008");
+    EXPECT_EQ(sequence["definition"], "Cloning vector pBR322, complete sequence.");
+    EXPECT_EQ(sequence["accession"], "J01749 VERSION     J01749.1");
+    EXPECT_EQ(sequence["features"].size(), 39u);
+}
+
+TEST_F(CliSequenceTest, ImportOtherFormatsThroughTheLoader) {
+    const std::string out = path("m.pls");
+    ASSERT_EQ(runSeq({"import", fixture("embl/dna.m-embl"), "-o", out, "--entry", "3"}).status, 0);
+    const auto json = nlohmann::json::parse(runSeq({"dump", out, "--json", "--bases"}).out);
+    EXPECT_EQ(json["length"], 120);
+    EXPECT_EQ(json["sequence"]["name"], "FASTAM3    standard; DNA; UNC; 120 BP.");
+    EXPECT_EQ(json["sequence"]["definition"], "FASTAM3    standard; DNA; UNC; 120 BP.");
+    EXPECT_TRUE(json["sequence"]["features"].empty());
+}
+
+TEST_F(CliSequenceTest, ImportRefusesUnreadableInput) {
+    const std::string out = path("x.pls");
+    const std::string asn = fixture("asn1/dna.asn1");
+    const SeqRun run = runSeq({"import", asn, "-o", out});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "orbicle-cli: " + asn +
+                           ": An error occurred while attempting to import file " + asn + "\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(runSeq({"import", asn}).status, 1);
+}

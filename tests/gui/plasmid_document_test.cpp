@@ -1,0 +1,269 @@
+#include "core/model/arc_object.h"
+#include "core/model/plasmid_file.h"
+#include "gui/app/plasmid_document.h"
+#include "recording_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace orbicle {
+namespace {
+
+/// A view that only writes down what it hears.
+class ListeningView final : public DocumentView {
+  public:
+    explicit ListeningView(PlasmidDocument& document) : document_(document) {
+        document_.attachView(this);
+    }
+    ~ListeningView() override { document_.detachView(this); }
+
+    PlasmidDocument& document() const override { return document_; }
+    void documentNotify(const DocumentNotification& n) override {
+        codes.push_back(n.code);
+        if (n.record != nullptr)
+            records.push_back({n.record->oldBounds, n.record->newBounds, n.record->markersMoved,
+                               n.record->removed.size()});
+        if (n.code == kNotifyPageArea)
+            page = n.pageArea;
+    }
+    QWidget* viewWidget() override { return nullptr; }
+    QString captionSuffix() const override { return {}; }
+    bool handleCommand(int) override { return false; }
+    bool commandState(int, bool&) const override { return false; }
+    std::vector<MenuLayout> menus() const override { return {}; }
+
+    struct Seen {
+        TRect oldBounds;
+        TRect newBounds;
+        bool markersMoved;
+        std::size_t removedCount;
+    };
+    std::vector<int> codes;
+    std::vector<Seen> records;
+    TRect page;
+
+  private:
+    PlasmidDocument& document_;
+};
+
+std::unique_ptr<TextObject> textAt(TRect bounds, const char* label) {
+    auto text = std::make_unique<TextObject>(StyleText(label));
+    text->bounds = bounds;
+    return text;
+}
+
+std::unique_ptr<MarkerObject> markerAt(TRect bounds, std::int32_t position) {
+    auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), position);
+    marker->bounds = bounds;
+    return marker;
+}
+
+/// A document holding two texts and a marker, stored without layout so the boxes stay put.
+void fillFixture(PlasmidDocument& document) {
+    document.plasmid().InitBlank("", 5000, false);
+    document.plasmid().Clear();
+    document.plasmid().AppendStored(textAt({-1000, -1000, -400, -800}, "pTitle"));
+    document.plasmid().AppendStored(textAt({-1000, 800, -400, 1000}, "5000 bp"));
+    document.plasmid().AppendStored(markerAt({500, 500, 900, 700}, 1200));
+}
+
+class PlasmidDocumentTest : public ::testing::Test {
+  protected:
+    QString pathOf(const char* name) const { return QDir(dir.path()).filePath(name); }
+
+    QTemporaryDir dir;
+    test::RecordingPrompts prompts;
+};
+
+TEST_F(PlasmidDocumentTest, SaveRevertAndReopenKeepEverything) {
+    PlasmidDocument document;
+    fillFixture(document);
+    document.setModified(true);
+    ASSERT_TRUE(document.saveAs(pathOf("a.pls")));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.title(), "a.pls");
+    const std::string saved = WritePlasmid(document.plasmid());
+
+    ListeningView view(document);
+    document.selectAt({-900, -900}, false);
+    ASSERT_TRUE(document.deleteSelected());
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
+
+    ASSERT_TRUE(document.revert());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.plasmid().ObjectCount(), 3u);
+    EXPECT_EQ(view.codes.back(), kNotifyRevert);
+    EXPECT_EQ(WritePlasmid(document.plasmid()), saved);
+
+    PlasmidDocument reopened;
+    ASSERT_TRUE(reopened.open(pathOf("a.pls")));
+    EXPECT_EQ(WritePlasmid(reopened.plasmid()), saved);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(PlasmidDocumentTest, SaveOfUnchangedDocumentWritesNothing) {
+    PlasmidDocument document;
+    document.setPath(pathOf("never.pls"));
+    EXPECT_TRUE(document.commit());
+    EXPECT_FALSE(QFile::exists(pathOf("never.pls")));
+    EXPECT_TRUE(document.commit(true));
+    EXPECT_TRUE(QFile::exists(pathOf("never.pls")));
+}
+
+TEST_F(PlasmidDocumentTest, FailedOpenShowsMessageAndKeepsThePlasmid) {
+    QFile damaged(pathOf("damaged.pls"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(":\x01\x01\x00\x00[garbage", 14);
+    damaged.close();
+
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    for (const Case& c : {Case{"missing.pls", "Unable to open document."},
+                          Case{"damaged.pls", "Document read error."}}) {
+        SCOPED_TRACE(c.file);
+        prompts.messages.clear();
+        PlasmidDocument document;
+        fillFixture(document);
+        const std::string before = WritePlasmid(document.plasmid());
+        EXPECT_FALSE(document.open(pathOf(c.file)));
+        EXPECT_EQ(prompts.messages, QStringList{c.message});
+        EXPECT_EQ(prompts.captions.last(), "Orbicle 2.7");
+        EXPECT_EQ(WritePlasmid(document.plasmid()), before);
+        EXPECT_TRUE(document.path().isEmpty());
+    }
+}
+
+TEST_F(PlasmidDocumentTest, FailedSaveLeavesFileAndModifiedFlag) {
+    PlasmidDocument document;
+    fillFixture(document);
+    document.setModified(true);
+    ASSERT_TRUE(document.saveAs(pathOf("keep.pls")));
+    QFile file(pathOf("keep.pls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // A folder where the file should be makes every write fail.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("blocked.pls"));
+    document.selectAt({-900, -900}, false);
+    document.deleteSelected();
+    EXPECT_FALSE(document.saveAs(pathOf("blocked.pls")));
+    EXPECT_EQ(prompts.messages, QStringList{"Document write error."});
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(document.path(), pathOf("keep.pls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(PlasmidDocumentTest, SelectionFollowsClickRules) {
+    PlasmidDocument document;
+    fillFixture(document);
+    ListeningView view(document);
+    auto& plasmid = document.plasmid();
+    ObjectBase* title = plasmid.ObjectAt(0);
+    ObjectBase* size = plasmid.ObjectAt(1);
+
+    EXPECT_EQ(document.selectAt({-900, -900}, false), title);
+    EXPECT_EQ(plasmid.SelectedObjects(), std::vector<ObjectBase*>{title});
+    document.selectAt({-900, 900}, true);
+    EXPECT_EQ(plasmid.SelectedObjects(), (std::vector<ObjectBase*>{title, size}));
+    // Extending on empty space or on a selected object changes nothing.
+    EXPECT_EQ(document.selectAt({0, 0}, true), nullptr);
+    document.selectAt({-900, -900}, true);
+    EXPECT_EQ(plasmid.SelectedObjects(), (std::vector<ObjectBase*>{title, size}));
+    // A plain click selects exactly what it hits; the record names what was deselected.
+    document.selectAt({600, 600}, false);
+    EXPECT_EQ(plasmid.SelectedObjects(), std::vector<ObjectBase*>{plasmid.ObjectAt(2)});
+    EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, 1000}));
+    document.selectAt({0, 0}, false);
+    EXPECT_TRUE(plasmid.SelectedObjects().empty());
+    EXPECT_FALSE(document.isModified()) << "selecting is not a change of the plasmid";
+    EXPECT_EQ(view.codes.back(), kNotifySelectionChanged);
+}
+
+TEST_F(PlasmidDocumentTest, MovingAndDeletingNotifyWithTheirAreas) {
+    PlasmidDocument document;
+    fillFixture(document);
+    ListeningView view(document);
+    auto& plasmid = document.plasmid();
+
+    document.selectAt({-900, -900}, false);
+    document.selectAt({600, 600}, true);
+    ASSERT_TRUE(document.moveSelectedTexts(100, -50));
+    EXPECT_EQ(plasmid.ObjectAt(0)->bounds, (TRect{-900, -1050, -300, -850}));
+    EXPECT_EQ(plasmid.ObjectAt(2)->bounds, (TRect{500, 500, 900, 700})) << "markers stay";
+    EXPECT_EQ(view.codes.back(), kNotifyTextsMoved);
+    EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, -800}));
+    EXPECT_EQ(view.records.back().newBounds, (TRect{-900, -1050, -300, -850}));
+    EXPECT_TRUE(document.isModified());
+
+    ASSERT_TRUE(document.deleteSelected());
+    EXPECT_EQ(view.codes.back(), kNotifyObjectsDeleted);
+    EXPECT_EQ(view.records.back().removedCount, 2u);
+    EXPECT_TRUE(view.records.back().markersMoved);
+    EXPECT_EQ(plasmid.ObjectCount(), 1u);
+    EXPECT_EQ(document.lastRecord()->removed.size(), 2u);
+    EXPECT_EQ(document.lastRecord()->removed[0]->owner, nullptr);
+    EXPECT_FALSE(document.deleteSelected()) << "nothing is selected any more";
+}
+
+TEST_F(PlasmidDocumentTest, DeferredUpdatesReachOnlyTheReceiver) {
+    PlasmidDocument document;
+    fillFixture(document);
+    ListeningView editor(document);
+    ListeningView map(document);
+
+    document.beginDeferredUpdates(&editor);
+    EXPECT_TRUE(document.plasmid().layoutDeferred);
+    document.selectAt({-900, -900}, false);
+    document.deleteSelected();
+    document.setPageArea({-10, -20, 10, 20});
+    EXPECT_EQ(editor.codes, (std::vector<int>{kNotifyDeferBegin, kNotifySelectionChanged,
+                                              kNotifyObjectsDeleted, kNotifyPageArea}));
+    EXPECT_TRUE(map.codes.empty());
+
+    const bool modifiedBefore = document.isModified();
+    document.setModified(false);
+    document.endDeferredUpdates();
+    EXPECT_FALSE(document.plasmid().layoutDeferred);
+    EXPECT_EQ(map.codes, (std::vector<int>{kNotifyDeferEnd, kNotifyPlasmidChanged}));
+    EXPECT_EQ(editor.codes.back(), kNotifyPlasmidChanged);
+    EXPECT_FALSE(document.isModified()) << "ending the deferral is no change";
+    EXPECT_TRUE(modifiedBefore);
+
+    document.setPageArea({-1, -2, 1, 2});
+    EXPECT_EQ(map.page, (TRect{-1, -2, 1, 2}));
+    EXPECT_EQ(editor.page, (TRect{-1, -2, 1, 2}));
+}
+
+TEST_F(PlasmidDocumentTest, SaveDuringDeferralKeepsTheReceiver) {
+    PlasmidDocument document;
+    fillFixture(document);
+    ListeningView editor(document);
+    ListeningView map(document);
+    document.beginDeferredUpdates(&editor);
+    document.setModified(true);
+    ASSERT_TRUE(document.saveAs(pathOf("d.pls")));
+    EXPECT_EQ(document.deferredReceiver(), &editor);
+    EXPECT_EQ(map.codes, (std::vector<int>{kNotifyDeferEnd, kNotifyPlasmidChanged}));
+    EXPECT_EQ(editor.codes.back(), kNotifyDeferBegin);
+}
+
+TEST_F(PlasmidDocumentTest, InitBlankMarksChangedAndRedraws) {
+    PlasmidDocument document;
+    ListeningView view(document);
+    document.initBlank("pNew", 2500, true);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(view.codes, std::vector<int>{kNotifyPlasmidChanged});
+    EXPECT_EQ(document.plasmid().length, 2500);
+    EXPECT_TRUE(document.plasmid().linear);
+    EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
+}
+
+} // namespace
+} // namespace orbicle

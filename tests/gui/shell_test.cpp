@@ -1,0 +1,304 @@
+#include "core/model/global_options.h"
+#include "core/model/global_options_file.h"
+#include "core/model/plasmid_file.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/command_table.h"
+#include "gui/app/document_manager.h"
+#include "gui/app/help_window.h"
+#include "gui/app/new_plasmid_dialog.h"
+#include "gui/app/page_area.h"
+#include "gui/app/plasmid_app.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/app/plasmid_frame.h"
+#include "recording_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace orbicle {
+namespace {
+
+TEST(CommandLineTest, SplitsAtBlanksCommasAndSemicolons) {
+    struct Case {
+        QStringList arguments;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"a.pls"}, {"a.pls"}},
+        {{"a.pls,b.pls"}, {"a.pls", "b.pls"}},
+        {{"a.pls;b.pls", "c.pls"}, {"a.pls", "b.pls", "c.pls"}},
+        {{"a.pls , ;b.pls"}, {"a.pls", "b.pls"}},
+        {{",,;"}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TPlasmidApp::splitCommandLine(c.arguments), c.files)
+            << c.arguments.join('|').toStdString();
+}
+
+TEST(PageAreaTest, UnknownPrinterAndPrintableSize) {
+    EXPECT_EQ(computePageArea(std::nullopt), (TRect{-5760, -7560, 5760, 7560}));
+    // 203 x 271 mm printable: half of it in twips, rounded to nearest.
+    EXPECT_EQ(computePageArea(QSizeF(203, 271)), (TRect{-5754, -7682, 5754, 7682}));
+}
+
+TEST(AppDirectoryTest, EndsWithASeparator) {
+    EXPECT_EQ(TPlasmidApp::directoryOf("/opt/orbicle/bin/orbicle"), "/opt/orbicle/bin/");
+}
+
+TEST(CommandTableTest, HintsAndToolBarOrder) {
+    EXPECT_EQ(commandHint(kCmEditItem), "Edit the currently selected item.");
+    EXPECT_EQ(commandHint(kCmGlobalProperties), "Edit Orbicle Global Porperties");
+    EXPECT_EQ(commandHint(kCmDeferUpdates),
+              "Toggle updating of other views while using sequence editor");
+    for (const CommandInfo& info : commandTable()) {
+        EXPECT_NE(*info.hint, '\0') << info.id;
+        EXPECT_EQ(&info, findCommand(info.id)) << "ids are unique: " << info.id;
+    }
+    const std::vector<int> expected = {24331, 24332, 24333, 24334, 0,   24337, 0,   24323, 104,
+                                       105,   0,     114,   115,   117, 118,   116, 0,     111,
+                                       112,   113,   0,     401,   402, 0,     901};
+    EXPECT_EQ(toolBarLayout(), expected);
+}
+
+TEST(NewPlasmidDialogTest, RefusesLengthsOutsideTheRange) {
+    test::RecordingPrompts prompts;
+    struct Case {
+        const char* basePairs;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"19", false}, Case{"20", true}, Case{"60000", true},
+                          Case{"60001", false}, Case{"abc", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.basePairs);
+        prompts.messages.clear();
+        TNewPlasmidDialog dialog;
+        dialog.basePairsEdit()->setText(c.basePairs);
+        dialog.accept();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(prompts.messages.isEmpty(), c.accepted);
+        if (!c.accepted)
+            EXPECT_EQ(prompts.messages.value(0), "Value is not in the range 20 to 60000.");
+    }
+    TNewPlasmidDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Create New Plasmid");
+    EXPECT_EQ(dialog.titleEdit()->maxLength(), 80);
+    EXPECT_EQ(dialog.basePairsEdit()->maxLength(), 10);
+    EXPECT_FALSE(dialog.linearButton()->isChecked()) << "circular is checked on opening";
+}
+
+class FrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        frame = std::make_unique<TPlasmidFrame>(manager);
+        frame->show();
+    }
+    void TearDown() override {
+        for (PlasmidDocument* document : manager.documents())
+            document->setModified(false);
+        frame->mdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+        frame.reset();
+        TNewPlasmidDialog::setAsker(nullptr);
+    }
+
+    QString writePlasmid(const char* name, int length) {
+        PlasmidManager plasmid;
+        plasmid.InitBlank(name, length, false);
+        std::string error;
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + ".pls");
+        EXPECT_TRUE(WritePlasmidFile(path.toStdString(), plasmid, error)) << error;
+        return path;
+    }
+    QStringList menuTitles() const {
+        QStringList titles;
+        for (QAction* action : frame->menuBar()->actions())
+            titles.append(action->text());
+        return titles;
+    }
+    QStringList windowTitles() const {
+        QStringList titles;
+        for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
+            titles.append(sub->windowTitle());
+        return titles;
+    }
+
+    QTemporaryDir dir;
+    test::RecordingPrompts prompts;
+    TMyDocManager manager;
+    std::unique_ptr<TPlasmidFrame> frame;
+};
+
+TEST_F(FrameTest, EmptyFrameHasCaptionMenusAndEmptyStatusBar) {
+    EXPECT_EQ(frame->windowTitle(), "Orbicle 2.7");
+    frame->refreshOnIdle();
+    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Window", "&Help"}));
+    for (int pane = 0; pane < 3; ++pane)
+        EXPECT_TRUE(frame->paneText(pane).isEmpty());
+    EXPECT_FALSE(frame->commandEnabled(kCmFileSave));
+    EXPECT_TRUE(frame->commandEnabled(kCmFileNew));
+    EXPECT_EQ(frame->action(kCmEditItem)->text(), "&Edit Item\tReturn");
+    EXPECT_EQ(frame->action(kCmDeleteItem)->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(frame->action(kCmFileOpen)->statusTip(), commandHint(kCmFileOpen));
+}
+
+TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
+    const QString a = writePlasmid("pA", 3000);
+    const QString b = writePlasmid("pB", 4000);
+    const QStringList files =
+        TPlasmidApp::splitCommandLine({a + "," + b, QDir(dir.path()).filePath("missing.pls")});
+    EXPECT_EQ(frame->openFiles(files), 2);
+    EXPECT_EQ(manager.documents().size(), 2u);
+    EXPECT_EQ(windowTitles(), (QStringList{"pA.pls - Map View", "pB.pls - Map View"}));
+    // Dropping or naming a file that is open already does not open it again.
+    EXPECT_EQ(frame->openFiles({a}), 0);
+    EXPECT_EQ(manager.documents().size(), 2u);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    frame->refreshOnIdle();
+    EXPECT_EQ(menuTitles(),
+              (QStringList{"&File", "&Edit", "&Insert", "&Sequence", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(frame->paneText(0), "4000 bp");
+    EXPECT_TRUE(frame->paneText(1).isEmpty()) << "nothing selected";
+    PlasmidDocument* active = frame->activeDocument();
+    active->selectObject(active->plasmid().ObjectAt(0), true);
+    EXPECT_EQ(frame->paneText(1), "Text \"pB\"");
+    EXPECT_FALSE(frame->commandEnabled(kCmViewSequence)) << "that view does not exist yet";
+    EXPECT_TRUE(frame->commandEnabled(kCmZoom));
+}
+
+TEST_F(FrameTest, NewBlankPlasmidSaveAndReopen) {
+    frame->runCommand(kCmFileNew);
+    ASSERT_EQ(manager.documents().size(), 1u);
+    PlasmidDocument* document = manager.documents().front();
+    EXPECT_EQ(windowTitles(), QStringList{"Untitled - Map View"});
+    EXPECT_EQ(document->plasmid().length, 0);
+    frame->refreshOnIdle();
+    EXPECT_EQ(frame->paneText(0), "0 bp");
+
+    TNewPlasmidDialog::setAsker([](QWidget*) -> std::optional<TNewPlasmidDialog::Result> {
+        return TNewPlasmidDialog::Result{"pNew", 2686, false};
+    });
+    ASSERT_TRUE(frame->commandEnabled(kCmBlankSegment));
+    frame->runCommand(kCmBlankSegment);
+    EXPECT_EQ(document->plasmid().length, 2686);
+    EXPECT_TRUE(document->isModified());
+    EXPECT_FALSE(frame->commandEnabled(kCmBlankSegment));
+
+    prompts.fileToSave = QDir(dir.path()).filePath("pNew");
+    frame->runCommand(kCmFileSave);
+    EXPECT_EQ(document->path(), QDir(dir.path()).filePath("pNew.PLS"));
+    EXPECT_FALSE(document->isModified());
+    EXPECT_EQ(windowTitles(), QStringList{"pNew.PLS - Map View"});
+    const std::string saved = WritePlasmid(document->plasmid());
+
+    frame->runCommand(kCmFileClose);
+    QApplication::processEvents();
+    EXPECT_TRUE(manager.documents().empty());
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "an unchanged document closes without asking";
+
+    prompts.fileToOpen = QDir(dir.path()).filePath("pNew.PLS");
+    frame->runCommand(kCmFileOpen);
+    ASSERT_EQ(manager.documents().size(), 1u);
+    EXPECT_EQ(WritePlasmid(manager.documents().front()->plasmid()), saved);
+}
+
+TEST_F(FrameTest, ClosingAChangedDocumentAsks) {
+    frame->openFiles({writePlasmid("pA", 3000)});
+    PlasmidDocument* document = manager.documents().front();
+    document->initBlank("pChanged", 100, false);
+
+    prompts.answers = {UserPrompts::Answer::Cancel};
+    frame->runCommand(kCmFileClose);
+    QApplication::processEvents();
+    EXPECT_EQ(manager.documents().size(), 1u) << "cancel keeps it open";
+    EXPECT_EQ(prompts.questions,
+              QStringList{"The document has been changed.\n\nDo you want to save the changes?"});
+
+    prompts.answers = {UserPrompts::Answer::Cancel};
+    EXPECT_FALSE(frame->close()) << "exit is cancelled too";
+
+    prompts.answers = {UserPrompts::Answer::Yes};
+    frame->runCommand(kCmFileClose);
+    QApplication::processEvents();
+    EXPECT_TRUE(manager.documents().empty());
+    PlasmidManager reread;
+    ASSERT_TRUE(ReadPlasmidFile(QDir(dir.path()).filePath("pA.pls").toStdString(), reread));
+    EXPECT_EQ(reread.length, 100) << "Yes saved the change";
+}
+
+TEST_F(FrameTest, RevertIsOfferedForChangedSavedDocuments) {
+    frame->openFiles({writePlasmid("pA", 3000)});
+    PlasmidDocument* document = manager.documents().front();
+    EXPECT_FALSE(frame->commandEnabled(kCmFileRevert));
+    document->initBlank("pChanged", 100, false);
+    EXPECT_TRUE(frame->commandEnabled(kCmFileRevert));
+    frame->runCommand(kCmFileRevert);
+    EXPECT_EQ(document->plasmid().length, 3000);
+    EXPECT_FALSE(document->isModified());
+}
+
+TEST_F(FrameTest, ContextHelpModeShowsTheCommandsTopicInstead) {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(frame->inContextHelpMode());
+    frame->runCommand(kCmFileNew);
+    EXPECT_FALSE(frame->inContextHelpMode());
+    EXPECT_TRUE(manager.documents().empty()) << "the command was not carried out";
+    ASSERT_NE(HelpWindow::instance(), nullptr);
+    EXPECT_EQ(HelpWindow::instance()->currentUrl(), HelpWindow::topicUrl(kCmFileNew));
+    EXPECT_EQ(HelpWindow::topicUrl(kCmFileNew).toString(), "qrc:/help/commands.html#c24331");
+
+    QTest::keyClick(frame.get(), Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(frame.get(), Qt::Key_Escape);
+    EXPECT_FALSE(frame->inContextHelpMode());
+    HelpWindow::instance()->close();
+}
+
+TEST(HelpPagesTest, EveryCommandHasATopic) {
+    QFile file(":/help/commands.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    for (const CommandInfo& info : commandTable())
+        EXPECT_TRUE(page.contains(QStringLiteral("name=\"c%1\"").arg(info.id))) << info.id;
+    for (const CommandInfo& info : commandTable())
+        if (*info.icon != '\0')
+            EXPECT_TRUE(QFile::exists(QString::fromLatin1(info.icon))) << info.icon;
+}
+
+TEST(GlobalOptionsLoadTest, ConfigFolderFirstThenProgramFolder) {
+    QTemporaryDir appDir;
+    QTemporaryDir configDir;
+    const GlobalOptions saved = GlobalOptions::current();
+    GlobalOptions beside;
+    beside.textFont.size = 200;
+    GlobalOptions personal;
+    personal.textFont.size = 300;
+    std::string error;
+    ASSERT_TRUE(WriteGlobalOptionsFile(QDir(appDir.path()).filePath("ORBICLE.CFG").toStdString(),
+                                       beside, error));
+    EXPECT_TRUE(TPlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
+    EXPECT_EQ(GlobalOptions::current().textFont.size, 200);
+    ASSERT_TRUE(WriteGlobalOptionsFile(QDir(configDir.path()).filePath("ORBICLE.CFG").toStdString(),
+                                       personal, error));
+    EXPECT_TRUE(TPlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
+    EXPECT_EQ(GlobalOptions::current().textFont.size, 300);
+    GlobalOptions::current() = GlobalOptions{};
+    QTemporaryDir empty;
+    EXPECT_FALSE(TPlasmidApp::loadGlobalOptions(empty.path(), QString()));
+    EXPECT_EQ(GlobalOptions::current(), GlobalOptions{}) << "defaults stay";
+    GlobalOptions::current() = saved;
+}
+
+} // namespace
+} // namespace orbicle
