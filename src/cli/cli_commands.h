@@ -14,6 +14,8 @@ int runRead(const std::vector<std::string>& args, CliStreams& io);
 int runGenBank(const std::vector<std::string>& args, CliStreams& io);
 int runImport(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
+int runRender(const std::vector<std::string>& args, CliStreams& io);
+int runExport(const std::vector<std::string>& args, CliStreams& io);
 int runEnzymes(const std::vector<std::string>& args, CliStreams& io);
 int runSites(const std::vector<std::string>& args, CliStreams& io);
 int runLabel(const std::vector<std::string>& args, CliStreams& io);

@@ -18,6 +18,10 @@ constexpr char16_t kLowerGreek[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', 
 
 } // namespace
 
+int labelPixelHeight(const FontDescr& font) {
+    return 2 * std::clamp(font.size, 1, 1 << 20);
+}
+
 QFont makeRunFont(const FontDescr& base, int pixelHeight, std::uint8_t style) {
     QFont font;
     const std::string face = base.faceName.substr(0, FontDescr::kMaxFaceLength);

@@ -9,6 +9,10 @@
 
 namespace orbicle {
 
+/// Pixel height of a label font: its logical height of twice the size in tenths of a point,
+/// in map units, kept at least 2 so a damaged size still gives a drawable font.
+int labelPixelHeight(const FontDescr& font);
+
 /// Makes the Qt font for a styled run: the base font at the given pixel height, with the run's
 /// bold and italic style bits applied.
 QFont makeRunFont(const FontDescr& base, int pixelHeight, std::uint8_t style);

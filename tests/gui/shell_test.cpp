@@ -86,8 +86,9 @@ TEST(NewPlasmidDialogTest, RefusesLengthsOutsideTheRange) {
         dialog.accept();
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
         EXPECT_EQ(prompts.messages.isEmpty(), c.accepted);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(prompts.messages.value(0), "Value is not in the range 20 to 60000.");
+        }
     }
     TNewPlasmidDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Create New Plasmid");
@@ -272,8 +273,9 @@ TEST(HelpPagesTest, EveryCommandHasATopic) {
     for (const CommandInfo& info : commandTable())
         EXPECT_TRUE(page.contains(QStringLiteral("name=\"c%1\"").arg(info.id))) << info.id;
     for (const CommandInfo& info : commandTable())
-        if (*info.icon != '\0')
+        if (*info.icon != '\0') {
             EXPECT_TRUE(QFile::exists(QString::fromLatin1(info.icon))) << info.icon;
+        }
 }
 
 TEST(GlobalOptionsLoadTest, ConfigFolderFirstThenProgramFolder) {

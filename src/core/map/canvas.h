@@ -28,7 +28,8 @@ struct Pen {
     friend bool operator==(const Pen&, const Pen&) = default;
 };
 
-/// A brush: hollow (no fill), solid, or hatched lines over the background colour.
+/// A brush: hollow (no fill), solid, or hatched lines whose gaps show the canvas's background
+/// colour (so a hatched band keeps its fill colour behind the lines).
 struct Brush {
     enum class Kind { Hollow, Solid, Hatched };
     Kind kind = Kind::Hollow;
@@ -40,12 +41,12 @@ struct Brush {
 /// The drawing surface of the map, in map units. Implementations map map units to their
 /// device (a QPainter, a metafile recorder, a recording canvas in tests).
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual void setPen(const Pen& pen) = 0;
     virtual void setBrush(const Brush& brush) = 0;
-    /// Colour behind hatch lines and opaque text.
+    /// Colour painted in the gaps of a hatched brush.
     virtual void setBackgroundColor(ColorRef color) = 0;
     /// Polygons are filled with the non-zero winding rule when set, else alternate (even-odd).
     virtual void setWindingFill(bool winding) = 0;

@@ -1,8 +1,11 @@
 #include "gui/map/map_painting.h"
 
+#include "core/map/map_extent.h"
+#include "core/map/map_renderer.h"
 #include "core/model/arc_object.h"
+#include "core/model/global_options.h"
 #include "core/model/plasmid_manager.h"
-#include "render/qt_font_factory.h"
+#include "render/qt_painter_canvas.h"
 #include "render/qt_text_measurer.h"
 
 #include <QBuffer>
@@ -20,98 +23,6 @@ QColor colorOf(ColorRef color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QPen mapPen(ColorRef color, std::int32_t width) {
-    QPen pen(colorOf(color));
-    pen.setWidth(std::max(width, 1));
-    return pen;
-}
-
-void drawLabel(QPainter& painter, const TextObject& text) {
-    const StyleText shown = text.DisplayText();
-    if (shown.empty())
-        return;
-    const TextMeasurer& measurer = screenMeasurer();
-    const std::int32_t lineHeight = measurer.lineHeight(text.font);
-    const std::int32_t margin = lineHeight / 8;
-    const std::int32_t usableLeft = text.bounds.left + margin;
-    const std::int32_t usableWidth = text.bounds.width() - 2 * margin;
-    const int pixelHeight = 2 * std::max(text.font.size, 1);
-    std::size_t lineStart = 0;
-    std::int32_t top = text.bounds.top;
-    while (lineStart <= shown.text.size()) {
-        std::size_t lineEnd = shown.text.find('\r', lineStart);
-        if (lineEnd == std::string::npos)
-            lineEnd = shown.text.size();
-        const std::int32_t width = measurer.lineWidth(text.font, shown, lineStart, lineEnd);
-        std::int32_t x = usableLeft;
-        if (text.alignment == kAlignRight)
-            x = usableLeft + usableWidth - width;
-        else if (text.alignment == kAlignCenter)
-            x = usableLeft + (usableWidth - width) / 2;
-        for (std::size_t run = lineStart; run < lineEnd;) {
-            const std::uint8_t style = shown.styleAt(run);
-            std::size_t next = run;
-            while (next < lineEnd && shown.styleAt(next) == style)
-                ++next;
-            const std::string_view chars(shown.text.data() + run, next - run);
-            painter.setFont(makeRunFont(text.font, pixelHeight, style));
-            painter.setPen(colorOf(text.font.color));
-            const QFontMetrics metrics(painter.font());
-            painter.drawText(QPointF(x, top + metrics.ascent()), runText(chars, style));
-            x += measurer.runWidth(text.font, style, chars);
-            run = next;
-        }
-        top += lineHeight;
-        lineStart = lineEnd + 1;
-    }
-}
-
-void drawLeader(QPainter& painter, const MarkerObject& marker, const QPen& pen) {
-    const TRect& box = marker.bounds;
-    const std::int32_t nearX = marker.sitePoint.x < box.left ? box.left : box.right;
-    const QPoint points[] = {QPoint(nearX, marker.labelPoint.y),
-                             QPoint(marker.labelPoint.x, marker.labelPoint.y),
-                             QPoint(marker.elbowPoint.x, marker.elbowPoint.y),
-                             QPoint(marker.sitePoint.x, marker.sitePoint.y)};
-    painter.setPen(pen);
-    painter.drawPolyline(points, 4);
-}
-
-void drawArcBand(QPainter& painter, const ArcObject& arc, const PlasmidOptions& options) {
-    if (arc.geometry.polygon.empty())
-        return;
-    QPolygon polygon;
-    for (const TPoint& p : arc.geometry.polygon)
-        polygon << QPoint(p.x, p.y);
-    painter.setPen(mapPen(options.arcOutlineColor, 20));
-    painter.setBrush(colorOf(arc.color));
-    painter.drawPolygon(polygon, Qt::WindingFill);
-    painter.setBrush(Qt::NoBrush);
-}
-
-void drawObject(QPainter& painter, const ObjectBase& object, const PlasmidOptions& options) {
-    switch (object.Kind()) {
-    case ObjectKind::Text:
-        drawLabel(painter, static_cast<const TextObject&>(object));
-        break;
-    case ObjectKind::Marker: {
-        const auto& marker = static_cast<const MarkerObject&>(object);
-        drawLabel(painter, marker);
-        drawLeader(painter, marker, mapPen(options.markerColor, options.markerLineWidth));
-        break;
-    }
-    case ObjectKind::Arc: {
-        const auto& arc = static_cast<const ArcObject&>(object);
-        if (!arc.text.empty()) {
-            drawLabel(painter, arc);
-            drawLeader(painter, arc, mapPen(options.arcLineColor, options.arcLineWidth));
-        }
-        drawArcBand(painter, arc, options);
-        break;
-    }
-    }
-}
-
 } // namespace
 
 const TextMeasurer& screenMeasurer() {
@@ -119,29 +30,12 @@ const TextMeasurer& screenMeasurer() {
     return measurer;
 }
 
-// A plain drawing of the map (plasmid circle or line, labels, leaders, arc bands) used until
-// the core map renderer is wired in here.
 void paintPlasmid(QPainter& painter, const PlasmidManager& plasmid) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    const PlasmidOptions& options = plasmid.options;
-    const std::int32_t r = options.radius;
-    const TPoint c = plasmid.center;
-    if (plasmid.length != 0) {
-        painter.setPen(mapPen(options.plasmidLineColor, options.plasmidLineWidth));
-        if (plasmid.linear)
-            painter.drawLine(c.x - r, c.y, c.x + r, c.y);
-        else
-            painter.drawEllipse(QPoint(c.x, c.y), r, r);
-    }
-    const bool arcsLast = options.preciseMarkers;
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool drawArcs = (pass == 0) != arcsLast;
-        for (const auto& object : plasmid.Objects())
-            if ((object->Kind() == ObjectKind::Arc) == drawArcs)
-                drawObject(painter, *object, options);
-    }
+    QtPainterCanvas canvas(painter);
+    MapRenderer(canvas, screenMeasurer(), GlobalOptions::current().geometricArcs)
+        .drawPlasmid(plasmid);
     painter.restore();
 }
 
@@ -169,14 +63,7 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid) {
     painter.restore();
 }
 
-TRect plasmidMapExtent(const PlasmidManager& plasmid) {
-    const std::int32_t half = plasmid.options.radius + plasmid.options.plasmidLineWidth;
-    TRect extent{plasmid.center.x - half, plasmid.center.y - half, plasmid.center.x + half,
-                 plasmid.center.y + half};
-    for (const auto& object : plasmid.Objects())
-        extent = extent.united(object->GetBounds());
-    return extent;
-}
+TRect plasmidMapExtent(const PlasmidManager& plasmid) { return mapExtent(plasmid); }
 
 namespace {
 

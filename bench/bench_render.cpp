@@ -1,0 +1,84 @@
+// Drawing a crowded circular map: 1000 restriction-site markers on a 50 kb plasmid.
+#include "core/map/map_renderer.h"
+#include "core/map/recording_canvas.h"
+#include "core/model/global_options.h"
+#include "core/model/marker_object.h"
+#include "core/model/plasmid_manager.h"
+#include "core/model/string_format.h"
+#include "render/map_image_writer.h"
+#include "render/qt_text_measurer.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace orbicle {
+namespace {
+
+constexpr std::int32_t kLength = 50000;
+
+/// Markers at pseudo-random positions, placed on the circle with labels outside it, then laid
+/// out by the plasmid.
+std::unique_ptr<PlasmidManager> makeSitePlasmid(int markers) {
+    static const QtTextMeasurer measurer;
+    auto plasmid = std::make_unique<PlasmidManager>();
+    plasmid->SetMeasurer(&measurer);
+    plasmid->InitBlank("pBench", kLength, false);
+    const PlasmidOptions& options = plasmid->options;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < markers; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const std::int32_t position = std::int32_t((seed >> 8) % kLength);
+        auto marker = std::make_unique<MarkerObject>(StyleText(formatString("Enz%d", i % 97)),
+                                                     position, GlobalOptions::current().markerFont);
+        marker->automatic = true;
+        const double angle = position * 2 * std::numbers::pi / kLength;
+        const auto at = [&](std::int32_t r) {
+            return TPoint{std::int32_t(r * std::sin(angle)), std::int32_t(-r * std::cos(angle))};
+        };
+        marker->sitePoint = marker->elbowPoint = at(options.radius);
+        marker->labelPoint = at(options.outerRadius);
+        marker->bounds = {marker->labelPoint.x, marker->labelPoint.y, marker->labelPoint.x,
+                          marker->labelPoint.y};
+        marker->MeasureBounds(measurer);
+        plasmid->AppendStored(std::move(marker));
+    }
+    plasmid->LayoutAllLabels();
+    return plasmid;
+}
+
+void BM_DrawToRecordingCanvas(benchmark::State& state) {
+    const auto plasmid = makeSitePlasmid(int(state.range(0)));
+    RecordingCanvas canvas;
+    for (auto _ : state) {
+        canvas.clear();
+        MapRenderer(canvas, plasmid->Measurer(), true).drawPlasmid(*plasmid);
+        benchmark::DoNotOptimize(canvas.calls().data());
+    }
+}
+BENCHMARK(BM_DrawToRecordingCanvas)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_RenderImage(benchmark::State& state) {
+    const auto plasmid = makeSitePlasmid(int(state.range(0)));
+    for (auto _ : state) {
+        const QImage image = renderMapImage(*plasmid, QSize(1024, 768), true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderImage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace orbicle
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

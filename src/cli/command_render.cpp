@@ -1,0 +1,115 @@
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/plasmid_loading.h"
+#include "core/map/map_extent.h"
+#include "core/model/global_options.h"
+#include "render/map_image_writer.h"
+
+#include <QGuiApplication>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+namespace orbicle::cli {
+
+namespace {
+
+constexpr const char* kUsage = "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]";
+constexpr QSize kDefaultSize{640, 480};
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 8192;
+
+/// Fonts need a Qt application object; the program has one, a caller such as a test may not.
+class GuiApplicationScope {
+  public:
+    GuiApplicationScope() {
+        if (QGuiApplication::instance() != nullptr)
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    }
+
+  private:
+    int argc_ = 1;
+    char name_[12] = "orbicle-cli";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QGuiApplication> app_;
+};
+
+/// "WxH" with both sides in range.
+std::optional<QSize> parseSize(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto width = parseInteger(text.substr(0, x));
+    const auto height = parseInteger(text.substr(x + 1));
+    const auto inRange = [](const std::optional<std::int64_t>& side) {
+        return side && *side >= kMinSide && *side <= kMaxSide;
+    };
+    if (!inRange(width) || !inRange(height))
+        return std::nullopt;
+    return QSize(int(*width), int(*height));
+}
+
+int usageError(CliStreams& io, const std::string& message) {
+    io.err << "orbicle-cli: " << message << '\n';
+    return kExitUsage;
+}
+
+const char* formatName(MapFileFormat format) {
+    switch (format) {
+    case MapFileFormat::Png:
+        return "png";
+    case MapFileFormat::Svg:
+        return "svg";
+    case MapFileFormat::Pdf:
+        return "pdf";
+    }
+    return "";
+}
+
+} // namespace
+
+int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
+    CliArgs args(arguments, {"-o", "--size"});
+    const auto output = args.value("-o");
+    if (!args.onlyKnown({"-o", "--size", "--json"}) || !output || args.positional().size() != 1)
+        return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
+    const auto format = mapFileFormatForPath(*output);
+    if (!format)
+        return usageError(io, *output + ": the output must end in .png, .svg or .pdf");
+    QSize size = kDefaultSize;
+    if (const auto sizeText = args.value("--size")) {
+        const auto parsed = parseSize(*sizeText);
+        if (!parsed)
+            return usageError(io, "--size must be WxH with each side from 16 to 8192");
+        size = *parsed;
+    }
+
+    GuiApplicationScope gui;
+    const std::string& input = args.positional()[0];
+    PlasmidManager plasmid;
+    if (!loadPlasmid(input, plasmid, io.err))
+        return kExitBadInput;
+    std::string error;
+    const bool geometricArcs = GlobalOptions::current().geometricArcs;
+    if (!writeMapFile(plasmid, *output, *format, size, geometricArcs, error)) {
+        reportFileError(io.err, *output, error);
+        return kExitBadInput;
+    }
+    if (args.flag("--json")) {
+        const TRect extent = mapExtent(plasmid);
+        const nlohmann::json report = {
+            {"input", input},
+            {"output", *output},
+            {"format", formatName(*format)},
+            {"width", size.width()},
+            {"height", size.height()},
+            {"extent", {extent.left, extent.top, extent.right, extent.bottom}}};
+        io.out << report.dump(2) << '\n';
+    }
+    return kExitOk;
+}
+
+} // namespace orbicle::cli

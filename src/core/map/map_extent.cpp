@@ -1,0 +1,36 @@
+#include "core/map/map_extent.h"
+
+#include "core/model/plasmid_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace orbicle {
+
+namespace {
+
+std::int32_t clampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+/// Radius and line width come from files, so the square is computed without overflow.
+TRect circleSquare(const PlasmidManager& plasmid) {
+    const std::int64_t half =
+        std::int64_t(plasmid.options.radius) + std::int64_t(plasmid.options.plasmidLineWidth);
+    const TPoint c = plasmid.center;
+    return {clampToInt32(c.x - half), clampToInt32(c.y - half), clampToInt32(c.x + half),
+            clampToInt32(c.y + half)};
+}
+
+} // namespace
+
+TRect mapExtent(const PlasmidManager& plasmid) {
+    TRect extent = circleSquare(plasmid);
+    for (const auto& object : plasmid.Objects())
+        extent = extent.united(object->GetBounds());
+    return extent;
+}
+
+} // namespace orbicle

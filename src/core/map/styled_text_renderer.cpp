@@ -1,0 +1,65 @@
+#include "core/map/styled_text_renderer.h"
+
+#include "core/map/canvas.h"
+#include "core/model/text_measurer.h"
+#include "core/model/text_object.h"
+
+#include <string_view>
+
+namespace orbicle {
+
+namespace {
+
+std::int32_t lineStartX(const TRect& box, std::int32_t inset, std::int32_t lineWidth,
+                        std::uint16_t alignment) {
+    const std::int32_t left = box.left + inset;
+    const std::int32_t right = box.right - inset;
+    switch (alignment) {
+    case kAlignRight:
+        return right - lineWidth;
+    case kAlignCenter:
+        return left + (right - left - lineWidth) / 2;
+    default:
+        return left;
+    }
+}
+
+void drawLine(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
+              const StyleText& text, std::size_t begin, std::size_t end, TPoint topLeft) {
+    const std::string_view chars(text.text);
+    std::size_t runStart = begin;
+    while (runStart < end) {
+        const std::uint8_t style = text.styleAt(runStart);
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < end && text.styleAt(runEnd) == style)
+            ++runEnd;
+        const std::string_view run = chars.substr(runStart, runEnd - runStart);
+        canvas.drawTextRun(topLeft, font, style, run);
+        topLeft.x += measurer.runWidth(font, style, run);
+        runStart = runEnd;
+    }
+}
+
+} // namespace
+
+void drawStyledText(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
+                    const StyleText& text, const TRect& box, std::uint16_t alignment) {
+    const std::int32_t lineHeight = measurer.lineHeight(font);
+    const std::int32_t inset = lineHeight / 8;
+    const std::size_t n = text.text.size();
+    std::int32_t y = box.top;
+    std::size_t lineBegin = 0;
+    for (std::size_t i = 0; i <= n; ++i) {
+        if (i < n && text.text[i] != '\r')
+            continue;
+        if (i > lineBegin) {
+            const std::int32_t width = measurer.lineWidth(font, text, lineBegin, i);
+            const TPoint start{lineStartX(box, inset, width, alignment), y};
+            drawLine(canvas, measurer, font, text, lineBegin, i, start);
+        }
+        y += lineHeight;
+        lineBegin = i + 1;
+    }
+}
+
+} // namespace orbicle

@@ -1,0 +1,156 @@
+#include "render/graphic_export.h"
+
+#include "core/export/export_palette.h"
+#include "core/export/gif_writer.h"
+#include "core/export/metafile_canvas.h"
+#include "core/export/palette_quantizer.h"
+#include "core/export/pcx_writer.h"
+#include "core/export/placeable_metafile.h"
+#include "core/export/tiff_writer.h"
+#include "core/export/xgraph_error.h"
+#include "core/map/map_extent.h"
+#include "core/map/map_renderer.h"
+#include "core/model/plasmid_manager.h"
+#include "render/map_image_writer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace orbicle {
+
+namespace {
+
+std::string lowerExtension(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension;
+}
+
+bool writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path, GraphicFormat format) {
+    switch (format) {
+    case GraphicFormat::Gif:
+        return writeGifFile(bitmap, path, kExportComment);
+    case GraphicFormat::Pcx:
+        return writePcxFile(bitmap, path);
+    case GraphicFormat::Tiff:
+        return writeTiffFile(bitmap, path, kExportComment);
+    case GraphicFormat::Metafile:
+        break;
+    }
+    return false;
+}
+
+bool writeGraphicFile(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
+                      const ExportImageSize& size, bool geometricArcs) {
+    if (format == GraphicFormat::Metafile) {
+        const MapMetafile metafile = recordMapMetafile(plasmid, geometricArcs);
+        return writePlaceableMetafileFile(path, metafile.bounds, metafile.bytes);
+    }
+    const IndexedBitmap bitmap =
+        quantizeToExportPalette(renderExportImage(plasmid, size, geometricArcs));
+    return writeBitmapFile(bitmap, path, format);
+}
+
+} // namespace
+
+std::optional<GraphicFormat> graphicFormatForFilterIndex(int index) {
+    switch (index) {
+    case 1:
+        return GraphicFormat::Gif;
+    case 2:
+        return GraphicFormat::Pcx;
+    case 3:
+        return GraphicFormat::Tiff;
+    case 4:
+        return GraphicFormat::Metafile;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<GraphicFormat> graphicFormatForPath(const std::string& path) {
+    const std::string extension = lowerExtension(path);
+    if (extension == "gif")
+        return GraphicFormat::Gif;
+    if (extension == "pcx")
+        return GraphicFormat::Pcx;
+    if (extension == "tif" || extension == "tiff")
+        return GraphicFormat::Tiff;
+    if (extension == "wmf")
+        return GraphicFormat::Metafile;
+    return std::nullopt;
+}
+
+QImage renderExportImage(const PlasmidManager& plasmid, const ExportImageSize& size,
+                         bool geometricArcs) {
+    const QSize pixels(size.width, size.height);
+    QImage image(pixels, QImage::Format_RGB32);
+    QPainter painter(&image);
+    // A 256-colour bitmap has no room for the blends of smoothed edges.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    paintMap(painter, plasmid, pixels, geometricArcs);
+    painter.end();
+    return image;
+}
+
+IndexedBitmap quantizeToExportPalette(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const auto& palette = exportPalette();
+    IndexedBitmap bitmap(rgb.width(), rgb.height(), 8);
+    bitmap.setColorTable(std::vector<ColorRef>(palette.begin(), palette.end()));
+    PaletteQuantizer quantizer(palette);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        auto row = bitmap.row(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = line[x];
+            row[static_cast<std::size_t>(x)] = quantizer.indexOf(makeColor(
+                static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                static_cast<std::uint8_t>(qBlue(pixel))));
+        }
+    }
+    return bitmap;
+}
+
+MapMetafile recordMapMetafile(const PlasmidManager& plasmid, bool geometricArcs) {
+    const TRect extent = mapExtent(plasmid);
+    MetafileCanvas canvas;
+    canvas.setAnisotropicWindow(extent);
+    if (plasmid.options.opaqueBackground)
+        canvas.fillRect(extent, plasmid.options.backgroundColor);
+    MapRenderer(canvas, plasmid.Measurer(), geometricArcs).drawPlasmid(plasmid);
+    return {extent, canvas.metafileBytes()};
+}
+
+bool exportGraphic(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
+                   const ExportImageSize& size, bool geometricArcs, std::string& error) {
+    if (format != GraphicFormat::Metafile) {
+        if (const auto rangeError = size.rangeError()) {
+            error = *rangeError;
+            return false;
+        }
+    }
+    bool written = false;
+    try {
+        written = writeGraphicFile(plasmid, path, format, size, geometricArcs);
+    } catch (const XGraphError&) {
+        // Only a partial file of our own goes; a device or the like named as target stays.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(path, ignored))
+            std::filesystem::remove(path, ignored);
+    }
+    if (!written)
+        error = kExportCreateFileError;
+    return written;
+}
+
+} // namespace orbicle

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/export/export_image_size.h"
+#include "core/export/indexed_bitmap.h"
+#include "core/model/geometry_types.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace orbicle {
+
+class PlasmidManager;
+
+/// The graphic files a map is exported to.
+enum class GraphicFormat { Gif, Pcx, Tiff, Metafile };
+
+/// Texts of the export: the comment written into GIF and TIFF files, and the messages shown
+/// (both with the caption kExportErrorCaption).
+inline constexpr const char* kExportComment = "Created by Orbicle";
+inline constexpr const char* kExportCreateFileError = "An error occurred while creating the file.";
+inline constexpr const char* kExportUnknownFileType = "Unknown File Type selected";
+inline constexpr const char* kExportErrorCaption = "Error";
+
+/// The save dialog's filter list and the format of its 1-based filter index (1 GIF, 2 PCX,
+/// 3 TIFF, 4 metafile); nullopt for any other index.
+inline constexpr const char* kExportFilter =
+    "Compuserve GIF file (*.GIF)|*.GIF|PCX file (*.PCX)|*.PCX|TIFF file (*.TIF)|*.TIF|"
+    "Windows Metafile (*.WMF)|*.WMF|";
+std::optional<GraphicFormat> graphicFormatForFilterIndex(int index);
+
+/// The format named by a file's extension (.gif, .pcx, .tif or .tiff, .wmf; any case).
+std::optional<GraphicFormat> graphicFormatForPath(const std::string& path);
+
+/// The map as a bitmap export draws it, before quantising: the whole image filled with white
+/// (or the background colour when Opaque Background is on), the map extent grown by 2 units
+/// mapped isotropically onto it from the top-left corner, and the plasmid drawn with crisp
+/// edges so its colours stay pure.
+QImage renderExportImage(const PlasmidManager& plasmid, const ExportImageSize& size,
+                         bool geometricArcs);
+
+/// The image as an 8-bit bitmap over the fixed export palette, each pixel the nearest entry.
+IndexedBitmap quantizeToExportPalette(const QImage& image);
+
+/// A recorded metafile of the map and the extent its placeable header gives.
+struct MapMetafile {
+    TRect bounds;
+    std::vector<std::uint8_t> bytes;
+};
+
+/// Records the map at map scale: anisotropic window on the map extent, the extent filled with
+/// the background colour when Opaque Background is on, then the plasmid.
+MapMetafile recordMapMetafile(const PlasmidManager& plasmid, bool geometricArcs);
+
+/// Exports the map to the file. The size applies to the bitmap formats and must be in range.
+/// On failure returns false with the message to show in `error` (the range message, or
+/// kExportCreateFileError); a partly written file is then removed.
+bool exportGraphic(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
+                   const ExportImageSize& size, bool geometricArcs, std::string& error);
+
+} // namespace orbicle

@@ -1,0 +1,140 @@
+#include "render/map_image_writer.h"
+
+#include "core/map/map_extent.h"
+#include "core/map/map_renderer.h"
+#include "core/model/plasmid_manager.h"
+#include "render/device_mapping.h"
+#include "render/qt_painter_canvas.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cctype>
+
+namespace orbicle {
+
+namespace {
+
+constexpr std::int32_t kExtentMargin = 2;
+
+void useSmoothDrawing(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+std::string lowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool writePng(const PlasmidManager& plasmid, QSaveFile& file, QSize size, bool geometricArcs) {
+    const QImage image = renderMapImage(plasmid, size, geometricArcs);
+    return image.save(&file, "PNG");
+}
+
+bool writeSvg(const PlasmidManager& plasmid, QSaveFile& file, QSize size, bool geometricArcs) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setResolution(96);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(QStringLiteral("Plasmid map"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    useSmoothDrawing(painter);
+    paintMap(painter, plasmid, size, geometricArcs);
+    return painter.end();
+}
+
+bool writePdf(const PlasmidManager& plasmid, QSaveFile& file, QSize size, bool geometricArcs) {
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(72);
+    writer.setCreator(QStringLiteral("Orbicle"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    useSmoothDrawing(painter);
+    paintMap(painter, plasmid, size, geometricArcs);
+    return painter.end();
+}
+
+} // namespace
+
+std::optional<MapFileFormat> mapFileFormatForPath(const std::string& path) {
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::nullopt;
+    const std::string extension = lowerCase(path.substr(dot + 1));
+    if (extension == "png")
+        return MapFileFormat::Png;
+    if (extension == "svg")
+        return MapFileFormat::Svg;
+    if (extension == "pdf")
+        return MapFileFormat::Pdf;
+    return std::nullopt;
+}
+
+void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize,
+              bool geometricArcs) {
+    const PlasmidOptions& options = plasmid.options;
+    const ColorRef background = options.opaqueBackground ? options.backgroundColor : kWhite;
+    painter.save();
+    painter.resetTransform();
+    painter.fillRect(QRect(QPoint(0, 0), deviceSize), toQColor(background));
+    const TRect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
+    painter.setWorldTransform(bitmapExportMapping(extent, deviceSize).transform());
+    QtPainterCanvas canvas(painter);
+    MapRenderer(canvas, plasmid.Measurer(), geometricArcs).drawPlasmid(plasmid);
+    painter.restore();
+}
+
+QImage renderMapImage(const PlasmidManager& plasmid, QSize size, bool geometricArcs) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    useSmoothDrawing(painter);
+    paintMap(painter, plasmid, size, geometricArcs);
+    painter.end();
+    return image;
+}
+
+bool writeMapFile(const PlasmidManager& plasmid, const std::string& path, MapFileFormat format,
+                  QSize size, bool geometricArcs, std::string& error) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    bool drawn = false;
+    switch (format) {
+    case MapFileFormat::Png:
+        drawn = writePng(plasmid, file, size, geometricArcs);
+        break;
+    case MapFileFormat::Svg:
+        drawn = writeSvg(plasmid, file, size, geometricArcs);
+        break;
+    case MapFileFormat::Pdf:
+        drawn = writePdf(plasmid, file, size, geometricArcs);
+        break;
+    }
+    if (!drawn) {
+        file.cancelWriting();
+        error = "the map could not be drawn into the file";
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace orbicle

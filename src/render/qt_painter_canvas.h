@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/map/canvas.h"
+
+#include <QColor>
+
+class QPainter;
+class QPainterPath;
+
+namespace orbicle {
+
+/// Colour of a ColorRef (red in the low byte).
+QColor toQColor(ColorRef color);
+
+/// A map canvas on a QPainter. The painter's world transform maps map units to its device
+/// (see device_mapping.h); the canvas saves nothing of the painter's state on its own.
+/// Lines are never thinner than one device pixel, and hatches are drawn as one-pixel lines on
+/// a fixed device grid whatever the zoom, as a screen's hatched brushes are.
+class QtPainterCanvas final : public Canvas {
+  public:
+    explicit QtPainterCanvas(QPainter& painter);
+
+    void setPen(const Pen& pen) override;
+    void setBrush(const Brush& brush) override;
+    void setBackgroundColor(ColorRef color) override;
+    void setWindingFill(bool winding) override;
+    void fillRect(const TRect& rect, ColorRef color) override;
+    void drawPolyline(const std::vector<TPoint>& points) override;
+    void drawPolygon(const std::vector<TPoint>& points) override;
+    void drawEllipse(const TRect& rect) override;
+    void drawRectangle(const TRect& rect) override;
+    void drawArc(const TRect& box, TPoint start, TPoint end) override;
+    void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+                     std::string_view chars) override;
+
+  private:
+    void applyPen();
+    /// Fills the shape with the brush (a hatch over the background colour) and outlines it.
+    void fillAndOutline(const QPainterPath& shape);
+    void drawHatch(const QPainterPath& shape);
+
+    QPainter& painter_;
+    Pen pen_;
+    Brush brush_;
+    ColorRef background_ = kWhite;
+    bool winding_ = false;
+};
+
+} // namespace orbicle

@@ -1,0 +1,86 @@
+#include "core/export/gif_writer.h"
+#include "core/export/pcx_writer.h"
+#include "core/export/placeable_metafile.h"
+#include "core/export/tiff_writer.h"
+#include "core/export/xgraph_error.h"
+#include "export_test_support.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace orbicle {
+namespace {
+
+struct Writer {
+    const char* name;
+    std::function<void(std::ostream&, const IndexedBitmap&)> toStream;
+    std::function<bool(const IndexedBitmap&, const std::string&)> toFile;
+};
+
+const std::vector<std::uint8_t> kMetafile(200, 0x11);
+
+std::vector<Writer> writers() {
+    return {
+        {"gif", [](std::ostream& o, const IndexedBitmap& b) { writeGif(o, b, "comment"); },
+         [](const IndexedBitmap& b, const std::string& p) { return writeGifFile(b, p, "c"); }},
+        {"pcx", [](std::ostream& o, const IndexedBitmap& b) { writePcx(o, b); },
+         [](const IndexedBitmap& b, const std::string& p) { return writePcxFile(b, p); }},
+        {"tiff", [](std::ostream& o, const IndexedBitmap& b) { writeTiff(o, b, "text"); },
+         [](const IndexedBitmap& b, const std::string& p) { return writeTiffFile(b, p, "t"); }},
+        {"wmf",
+         [](std::ostream& o, const IndexedBitmap&) {
+             writePlaceableMetafile(o, {0, 0, 10, 10}, kMetafile);
+         },
+         [](const IndexedBitmap&, const std::string& p) {
+             return writePlaceableMetafileFile(p, {0, 0, 10, 10}, kMetafile);
+         }},
+    };
+}
+
+IndexedBitmap sampleBitmap() {
+    IndexedBitmap bitmap(40, 30, 8);
+    for (std::int32_t y = 0; y < 30; ++y)
+        for (std::int32_t x = 0; x < 40; ++x)
+            bitmap.setPixel(x, y, static_cast<std::uint32_t>((x * 7 + y * 13) % 256));
+    return bitmap;
+}
+
+TEST(ExportWriteFailure, EveryShortWriteRaisesXGraphError) {
+    const IndexedBitmap bitmap = sampleBitmap();
+    for (const Writer& writer : writers()) {
+        std::ostringstream whole;
+        writer.toStream(whole, bitmap);
+        const std::size_t size = whole.str().size();
+        // Cut the output off at the start, inside the header, in the middle and one byte short.
+        for (std::size_t capacity : {std::size_t(0), std::size_t(5), size / 2, size - 1}) {
+            test::FullDiskBuffer buffer(capacity);
+            std::ostream out(&buffer);
+            EXPECT_THROW(writer.toStream(out, bitmap), XGraphError)
+                << writer.name << " cut at " << capacity;
+        }
+    }
+}
+
+TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesFalse) {
+    test::TempDir dir("orbicle_export_fail");
+    const IndexedBitmap bitmap = sampleBitmap();
+    for (const Writer& writer : writers()) {
+        const auto path = dir.file("missing_folder") / "out.bin";
+        EXPECT_FALSE(writer.toFile(bitmap, path.string())) << writer.name;
+        EXPECT_FALSE(std::filesystem::exists(path));
+        const auto good = dir.file(std::string("out.") + writer.name);
+        EXPECT_TRUE(writer.toFile(bitmap, good.string())) << writer.name;
+        EXPECT_GT(std::filesystem::file_size(good), 0u);
+    }
+}
+
+TEST(ExportWriteFailure, FullDeviceRaisesXGraphErrorFromTheFileWriters) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    const IndexedBitmap bitmap = sampleBitmap();
+    for (const Writer& writer : writers())
+        EXPECT_THROW(writer.toFile(bitmap, "/dev/full"), XGraphError) << writer.name;
+}
+
+} // namespace
+} // namespace orbicle
