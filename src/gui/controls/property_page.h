@@ -10,12 +10,11 @@ namespace orbicle {
 class TPropertyPage : public QWidget {
     Q_OBJECT
   public:
-    TPropertyPage(QString title, QWidget* parent = nullptr)
-        : QWidget(parent), title_(std::move(title)) {}
+    explicit TPropertyPage(QString title, QWidget* parent = nullptr);
 
     const QString& title() const { return title_; }
     /// Checks the fields; shows the reason and returns false when one is refused.
-    virtual bool validate() { return true; }
+    virtual bool validate();
     /// Writes the fields to what the page edits.
     virtual void apply() = 0;
 

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <array>
+#include <utility>
 
 namespace orbicle {
 
@@ -65,10 +67,15 @@ class StyleStrip : public QWidget {
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton)
             return;
+        // A press on the strip first gives the editor the focus when it lacked it; that
+        // press does nothing more.
+        const bool justFocused = std::exchange(editor_.focusedByPress_, false);
         if (!editor_.hasFocus()) {
-            editor_.setFocus(Qt::MouseFocusReason);
+            editor_.setFocus(Qt::OtherFocusReason);
             return;
         }
+        if (justFocused)
+            return;
         for (const StripLabel& label : kLabels)
             if (labelRect(label.attribute).contains(event->position().toPoint()))
                 editor_.toggleAttribute(label.attribute);
@@ -183,7 +190,6 @@ std::size_t TStyledTextEdit::positionAt(QPoint point) const {
 
 void TStyledTextEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    strip_->setGeometry(width() - kStripWidth, 0, kStripWidth, height());
     painter.fillRect(rect().adjusted(0, 0, -kStripWidth, 0), Qt::white);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -kStripWidth - 1, -1));
@@ -225,6 +231,11 @@ void TStyledTextEdit::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::black);
         painter.drawLine(caret, caret + QPoint(0, h - 1));
     }
+}
+
+void TStyledTextEdit::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    strip_->setGeometry(width() - kStripWidth, 0, kStripWidth, height());
 }
 
 void TStyledTextEdit::moveVertically(int delta, bool extend) {
@@ -339,6 +350,7 @@ void TStyledTextEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStyledTextEdit::mousePressEvent(QMouseEvent* event) {
+    focusedByPress_ = false;
     if (event->button() != Qt::LeftButton)
         return;
     buffer_.moveCaret(positionAt(event->position().toPoint()),
@@ -355,6 +367,7 @@ void TStyledTextEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void TStyledTextEdit::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    focusedByPress_ = event->reason() == Qt::MouseFocusReason;
     update();
 }
 

@@ -37,6 +37,7 @@ class TStyledTextEdit : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,6 +62,8 @@ class TStyledTextEdit : public QWidget {
 
     StyledTextBuffer buffer_;
     FontDescr baseFont_;
+    /// Set when a mouse press gave the editor the focus; the press that follows consumes it.
+    bool focusedByPress_ = false;
     class StyleStrip* strip_ = nullptr;
     friend class StyleStrip;
 };

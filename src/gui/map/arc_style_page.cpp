@@ -13,9 +13,9 @@ namespace orbicle {
 
 TArcStylePage::TArcStylePage(ArcObject& arc, QWidget* parent)
     : TPropertyPage(QStringLiteral("Arc Style"), parent), arc_(arc),
-      arrowheads_(new TListSpinEdit({QStringLiteral("None"), QStringLiteral("Clockwise (5'-3')"),
-                                     QStringLiteral("Anti-Clockwise (3'-5')"),
-                                     QStringLiteral("Both")})),
+      arrowheads_(
+          new TListSpinEdit({QStringLiteral("None"), QStringLiteral("Clockwise (5'-3')"),
+                             QStringLiteral("Anti-Clockwise (3'-5')"), QStringLiteral("Both")})),
       width_(new TRangeSpinEdit(5, 25, 1, QStringLiteral(" hundredths"))),
       arrowheadWidth_(new TRangeSpinEdit(100, 400, 10, QStringLiteral("% of width"))),
       fill_(new TFillList), color_(new TColorList) {

@@ -31,12 +31,10 @@ TDimensionsPage::TDimensionsPage(PlasmidOptions& options, QWidget* parent)
 void TDimensionsPage::apply() {
     // A field left as it was keeps the stored value, so confirming the page unchanged does not
     // round the radii to the shown tenths.
-    const std::int32_t innerOffset = inner_->isUnchanged()
-                                         ? options_.radius - options_.innerRadius
-                                         : inchesStored(inner_->shownUnits());
-    const std::int32_t outerOffset = outer_->isUnchanged()
-                                         ? options_.outerRadius - options_.radius
-                                         : inchesStored(outer_->shownUnits());
+    const std::int32_t innerOffset = inner_->isUnchanged() ? options_.radius - options_.innerRadius
+                                                           : inchesStored(inner_->shownUnits());
+    const std::int32_t outerOffset = outer_->isUnchanged() ? options_.outerRadius - options_.radius
+                                                           : inchesStored(outer_->shownUnits());
     if (!radius_->isUnchanged())
         options_.radius = inchesStored(radius_->shownUnits());
     options_.innerRadius = options_.radius - innerOffset;

@@ -63,7 +63,9 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid) {
     painter.restore();
 }
 
-TRect plasmidMapExtent(const PlasmidManager& plasmid) { return mapExtent(plasmid); }
+TRect plasmidMapExtent(const PlasmidManager& plasmid) {
+    return mapExtent(plasmid);
+}
 
 namespace {
 

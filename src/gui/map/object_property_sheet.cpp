@@ -14,9 +14,9 @@
 namespace orbicle {
 
 void showEditObjectError(QWidget* parent) {
-    UserPrompts::current().message(parent,
-                                   QStringLiteral("An Error Occurred while attempting to edit an object"),
-                                   QStringLiteral("Error!"), UserPrompts::Icon::Warning);
+    UserPrompts::current().message(
+        parent, QStringLiteral("An Error Occurred while attempting to edit an object"),
+        QStringLiteral("Error!"), UserPrompts::Icon::Warning);
 }
 
 bool editObjectProperties(ObjectBase& object, QWidget* parent) {

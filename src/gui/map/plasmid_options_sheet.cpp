@@ -11,7 +11,8 @@ void addPlasmidOptionsPages(TPropertySheet& sheet, PlasmidOptions& options) {
     sheet.addPage(new TDimensionsPage(options));
 
     auto* drawing = new TPlasmidOptionsPage(QStringLiteral("Drawing"), options);
-    drawing->addThickness(816, QStringLiteral("&Line Thickness"), &PlasmidOptions::plasmidLineWidth);
+    drawing->addThickness(816, QStringLiteral("&Line Thickness"),
+                          &PlasmidOptions::plasmidLineWidth);
     drawing->addColor(1009, QStringLiteral("Line &Color"), &PlasmidOptions::plasmidLineColor);
     drawing->addColor(817, QStringLiteral("Back&ground Color"), &PlasmidOptions::backgroundColor);
     drawing->addCheck(1102, QStringLiteral("&Box Printout"), &PlasmidOptions::boxPrintout);

@@ -59,8 +59,9 @@ QRadioButton* TTextPropertyPage::button(int id) const {
 
 void TTextPropertyPage::apply() {
     object_.text = editor_->styleText();
-    object_.alignment = left_->isChecked() ? kAlignLeft : right_->isChecked() ? kAlignRight
-                                                                              : kAlignCenter;
+    object_.alignment = left_->isChecked()    ? kAlignLeft
+                        : right_->isChecked() ? kAlignRight
+                                              : kAlignCenter;
 }
 
 } // namespace orbicle
