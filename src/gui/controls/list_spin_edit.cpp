@@ -9,6 +9,8 @@ TListSpinEdit::TListSpinEdit(QStringList items, QWidget* parent)
     setRange(0, std::max<int>(0, int(items_.size()) - 1));
     setWrapping(true);
     lineEdit()->setReadOnly(true);
+    // The base class showed the first value before this class could name it.
+    lineEdit()->setText(textFromValue(value()));
 }
 
 QString TListSpinEdit::textFromValue(int value) const {

@@ -63,9 +63,7 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid) {
     painter.restore();
 }
 
-TRect plasmidMapExtent(const PlasmidManager& plasmid) {
-    return mapExtent(plasmid);
-}
+TRect plasmidMapExtent(const PlasmidManager& plasmid) { return mapExtent(plasmid); }
 
 namespace {
 
