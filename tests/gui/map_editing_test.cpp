@@ -5,9 +5,11 @@
 #include "gui/app/global_properties_command.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/controls/font_page.h"
+#include "gui/controls/number_edit.h"
 #include "gui/controls/property_sheet.h"
 #include "gui/controls/range_spin_edit.h"
 #include "gui/controls/styled_text_edit.h"
+#include "gui/map/arc_property_page.h"
 #include "gui/map/global_options_page.h"
 #include "gui/map/map_object_editing.h"
 #include "gui/map/text_property_page.h"
@@ -177,6 +179,60 @@ TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     EXPECT_EQ(document.plasmid().options.innerRadius, 2880 - 288);
     EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
     EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
+    auto& plasmid = document.plasmid();
+    plasmid.AddObject(std::make_unique<ArcObject>(StyleText("bla"), 100, 100));
+    ObjectBase* moved = plasmid.AddObject(std::make_unique<ArcObject>(StyleText("ori"), 1000, 100));
+    ASSERT_EQ(plasmid.ObjectCount(), 4u);
+    document.selectObject(moved, true);
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        pageOf<TArcPropertyPage>(sheet)->basePair()->setText(QStringLiteral("150"));
+        return true;
+    });
+    editSelection(document, nullptr);
+    EXPECT_EQ(sheets.titles, QStringList{QStringLiteral("Edit Arc Object")});
+    EXPECT_EQ(sheets.tabs, (QStringList{QStringLiteral("Arc"), QStringLiteral("Arc Style"),
+                                        QStringLiteral("Font")}));
+    EXPECT_EQ(
+        prompts.messages,
+        QStringList{QStringLiteral(
+            "You have attempted to create an Arc which would interfere with existing arcs.")});
+    EXPECT_EQ(prompts.captions, QStringList{QStringLiteral("Error!")});
+    EXPECT_EQ(plasmid.IndexOf(moved), -1);
+    EXPECT_EQ(plasmid.ObjectCount(), 3u);
+    ASSERT_NE(document.lastRecord(), nullptr);
+    EXPECT_EQ(document.lastRecord()->code, kNotifyEditItem);
+    ASSERT_EQ(document.lastRecord()->removed.size(), 1u);
+    EXPECT_EQ(document.lastRecord()->removed.front().get(), moved);
+    EXPECT_TRUE(plasmid.TakeRejectedObjects().empty());
+}
+
+TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
+    auto& plasmid = document.plasmid();
+    plasmid.sequence = std::make_unique<SequenceData>();
+    int runs = 0;
+    ScriptedSheets sheets([&runs](TPropertySheet& sheet) {
+        ++runs;
+        auto* page = pageOf<TArcPropertyPage>(sheet);
+        page->basePair()->setText(QStringLiteral("2000"));
+        // The new arc's length of 0 is refused first; the sheet stays open.
+        sheet.accept();
+        EXPECT_NE(sheet.result(), QDialog::Accepted);
+        page->lengthField()->setText(QStringLiteral("300"));
+        return true;
+    });
+    ObjectBase* added = addNewObject(document, ObjectKind::Arc, nullptr);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral("Value is not in the range 1 to 5000.")});
+    const auto* arc = static_cast<const ArcObject*>(added);
+    EXPECT_EQ(arc->position, 2000);
+    EXPECT_EQ(arc->length, 300);
+    EXPECT_FALSE(arc->geometry.polygon.empty()) << "outlined by the layout";
+    ASSERT_NE(document.lastRecord(), nullptr);
+    EXPECT_TRUE(document.lastRecord()->markersMoved);
 }
 
 TEST_F(MapEditingTest, GlobalPropertiesAreSavedAndReadBack) {

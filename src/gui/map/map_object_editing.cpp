@@ -18,14 +18,10 @@ TRect areaOf(const ObjectBase& object) {
 }
 
 /// Objects the layout refused (an arc that now overlaps others) go to the record.
-template <typename Plasmid> void takeRejected(Plasmid& plasmid, TObjectChangedData& record) {
-    // The layout that refuses objects is being built alongside; until it hands them over
-    // there is nothing to take.
-    if constexpr (requires { plasmid.TakeRejectedObjects(); }) {
-        for (auto& object : plasmid.TakeRejectedObjects()) {
-            object->selected = false;
-            record.removed.push_back(std::move(object));
-        }
+void takeRejected(PlasmidManager& plasmid, TObjectChangedData& record) {
+    for (auto& object : plasmid.TakeRejectedObjects()) {
+        object->selected = false;
+        record.removed.push_back(std::move(object));
     }
 }
 
@@ -123,11 +119,8 @@ ObjectBase* addNewObject(PlasmidDocument& document, ObjectKind kind, QWidget* pa
     if (!edited)
         return nullptr;
     ObjectBase* added = document.addObject(std::move(edited));
-    if (added == nullptr) {
-        // Refused by the layout, which showed why.
-        TObjectChangedData discarded;
-        takeRejected(plasmid, discarded);
-    }
+    if (added == nullptr)
+        plasmid.TakeRejectedObjects(); // refused by the layout, which showed why
     return added;
 }
 
