@@ -21,6 +21,8 @@ TPropertySheet::TPropertySheet(const QString& title, QWidget* parent, int helpCo
     : QDialog(parent), tabs_(new QTabWidget(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(title);
+    // Every tab stays in sight: the sheet is as wide as its tab row.
+    tabs_->setUsesScrollButtons(false);
     if (helpContext > 0) {
         QPushButton* help = buttons_->addButton(QDialogButtonBox::Help);
         connect(help, &QPushButton::clicked, this,

@@ -42,6 +42,7 @@ TMarkerPropertyPage::TMarkerPropertyPage(const QString& title, MarkerObject& mar
     labelLayout->addWidget(editor_);
     layout_->addWidget(baseBox);
     layout_->addWidget(labelBox);
+    layout_->addStretch();
 }
 
 long TMarkerPropertyPage::plasmidLength() const {
