@@ -1,6 +1,7 @@
 #include "core/model/arc_object.h"
 #include "core/model/global_options.h"
 #include "core/model/global_options_file.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/global_properties_command.h"
 #include "gui/app/plasmid_document.h"
@@ -12,6 +13,7 @@
 #include "gui/map/arc_property_page.h"
 #include "gui/map/global_options_page.h"
 #include "gui/map/map_object_editing.h"
+#include "gui/map/plas_draw_view.h"
 #include "gui/map/text_property_page.h"
 #include "recording_prompts.h"
 
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace orbicle {
@@ -233,6 +236,23 @@ TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
     EXPECT_FALSE(arc->geometry.polygon.empty()) << "outlined by the layout";
     ASSERT_NE(document.lastRecord(), nullptr);
     EXPECT_TRUE(document.lastRecord()->markersMoved);
+}
+
+TEST_F(MapEditingTest, MapViewOpensTheSheetsByDoubleClickAndCommands) {
+    TPlasDrawView view(document);
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.resize(600, 500);
+    view.show();
+    document.setPageArea({-5760, -7560, 5760, 7560});
+    ScriptedSheets sheets([](TPropertySheet&) { return false; });
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.mapping().toDevice({700, 600}));
+    EXPECT_EQ(document.plasmid().FirstSelected(), object(1));
+    EXPECT_TRUE(view.handleCommand(kCmPlasmidOptions));
+    EXPECT_TRUE(view.handleCommand(kCmAddText));
+    EXPECT_TRUE(view.handleCommand(kCmAddMarker)) << "disabled without a sequence";
+    EXPECT_EQ(sheets.titles,
+              (QStringList{QStringLiteral("Edit Marker Object"), QStringLiteral("Plasmid Options"),
+                           QStringLiteral("Edit Text Object")}));
 }
 
 TEST_F(MapEditingTest, GlobalPropertiesAreSavedAndReadBack) {
