@@ -84,6 +84,8 @@ TFontPage::TFontPage(const QString& title, FontDescr& target, QWidget* parent)
     });
     connect(faceEdit_, &QLineEdit::textEdited, this,
             [this](const QString& face) { selectMatching(faces_, face); });
+    connect(sizeEdit_, &QLineEdit::textEdited, this,
+            [this](const QString& size) { selectMatching(sizes_, size); });
     connect(faceEdit_, &QLineEdit::textChanged, this, [this] { updatePreview(); });
     connect(sizeEdit_, &QLineEdit::textChanged, this, [this] { updatePreview(); });
     connect(colors_, &QComboBox::currentIndexChanged, this, [this] { updatePreview(); });
