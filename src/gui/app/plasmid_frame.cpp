@@ -4,6 +4,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/command_table.h"
 #include "gui/app/document_manager.h"
+#include "gui/app/global_properties_command.h"
 #include "gui/app/help_window.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
@@ -188,6 +189,7 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     switch (id) {
     case kCmFileNew:
     case kCmFileOpen:
+    case kCmGlobalProperties:
     case kCmExit:
     case kCmHelpIndex:
     case kCmHelpUsing:
@@ -274,6 +276,9 @@ void TPlasmidFrame::frameCommand(int id) {
         break;
     case kCmAbout:
         showAbout();
+        break;
+    case kCmGlobalProperties:
+        runGlobalPropertiesCommand(this, manager_);
         break;
     default:
         if (isViewCommand(id) && document != nullptr)
