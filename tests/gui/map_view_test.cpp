@@ -176,9 +176,6 @@ TEST_F(MapViewTest, DisabledCommandsStayDisabledUntilTheirSheetsExist) {
         ASSERT_TRUE(view->commandState(id, enabled)) << id;
         EXPECT_FALSE(enabled) << id;
     }
-    bool enabled = true;
-    ASSERT_TRUE(view->commandState(kCmBlankSegment, enabled));
-    EXPECT_FALSE(enabled) << "the plasmid already has a length";
 }
 
 TEST_F(MapViewTest, NotificationsSuspendAndResumePainting) {

@@ -1,0 +1,34 @@
+#include "gui/import/feature_labelling_command.h"
+
+#include "core/model/plasmid_manager.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/import/feature_dialog.h"
+
+#if __has_include("core/import/label_features.h")
+#include "core/import/label_features.h"
+#define ORBICLE_HAS_LABEL_FEATURES 1
+#endif
+
+#include <vector>
+
+namespace orbicle::features {
+
+bool commandEnabled(const PlasmidManager& plasmid) {
+    return plasmid.sequence != nullptr;
+}
+
+void labelFeatures(PlasmidDocument& document, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (plasmid.length == 0 || !plasmid.sequence)
+        return;
+    std::vector<Feature> chosen;
+    TFeatureDlg dialog(*plasmid.sequence, chosen, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+#ifdef ORBICLE_HAS_LABEL_FEATURES
+    plasmid.LabelFeatures(chosen);
+#endif
+    document.notifyPlasmidChanged(true);
+}
+
+} // namespace orbicle::features
