@@ -30,7 +30,7 @@ class TSeqInsertDlg : public QDialog {
                   QWidget* parent = nullptr);
 
     /// The choices; meaningful after the dialog was confirmed.
-    Result result() const { return result_; }
+    Result choices() const { return result_; }
     void accept() override;
 
     QRadioButton* insertButton() const { return insert_; }

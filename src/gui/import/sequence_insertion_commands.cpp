@@ -71,7 +71,7 @@ InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
     TSeqInsertDlg dialog(0, plasmid.length - 1, text ? textLength : 0, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const TSeqInsertDlg::Result chosen = dialog.result();
+    const TSeqInsertDlg::Result chosen = dialog.choices();
     InsertionOutcome outcome;
     outcome.position = chosen.from;
     if (!chosen.insert) {
@@ -157,7 +157,7 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
     TSeqInsertDlg dialog(0, plasmid.length - 1, other.length, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const TSeqInsertDlg::Result chosen = dialog.result();
+    const TSeqInsertDlg::Result chosen = dialog.choices();
     bool changed = false;
     if (chosen.insert) {
         changed = plasmid.InsertPlasmid(chosen.from, other);
