@@ -4,11 +4,6 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/import/feature_dialog.h"
 
-#if __has_include("core/import/label_features.h")
-#include "core/import/label_features.h"
-#define ORBICLE_HAS_LABEL_FEATURES 1
-#endif
-
 #include <vector>
 
 namespace orbicle::features {
@@ -25,9 +20,7 @@ void labelFeatures(PlasmidDocument& document, QWidget* parent) {
     TFeatureDlg dialog(*plasmid.sequence, chosen, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-#ifdef ORBICLE_HAS_LABEL_FEATURES
     plasmid.LabelFeatures(chosen);
-#endif
     document.notifyPlasmidChanged(true);
 }
 
