@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,11 +48,16 @@ TFeatureDlg::TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& cho
     grid_->setUniformRowHeights(true);
     grid_->setHeaderLabels(
         {QStringLiteral("Type"), QStringLiteral("Location"), QStringLiteral("Description")});
-    const int unit = grid_->fontMetrics().averageCharWidth();
-    for (int column = 0; column < 3; ++column)
-        grid_->header()->resizeSection(column, kColumnChars[column] * unit + 12);
+    // A character of the grid's widths is taken as a wide one, so that key names fit.
+    const int unit = grid_->fontMetrics().horizontalAdvance(QLatin1Char('m'));
+    int total = 0;
+    for (int column = 0; column < 3; ++column) {
+        grid_->header()->resizeSection(column, kColumnChars[column] * unit);
+        total += kColumnChars[column] * unit;
+    }
     grid_->header()->setStretchLastSection(true);
-    grid_->setMinimumWidth((9 + 9 + 20) * unit + 60);
+    grid_->setMinimumSize(total + grid_->verticalScrollBar()->sizeHint().width() + 8,
+                          14 * grid_->fontMetrics().height());
 
     grid_->clear();
     for (const Feature& feature : sequence_.features)
