@@ -4,15 +4,21 @@
 #include "gui/analysis/sequence_editor_search_dialog.h"
 #include "gui/analysis/sequence_editor_view.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/app/plasmid_frame.h"
 #include "gui/map/plas_draw_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -431,6 +437,45 @@ TEST_F(SequenceEditorTest, PaintsNumbersSelectionAndArcColours) {
             dark += black(image.pixelColor(x, y)) ? 1 : 0;
     EXPECT_GT(dark, selected.width() * selected.height() / 2) << "selected bases on black";
     EXPECT_TRUE(hasColour(selected, white)) << "in white";
+}
+
+TEST(SequenceEditorFrameTest, OpensFromTheViewMenuWithItsCaptionMenusAndCaretPane) {
+    test::RecordingPrompts prompts;
+    TMyDocManager manager;
+    {
+        TPlasmidFrame frame(manager);
+        frame.show();
+        frame.runCommand(kCmFileNew);
+        PlasmidDocument& document = *manager.documents().front();
+        document.initBlank("pFrame", 120, false);
+        ASSERT_TRUE(frame.commandEnabled(kCmViewSequenceEditor));
+        frame.runCommand(kCmViewSequenceEditor);
+        QApplication::processEvents();
+        QMdiSubWindow* active = frame.mdiArea()->currentSubWindow();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->windowTitle(), "Untitled - Sequence Editor");
+        auto* editor = qobject_cast<TSequenceView*>(active->widget());
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Right);
+        frame.refreshOnIdle();
+
+        QStringList menus;
+        for (QAction* action : frame.menuBar()->actions())
+            menus.append(action->text());
+        EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+        EXPECT_EQ(frame.paneText(2), "    1 : 120  ");
+        EXPECT_EQ(frame.paneText(0), "120 bp");
+        ASSERT_NE(frame.action(kCmDeferUpdates), nullptr);
+        EXPECT_TRUE(frame.action(kCmDeferUpdates)->isChecked());
+        frame.runCommand(kCmDeferUpdates);
+        frame.refreshOnIdle();
+        EXPECT_FALSE(frame.action(kCmDeferUpdates)->isChecked());
+
+        document.setModified(false);
+        frame.mdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
