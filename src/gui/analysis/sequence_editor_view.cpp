@@ -480,7 +480,7 @@ void TSequenceView::focusOutEvent(QFocusEvent* event) {
 
 void TSequenceView::copySelection() {
     const SequenceData* data = sequence();
-    if (data == nullptr || !hasSelection())
+    if (data == nullptr || !hasSelection() || selStart_ >= data->length())
         return;
     const std::string selected =
         data->bases.substr(std::size_t(selStart_), std::size_t(selEnd_ - selStart_));
