@@ -1,5 +1,6 @@
 #include "gui/app/document_template.h"
 
+#include "gui/analysis/sequence_editor_view.h"
 #include "gui/app/command_ids.h"
 #include "gui/map/plas_draw_view.h"
 
@@ -12,7 +13,8 @@ std::vector<DocumentTemplate> makeDocumentTemplates() {
         {"TPlasSequenceView", "Plasmid Sequence View", false, kCmViewSequence, nullptr},
         {"TPlasDigestView", "Plasmid Digest View", false, kCmViewDigest, nullptr},
         {"TPlasTreeView", "PlasTree View", false, kCmViewOutline, nullptr},
-        {"TSequenceView", "Sequence View", false, kCmViewSequenceEditor, nullptr},
+        {"TSequenceView", "Sequence View", false, kCmViewSequenceEditor,
+         [](PlasmidDocument& document) -> DocumentView* { return new TSequenceView(document); }},
     };
 }
 
