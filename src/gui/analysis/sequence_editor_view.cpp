@@ -186,8 +186,8 @@ void TSequenceView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::white);
     painter.setFont(font_);
-    const SequenceData* data = sequence();
-    const std::string_view bases = data ? std::string_view(data->bases) : std::string_view();
+    const SequenceData* seq = sequence();
+    const std::string_view bases = seq ? std::string_view(seq->bases) : std::string_view();
     const int lh = lineHeight();
     const int firstVisible = verticalScrollBar()->value();
     const std::int32_t lines = lineCount(std::int32_t(bases.size()));
@@ -479,13 +479,13 @@ void TSequenceView::focusOutEvent(QFocusEvent* event) {
 // --- Clipboard and search -----------------------------------------------------------------
 
 void TSequenceView::copySelection() {
-    const SequenceData* data = sequence();
-    if (data == nullptr || !hasSelection() || selStart_ >= data->length())
+    const SequenceData* seq = sequence();
+    if (seq == nullptr || !hasSelection() || selStart_ >= seq->length())
         return;
     const std::string selected =
-        data->bases.substr(std::size_t(selStart_), std::size_t(selEnd_ - selStart_));
+        seq->bases.substr(std::size_t(selStart_), std::size_t(selEnd_ - selStart_));
     QApplication::clipboard()->setText(
-        QString::fromLatin1(selected.data(), qsizetype(selected.size())));
+        QString::fromLatin1(selected.seq(), qsizetype(selected.size())));
 }
 
 void TSequenceView::paste() {
@@ -516,11 +516,11 @@ void TSequenceView::find() {
 }
 
 void TSequenceView::findAgain() {
-    const SequenceData* data = sequence();
-    if (data == nullptr || !searchActive_ || searchText_.empty())
+    const SequenceData* seq = sequence();
+    if (seq == nullptr || !searchActive_ || searchText_.empty())
         return;
     const std::int32_t start = hasSelection() ? selStart_ + 1 : caret_;
-    const std::int32_t found = findPattern(data->bases, searchText_, start);
+    const std::int32_t found = findPattern(seq->bases, searchText_, start);
     if (found < 0)
         return;
     selStart_ = found;
