@@ -485,7 +485,7 @@ void TSequenceView::copySelection() {
     const std::string selected =
         seq->bases.substr(std::size_t(selStart_), std::size_t(selEnd_ - selStart_));
     QApplication::clipboard()->setText(
-        QString::fromLatin1(selected.seq(), qsizetype(selected.size())));
+        QString::fromLatin1(selected.data(), qsizetype(selected.size())));
 }
 
 void TSequenceView::paste() {
