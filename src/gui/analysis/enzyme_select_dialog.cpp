@@ -90,15 +90,15 @@ TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
 
     auto* choices = new QGroupBox(this);
     auto* choiceLayout = new QGridLayout(choices);
-    choiceLayout->addWidget(single_, 0, 0, 1, 4);
-    choiceLayout->addWidget(allCutters_, 1, 0, 1, 4);
-    choiceLayout->addWidget(allEnzymes_, 2, 0, 1, 4);
+    choiceLayout->addWidget(single_, 0, 0, 1, 5);
+    choiceLayout->addWidget(allCutters_, 1, 0, 1, 5);
+    choiceLayout->addWidget(allEnzymes_, 2, 0, 1, 5);
     choiceLayout->addWidget(range_, 3, 0);
     choiceLayout->addWidget(from_, 3, 1);
     choiceLayout->addWidget(new QLabel(QStringLiteral("to"), choices), 3, 2);
     choiceLayout->addWidget(to_, 3, 3);
-    choiceLayout->addWidget(new QLabel(QStringLiteral("times"), choices), 4, 3);
-    choiceLayout->setColumnStretch(4, 1);
+    choiceLayout->addWidget(new QLabel(QStringLiteral("times"), choices), 3, 4);
+    choiceLayout->setColumnStretch(5, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                              QDialogButtonBox::Help,

@@ -43,8 +43,9 @@ bool SiteSearchProgressDialog::step(std::size_t index, std::size_t count) {
         return false;
     // A modal progress dialog handles window events in setValue, so the gauge moves only
     // every few milliseconds.
-    if (index == 0 || sinceEvents_.elapsed() >= kEventIntervalMs) {
-        if (dialog_->maximum() != gaugeValue(count))
+    const bool newRange = dialog_->maximum() != gaugeValue(count);
+    if (newRange || index == 0 || sinceEvents_.elapsed() >= kEventIntervalMs) {
+        if (newRange)
             dialog_->setRange(0, gaugeValue(count));
         dialog_->setValue(gaugeValue(index));
         QApplication::processEvents();
@@ -64,6 +65,8 @@ bool scanForSites(PlasmidManager& plasmid, QWidget* parent) {
     SequenceData& sequence = *plasmid.sequence;
     if (!sequence.rescanNeeded && sequence.cutCounts.size() == enzymes.count())
         return true;
+    // Whatever the sequence said before, a search that is cancelled leaves partial results.
+    sequence.rescanNeeded = true;
     SiteSearchProgressDialog progress(parent);
     return findAllSites(sequence, enzymes, progress.callback());
 }
