@@ -9,6 +9,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/app/plasmid_frame.h"
 #include "gui/map/plas_draw_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
@@ -273,7 +274,9 @@ TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches)
             dialog.deleteButton()->click();
             dialog.reject(); // closing by Escape keeps the deletion too
         });
-        EXPECT_TRUE(restriction::editEnzymes(nullptr, manager));
+        TPlasmidFrame frame(manager);
+        ASSERT_TRUE(frame.commandEnabled(kCmEditEnzymes));
+        frame.runCommand(kCmEditEnzymes);
         ASSERT_TRUE(remove.shown());
     }
     EnzymeList read;
