@@ -20,7 +20,7 @@ const std::vector<CommandInfo>& commandTable() {
         {kCmEditEnzymes, "Edit En&zymes...", "", "Edit the list of Restriction Enzymes", ""},
         {kCmFilePrint, "&Print...", "", "Print the active view", ":/icons/print.svg"},
         {kCmFilePrinterSetup, "Printer &Setup...", "", "Choose a printer and its settings", ""},
-        {kCmExportGraphic, "&Export Graphic File...", "", "Save the map as a graphic file", ""},
+        {kCmExportGraphic, "&Export Graphic File...", "", "Export this Plasmid as a Graphic File", ""},
         {kCmExit, "E&xit", "", "Quit Orbicle", ""},
         {kCmEditCopy, "&Copy", "", "Copy to the clipboard", ":/icons/copy.svg"},
         {kCmEditPaste, "&Paste", "", "Insert the clipboard contents", ""},

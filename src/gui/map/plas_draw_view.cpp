@@ -11,6 +11,7 @@
 #include "gui/map/map_clipboard.h"
 #include "gui/map/map_object_editing.h"
 #include "gui/map/map_painting.h"
+#include "gui/map/topology_commands.h"
 #include "gui/map/zoom_dialog.h"
 
 #include <QCloseEvent>
@@ -418,9 +419,11 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     case kCmFeatures:
         enabled = features::commandEnabled(plasmid);
         return true;
-    // Sequence operations and insertions are not part of this build yet.
     case kCmCloseSequence:
     case kCmOpenSequence:
+        enabled = topology::commandEnabled(plasmid, id);
+        return true;
+    // Sequence operations and insertions are not part of this build yet.
     case kCmRestrictionEnzymes:
         enabled = false;
         return true;
@@ -477,6 +480,12 @@ bool TPlasDrawView::handleCommand(int id) {
         break;
     case kCmFeatures:
         features::labelFeatures(document_, this);
+        break;
+    case kCmCloseSequence:
+        topology::closeSequence(document_);
+        break;
+    case kCmOpenSequence:
+        topology::openSequence(document_, this);
         break;
     default:
         break;
