@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMdiArea>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,7 +35,7 @@ auto chooseFile(int filterIndex, QString path) {
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         dialog.selectNameFilter(dialog.nameFilters().value(filterIndex - 1));
         dialog.selectFile(path);
-        dialog.accept();
+        static_cast<QDialog&>(dialog).accept(); // the file dialog checks the name first
     };
 }
 
@@ -155,20 +154,21 @@ TEST_F(ExportGraphicCommandTest, CancelledSaveDialogDoesNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
-TEST_F(ExportGraphicCommandTest, WriteFailureShowsTheErrorMessage) {
-    if (!QFile::exists("/dev/full"))
-        GTEST_SKIP() << "needs a device that refuses writes";
-    test::OnModalDialog<QFileDialog> file(chooseFile(3, "/dev/full"));
-    // The file exists: the dialog asks before overwriting it.
-    test::OnModalDialog<QMessageBox> overwrite(
-        [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-    test::OnModalDialog<TImageSizeDlg> size(chooseSize("640", "480"));
+TEST_F(ExportGraphicCommandTest, FileThatCannotBeCreatedShowsTheErrorMessage) {
+    // The folder chosen goes away while the size is asked.
+    QDir(dir.path()).mkdir("gone");
+    const QString target = path("gone/map.gif");
+    test::OnModalDialog<QFileDialog> file(chooseFile(1, target));
+    test::OnModalDialog<TImageSizeDlg> size([&](TImageSizeDlg& dialog) {
+        QDir(path("gone")).removeRecursively();
+        test::clickButton(dialog, QDialogButtonBox::Ok);
+    });
     runExportGraphicCommand(document, nullptr);
 
-    EXPECT_TRUE(overwrite.shown());
+    ASSERT_TRUE(size.shown());
     EXPECT_EQ(prompts.messages, QStringList{"An error occurred while creating the file."});
     EXPECT_EQ(prompts.captions, QStringList{"Error"});
-    EXPECT_TRUE(QFile::exists("/dev/full")) << "a device is never removed";
+    EXPECT_FALSE(QFile::exists(target));
 }
 
 TEST(ExportGraphicFrameTest, FrameOffersTheCommandForAnOpenPlasmid) {
