@@ -9,6 +9,7 @@
 #include "gui/app/help_window.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
+#include "gui/map/export_graphic_command.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -202,6 +203,7 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     case kCmFileSave:
     case kCmFileSaveAs:
     case kCmFileClose:
+    case kCmExportGraphic:
         return document != nullptr;
     case kCmFileRevert:
         return document != nullptr && document->isModified() && !document->path().isEmpty();
@@ -286,6 +288,9 @@ void TPlasmidFrame::frameCommand(int id) {
         break;
     case kCmEditEnzymes:
         restriction::editEnzymes(this, manager_);
+        break;
+    case kCmExportGraphic:
+        runExportGraphicCommand(*document, this);
         break;
     default:
         if (isViewCommand(id) && document != nullptr)

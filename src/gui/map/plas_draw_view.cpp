@@ -12,6 +12,7 @@
 #include "gui/map/map_clipboard.h"
 #include "gui/map/map_object_editing.h"
 #include "gui/map/map_painting.h"
+#include "gui/map/topology_commands.h"
 #include "gui/map/zoom_dialog.h"
 
 #include <QCloseEvent>
@@ -422,10 +423,9 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     case kCmRestrictionEnzymes:
         enabled = restriction::commandEnabled(plasmid);
         return true;
-    // Sequence operations and insertions are not part of this build yet.
     case kCmCloseSequence:
     case kCmOpenSequence:
-        enabled = false;
+        enabled = topology::commandEnabled(plasmid, id);
         return true;
     default:
         return false;
@@ -483,6 +483,12 @@ bool TPlasDrawView::handleCommand(int id) {
         break;
     case kCmRestrictionEnzymes:
         restriction::labelRestrictionSites(document_, this);
+        break;
+    case kCmCloseSequence:
+        topology::closeSequence(document_);
+        break;
+    case kCmOpenSequence:
+        topology::openSequence(document_, this);
         break;
     default:
         break;

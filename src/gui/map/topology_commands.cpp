@@ -1,0 +1,43 @@
+#include "gui/map/topology_commands.h"
+
+#include "core/model/plasmid_manager.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/map/open_sequence_dialog.h"
+
+#include <optional>
+
+namespace orbicle::topology {
+
+bool commandEnabled(const PlasmidManager& plasmid, int id) {
+    if (id == kCmCloseSequence)
+        return plasmid.linear;
+    if (id == kCmOpenSequence)
+        return !plasmid.linear;
+    return false;
+}
+
+void closeSequence(PlasmidDocument& document) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (plasmid.length == 0)
+        return;
+    if (plasmid.CloseCircle())
+        document.notifyPlasmidChanged(true);
+}
+
+void openSequence(PlasmidDocument& document, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (plasmid.length == 0)
+        return;
+    std::optional<std::int32_t> origin = plasmid.OpenOriginFromSelection();
+    if (!origin) {
+        TOpenSequenceDlg dialog(plasmid.length, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        origin = dialog.basePair();
+    }
+    if (plasmid.OpenAt(*origin))
+        document.notifyPlasmidChanged(true);
+}
+
+} // namespace orbicle::topology
