@@ -97,6 +97,10 @@ OutlineNode* OutlineTree::findObject(const ObjectBase* object) {
     return findIn(root_, object);
 }
 
+const OutlineNode* OutlineTree::findObject(const ObjectBase* object) const {
+    return findIn(const_cast<OutlineNode&>(root_), object);
+}
+
 bool OutlineTree::removeObject(const ObjectBase* object) {
     OutlineNode* node = findObject(object);
     if (node == nullptr || node->parent == nullptr)

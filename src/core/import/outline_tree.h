@@ -47,6 +47,7 @@ class OutlineTree {
     bool removeObject(const ObjectBase* object);
     /// Depth-first from the root; null when no node shows the object.
     OutlineNode* findObject(const ObjectBase* object);
+    const OutlineNode* findObject(const ObjectBase* object) const;
 
     /// The group an object belongs to: arcs, else markers, else texts.
     static std::int32_t typeOf(const ObjectBase& object);

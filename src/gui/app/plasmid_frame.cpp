@@ -7,6 +7,7 @@
 #include "gui/app/help_window.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
+#include "gui/map/print_commands.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -196,7 +197,10 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     case kCmFileSave:
     case kCmFileSaveAs:
     case kCmFileClose:
+    case kCmFilePrint:
         return document != nullptr;
+    case kCmFilePrinterSetup:
+        return true;
     case kCmFileRevert:
         return document != nullptr && document->isModified() && !document->path().isEmpty();
     case kCmCascade:
@@ -247,6 +251,12 @@ void TPlasmidFrame::frameCommand(int id) {
         break;
     case kCmFileClose:
         closeDocument(*document);
+        break;
+    case kCmFilePrint:
+        PrintCommands::print(this, activeView(), document);
+        break;
+    case kCmFilePrinterSetup:
+        PrintCommands::printerSetup(this, manager_);
         break;
     case kCmExit:
         close();
