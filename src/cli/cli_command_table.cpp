@@ -16,6 +16,9 @@ const std::vector<CliCommand>& allCommands() {
         {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
         {"export", "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]",
          runExport},
+        {"digest", "digest FILE.pls [--json]", runDigest},
+        {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
+        {"print", "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--json]", runPrint},
     };
     return commands;
 }

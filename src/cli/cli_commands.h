@@ -16,5 +16,8 @@ int runImport(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
 int runRender(const std::vector<std::string>& args, CliStreams& io);
 int runExport(const std::vector<std::string>& args, CliStreams& io);
+int runDigest(const std::vector<std::string>& args, CliStreams& io);
+int runListing(const std::vector<std::string>& args, CliStreams& io);
+int runPrint(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli
