@@ -67,8 +67,12 @@ TEST_F(CommandRender, SizeOptionAndJsonReport) {
     EXPECT_EQ(report["format"], "svg");
     EXPECT_EQ(report["width"], 300);
     EXPECT_EQ(report["height"], 200);
-    // The default circle of radius 1728 with its 20-unit line.
-    EXPECT_EQ(report["extent"], nlohmann::json({-1748, -1748, 1748, 1748}));
+    // At least the default circle of radius 1728 with its 20-unit line, plus the labels.
+    const auto extent = report["extent"];
+    EXPECT_LE(int(extent[0]), -1748);
+    EXPECT_LE(int(extent[1]), -1748);
+    EXPECT_GE(int(extent[2]), 1748);
+    EXPECT_GE(int(extent[3]), 1748);
     QFile file(QString::fromStdString(output));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<svg"));

@@ -1,14 +1,244 @@
 // The geometry and label layout of a plasmid's map objects.
+#include "core/map/arc_interference.h"
+#include "core/map/arc_interference_listener.h"
+#include "core/map/arc_outline.h"
+#include "core/map/label_cluster.h"
+#include "core/map/label_placement.h"
+#include "core/map/map_frame.h"
+#include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace orbicle {
 
-// The map geometry is not built yet: arcs keep an empty outline and labels stay where they
-// were placed. These are the places it plugs into.
-void PlasmidManager::ComputeArcGeometryNow() {}
+namespace {
 
-void PlasmidManager::LayoutLabelsNow() {}
+/// Arc labels inside the circle are placed alone; all other marker and arc labels crowd the
+/// same ring or line and are arranged in clusters.
+bool clustersLabel(const ObjectBase& object, const MapFrame& frame) {
+    switch (object.Kind()) {
+    case ObjectKind::Marker:
+        return true;
+    case ObjectKind::Arc:
+        return frame.linear || frame.arcsOutside;
+    case ObjectKind::Text:
+        break;
+    }
+    return false;
+}
 
-void PlasmidManager::LayoutChangedObject(ObjectBase* object) { (void)object; }
+/// Whether `object` may join the cluster of `placed`: marker labels and outside arc labels
+/// share the ring; in a linear map markers (above the line) and arcs (below) never mix.
+bool mayJoinClusterOf(const MarkerObject& placed, const MarkerObject& object,
+                      const MapFrame& frame) {
+    const bool placedIsArc = placed.Kind() == ObjectKind::Arc;
+    switch (object.Kind()) {
+    case ObjectKind::Marker:
+        return !(frame.linear && placedIsArc);
+    case ObjectKind::Arc:
+        return (!frame.linear && frame.arcsOutside) || placedIsArc;
+    case ObjectKind::Text:
+        break;
+    }
+    return false;
+}
+
+void clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order, std::size_t first,
+                 const MapFrame& frame, TRect& repaintArea) {
+    LabelCluster cluster(frame, placed);
+    cluster.Gather(order, first, [&placed, &frame](const MarkerObject& object) {
+        return mayJoinClusterOf(placed, object, frame);
+    });
+    repaintArea = repaintArea.united(cluster.RepaintArea());
+}
+
+} // namespace
+
+void PlasmidManager::AddToRepaintArea(const TRect& area) {
+    repaintArea = repaintArea.united(area);
+}
+
+void PlasmidManager::RejectObject(ObjectBase* object) {
+    const int index = IndexOf(object);
+    if (index < 0)
+        return;
+    AddToRepaintArea(RepaintAreaOf(*object));
+    rejected_.push_back(TakeQuietly(static_cast<std::size_t>(index)));
+}
+
+std::vector<std::unique_ptr<ObjectBase>> PlasmidManager::TakeRejectedObjects() {
+    return std::exchange(rejected_, {});
+}
+
+void PlasmidManager::ComputeArcGeometryNow() {
+    if (length <= 0)
+        return;
+    const MapFrame frame = MapFrame::Of(*this);
+    for (const auto& object : objects_) {
+        if (object->Kind() != ObjectKind::Arc)
+            continue;
+        auto& arc = static_cast<ArcObject&>(*object);
+        AddToRepaintArea(RepaintAreaOf(arc));
+        ComputeArcOutline(arc, frame);
+        AddToRepaintArea(RepaintAreaOf(arc));
+    }
+}
+
+void PlasmidManager::LayoutLabelsNow() {
+    repaintArea = TRect{};
+    if (length <= 0)
+        return;
+    const MapFrame frame = MapFrame::Of(*this);
+    const TextMeasurer& measurer = Measurer();
+
+    // The clustered labels move behind the other objects, keeping their order.
+    std::vector<MarkerObject*> order;
+    std::vector<std::unique_ptr<ObjectBase>> others;
+    std::vector<std::unique_ptr<ObjectBase>> clustered;
+    for (auto& object : objects_) {
+        if (clustersLabel(*object, frame)) {
+            order.push_back(static_cast<MarkerObject*>(object.get()));
+            clustered.push_back(std::move(object));
+        } else {
+            others.push_back(std::move(object));
+        }
+    }
+    objects_ = std::move(others);
+    for (auto& object : clustered)
+        objects_.push_back(std::move(object));
+
+    // Arc labels inside the circle follow the radii too, but alone.
+    for (const auto& object : objects_) {
+        if (object->Kind() != ObjectKind::Arc || clustersLabel(*object, frame))
+            continue;
+        auto& arc = static_cast<ArcObject&>(*object);
+        AddToRepaintArea(RepaintAreaOf(arc));
+        arc.MeasureBounds(measurer);
+        PlaceLabel(arc, frame);
+        AddToRepaintArea(RepaintAreaOf(arc));
+    }
+
+    // Each label in turn is placed afresh and clustered. While label i is clustered, the list
+    // holds the labels not yet placed, in their order, followed by labels 0 .. i.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        MarkerObject& placed = *order[i];
+        placed.MeasureBounds(measurer);
+        PlaceLabel(placed, frame);
+        AddToRepaintArea(RepaintAreaOf(placed));
+        clusterFrom(placed, order, (i + 1) % order.size(), frame, repaintArea);
+    }
+}
+
+void PlasmidManager::ClusterAround(MarkerObject& placed) {
+    const MapFrame frame = MapFrame::Of(*this);
+    std::vector<MarkerObject*> order;
+    for (const auto& object : objects_)
+        if (object->Kind() != ObjectKind::Text)
+            order.push_back(static_cast<MarkerObject*>(object.get()));
+    clusterFrom(placed, order, 0, frame, repaintArea);
+}
+
+void PlasmidManager::LayoutChangedObject(ObjectBase* object) {
+    if (object->Kind() == ObjectKind::Text) {
+        AddToRepaintArea(object->bounds);
+        return;
+    }
+    if (length <= 0) {
+        RejectObject(object);
+        return;
+    }
+    const bool edited = object == changingObject;
+    const bool fontShrank =
+        edited && static_cast<TextObject*>(object)->font.size < changingFontSize_;
+    if (object->Kind() == ObjectKind::Arc)
+        LayoutChangedArc(static_cast<ArcObject&>(*object), fontShrank);
+    else
+        LayoutChangedMarker(static_cast<MarkerObject&>(*object), fontShrank);
+}
+
+void PlasmidManager::LayoutChangedMarker(MarkerObject& marker, bool fontShrank) {
+    AddToRepaintArea(RepaintAreaOf(marker));
+    marker.MeasureBounds(Measurer());
+    PlaceLabel(marker, MapFrame::Of(*this));
+    AddToRepaintArea(RepaintAreaOf(marker));
+    // A smaller label may leave room its neighbours could use: lay out every label again.
+    if (fontShrank)
+        LayoutAllLabels();
+    else
+        ClusterAround(marker);
+}
+
+void PlasmidManager::LayoutChangedArc(ArcObject& arc, bool fontShrank) {
+    const MapFrame frame = MapFrame::Of(*this);
+    AddToRepaintArea(RepaintAreaOf(arc));
+    if (frame.linear)
+        CutArcAtSequenceEnd(arc, length);
+    if (ArcInterferesWithOthers(*this, arc)) {
+        if (interferenceListener_ != nullptr)
+            interferenceListener_->arcInterferes(kArcInterferenceMessage, kArcInterferenceCaption);
+        RejectObject(&arc);
+        return;
+    }
+    ComputeArcOutline(arc, frame);
+    arc.MeasureBounds(Measurer());
+    PlaceLabel(arc, frame);
+    AddToRepaintArea(RepaintAreaOf(arc));
+    if (!clustersLabel(arc, frame))
+        return;
+    if (fontShrank)
+        LayoutAllLabels();
+    else
+        ClusterAround(arc);
+}
+
+MarkerObject* PlasmidManager::OfferMarker(std::unique_ptr<MarkerObject> marker) {
+    if (length <= 0)
+        return nullptr;
+    if (marker->automatic && marker->Kind() == ObjectKind::Marker) {
+        for (const auto& object : objects_) {
+            if (object->Kind() != ObjectKind::Marker || !object->automatic)
+                continue;
+            auto& existing = static_cast<MarkerObject&>(*object);
+            if (existing.position != marker->position)
+                continue;
+            if (existing.text.text.find(marker->text.text) == std::string::npos) {
+                AddToRepaintArea(RepaintAreaOf(existing));
+                StyleText& label = existing.text;
+                label.styles.resize(label.text.size(), char(StyleText::kPlain));
+                label.text += ' ' + marker->text.text;
+                label.styles += char(StyleText::kPlain);
+                for (std::size_t i = 0; i < marker->text.text.size(); ++i)
+                    label.styles += char(marker->text.styleAt(i));
+                existing.ReanchorBounds(Measurer());
+                AddToRepaintArea(RepaintAreaOf(existing));
+            }
+            return nullptr;
+        }
+    }
+    MarkerObject* raw = marker.get();
+    AddObject(std::move(marker));
+    return IndexOf(raw) >= 0 ? raw : nullptr;
+}
+
+ArcObject* PlasmidManager::OfferArc(std::unique_ptr<ArcObject> arc) {
+    if (length <= 0)
+        return nullptr;
+    if (linear)
+        CutArcAtSequenceEnd(*arc, length);
+    if (ArcInterferesWithOthers(*this, *arc))
+        return nullptr;
+    ArcObject* raw = arc.get();
+    AddObject(std::move(arc));
+    return IndexOf(raw) >= 0 ? raw : nullptr;
+}
+
+ObjectBase* PlasmidManager::ObjectAtPoint(TPoint point) const {
+    for (const auto& object : objects_)
+        if (object->HitTest(point))
+            return object.get();
+    return nullptr;
+}
 
 } // namespace orbicle

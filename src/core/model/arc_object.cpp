@@ -7,20 +7,8 @@ namespace orbicle {
 
 namespace {
 
-/// Even-odd test of a point against a closed polygon.
-bool polygonContains(const std::vector<TPoint>& polygon, TPoint p) {
-    bool inside = false;
-    const std::size_t n = polygon.size();
-    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-        const TPoint a = polygon[i];
-        const TPoint b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y)) {
-            const double crossX = a.x + double(p.y - a.y) * (b.x - a.x) / double(b.y - a.y);
-            if (p.x < crossX)
-                inside = !inside;
-        }
-    }
-    return inside;
+std::int64_t squared(std::int64_t value) {
+    return value * value;
 }
 
 } // namespace
@@ -37,8 +25,17 @@ std::string ArcObject::Describe() const {
 bool ArcObject::HitTest(TPoint point) const {
     if (bounds.contains(point))
         return true;
-    return geometry.polygon.size() >= 3 && geometry.box.contains(point) &&
-           polygonContains(geometry.polygon, point);
+    if (geometry.polygon.empty() || !geometry.box.contains(point))
+        return false;
+    if (geometry.linearLayout)
+        return true;
+    // Within the box, the band is the ring between the inner and outer edge circles.
+    const std::int64_t halfWidth = width >= 0 ? width / 2 : -((-std::int64_t(width) + 1) / 2);
+    const std::int64_t distance = squared(std::int64_t(point.x) - geometry.center.x) +
+                                  squared(std::int64_t(point.y) - geometry.center.y);
+    const std::int64_t inner = geometry.radius - halfWidth;
+    const std::int64_t outer = geometry.radius + halfWidth;
+    return squared(inner) <= distance && distance <= squared(outer);
 }
 
 TRect ArcObject::GetBounds() const {

@@ -15,26 +15,48 @@ enum ArcArrowheads : std::int32_t {
     kArrowBoth = 3
 };
 
-/// One circle edge of an arc outline: the bounding square of its circle and its end points.
+/// One edge of an arc band as the last layout computed it.
+/// Circular layout: `square` bounds the edge's whole circle (centre ± radius) and the edge
+/// runs clockwise on the page from `end` to `start`; `start` lies at the arc's later base
+/// and `end` at its earlier one, so `Canvas::drawArc(square, start, end)`, which goes
+/// counter-clockwise, traces exactly the edge.
+/// Linear layout: the edge is the horizontal segment from `end` (left) to `start` (right);
+/// `square` is the segment's span.
 struct ArcEdge {
     TRect square;
     TPoint start;
     TPoint end;
 };
 
+/// How one end of an arc band is closed when the edges are drawn as true circular arcs.
+/// With an arrowhead the outline runs edgeOuter -> arrowOuter -> tip -> arrowInner ->
+/// edgeInner; without one it is the straight line from edgeInner to edgeOuter.
+struct ArcEndCap {
+    bool arrowhead = false;
+    TPoint edgeOuter;  ///< where the outer edge ends at this end of the body
+    TPoint arrowOuter; ///< the arrowhead's outer corner (on the arrowhead-outer line)
+    TPoint tip; ///< the arrowhead's point, on the centre line at the arc's first or last base
+    TPoint arrowInner; ///< the arrowhead's inner corner (on the arrowhead-inner line)
+    TPoint edgeInner;  ///< where the inner edge ends at this end of the body
+};
+
 /// The outline of an arc as the last layout computed it; never stored.
+/// The body is the band without its arrowheads: from s' (the first base, moved in by one
+/// arrowhead length when the start carries an arrowhead) to e' (likewise at the end).
 struct ArcGeometry {
-    std::vector<TPoint> polygon;
-    TRect box;
-    TPoint center;
-    std::int32_t radius = 0;
+    std::vector<TPoint> polygon; ///< closed implicitly; the band with its arrowheads
+    TRect box;                   ///< the polygon's bounding box grown by 2 units on every side
+    TPoint center;               ///< the map centre used for the layout
+    std::int32_t radius = 0;     ///< the plasmid radius used for the layout
     bool linearLayout = false;
     bool drawnAsFragment = false;
-    ArcEdge innerEdge;
-    ArcEdge outerEdge;
-    ArcEdge centerLine;
-    ArcEdge arrowOuterLine;
-    ArcEdge arrowInnerLine;
+    ArcEdge innerEdge;      ///< radius R - floor(w/2) (linear: the line above the sequence), s'..e'
+    ArcEdge outerEdge;      ///< radius R + floor(w/2) (linear: below), s'..e'
+    ArcEdge centerLine;     ///< radius R, from the first to the last base
+    ArcEdge arrowOuterLine; ///< radius R + arrowhead half width, s'..e'
+    ArcEdge arrowInnerLine; ///< radius R - arrowhead half width, s'..e'
+    ArcEndCap startCap;     ///< the end at s' (arrowhead when `arrowheads` has bit 2)
+    ArcEndCap endCap;       ///< the end at e' (arrowhead when `arrowheads` has bit 1)
 };
 
 /// A labelled region drawn as a band along the plasmid; `position` is its first base.

@@ -25,6 +25,7 @@ void PlasmidManager::Reset() {
     changingObject = nullptr;
     changingIndex = -1;
     layoutDeferred = arcsPending = labelsPending = false;
+    rejected_.clear();
 }
 
 void PlasmidManager::TakeContentsFrom(PlasmidManager& other) {
@@ -107,6 +108,8 @@ std::unique_ptr<ObjectBase> PlasmidManager::EditNewObject(std::unique_ptr<Object
 void PlasmidManager::ObjectChanging(ObjectBase* object) {
     changingObject = object;
     changingIndex = IndexOf(object);
+    // Every map object is a text object; its font size decides how it is laid out again.
+    changingFontSize_ = object != nullptr ? static_cast<TextObject*>(object)->font.size : 0;
 }
 
 void PlasmidManager::ObjectChanged(ObjectBase* object) {

@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbicle {
 
 class TextMeasurer;
 class ArcInterferenceListener;
+class ArcObject;
+class MarkerObject;
 
 /// One plasmid: its length and topology, drawing options, map objects and optional sequence.
 class PlasmidManager : public ObjectManager {
@@ -86,6 +89,23 @@ class PlasmidManager : public ObjectManager {
     void BeginDeferredLayout();
     void EndDeferredLayout();
 
+    /// Offers a new marker. A restriction-site marker (automatic) at the base pair of another
+    /// one is not added: its label is appended to the other's label unless already there.
+    /// Returns the marker when it was added and laid out, else null (it is then destroyed).
+    MarkerObject* OfferMarker(std::unique_ptr<MarkerObject> marker);
+    /// Offers a new arc without any message: when it would overlap an existing arc it is
+    /// refused and destroyed and null is returned; otherwise it is added and laid out.
+    ArcObject* OfferArc(std::unique_ptr<ArcObject> arc);
+    /// Turns features into map objects: arcs for ranges, markers for single positions.
+    void LabelFeatures(const std::vector<Feature>& features);
+
+    /// The first object in list order whose hit test accepts the point, or null.
+    ObjectBase* ObjectAtPoint(TPoint point) const;
+
+    /// Objects the layout took out of the list (an interfering arc, a marker or arc added
+    /// without a sequence), handed over to the caller.
+    std::vector<std::unique_ptr<ObjectBase>> TakeRejectedObjects();
+
     /// Moves every stored field, object and the sequence of another plasmid into this one,
     /// replacing what was here. The measurer and listener of this plasmid stay.
     void TakeContentsFrom(PlasmidManager& other);
@@ -112,6 +132,11 @@ class PlasmidManager : public ObjectManager {
     void ComputeArcGeometryNow();
     void LayoutLabelsNow();
     void LayoutChangedObject(ObjectBase* object);
+    void LayoutChangedMarker(MarkerObject& marker, bool fontShrank);
+    void LayoutChangedArc(ArcObject& arc, bool fontShrank);
+    void ClusterAround(MarkerObject& placed);
+    void RejectObject(ObjectBase* object);
+    void AddToRepaintArea(const TRect& area);
 
     // Parts of the sequence editing operations.
     void DeleteBasesAndObjects(std::int32_t from, std::int32_t to);
@@ -122,6 +147,8 @@ class PlasmidManager : public ObjectManager {
 
     const TextMeasurer* measurer_ = nullptr;
     ArcInterferenceListener* interferenceListener_ = nullptr;
+    std::int32_t changingFontSize_ = 0;
+    std::vector<std::unique_ptr<ObjectBase>> rejected_;
 };
 
 } // namespace orbicle

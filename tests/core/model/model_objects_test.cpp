@@ -44,6 +44,7 @@ TEST(ObjectDescribe, ClassPredicates) {
 
 TEST(NumberSuffix, FollowsLabelAndOwnerOptions) {
     PlasmidManager plasmid;
+    plasmid.length = 1000;
     auto* marker = addTo(plasmid, std::make_unique<MarkerObject>(StyleText("BamHI"), 417));
     auto* empty = addTo(plasmid, std::make_unique<MarkerObject>(StyleText(""), 12));
     auto* arc = addTo(plasmid, std::make_unique<ArcObject>(StyleText("bla"), 100, 50));
@@ -69,6 +70,7 @@ TEST(NumberSuffix, FollowsLabelAndOwnerOptions) {
 
 TEST(ObjectManagerList, AddRemoveIndexAndSelection) {
     PlasmidManager plasmid;
+    plasmid.length = 1000;
     auto* a = addTo(plasmid, std::make_unique<TextObject>(StyleText("a")));
     auto* b = addTo(plasmid, std::make_unique<MarkerObject>(StyleText("b"), 1));
     auto* c = addTo(plasmid, std::make_unique<ArcObject>(StyleText("c"), 1, 2));
@@ -101,6 +103,7 @@ TEST(ObjectManagerEdit, NewObjectsTakeTheGlobalFontOfTheirClass) {
     global.arcFont.faceName = "Arc Face";
 
     PlasmidManager plasmid;
+    plasmid.length = 1000;
     auto accept = [](ObjectBase&) { return true; };
     auto* arc = plasmid.EditAndAddNewObject(std::make_unique<ArcObject>(), accept);
     auto* marker = plasmid.EditAndAddNewObject(std::make_unique<MarkerObject>(), accept);

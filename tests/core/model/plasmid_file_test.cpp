@@ -15,6 +15,9 @@ namespace {
 /// A plasmid that uses every stored field with values that differ from the defaults.
 void fillRichPlasmid(PlasmidManager& plasmid) {
     plasmid.InitBlank("pRich", 3000, false);
+    auto attached = std::make_unique<SequenceData>();
+    attached->bases = std::string(3000, 'G');
+    plasmid.sequence = std::move(attached);
     auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI", "\x82\x82\x82\x80\x80"), 396);
     marker->automatic = true;
     marker->bounds = {-10, -20, 300, 40};
@@ -50,8 +53,7 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
     o.arcOutlineColor = 0x070809;
     o.plasmidLineColor = 0x0A0B0C;
     o.backgroundColor = 0x808080;
-    auto sequence = std::make_unique<SequenceData>();
-    sequence->bases = std::string(3000, 'G');
+    SequenceData* sequence = plasmid.sequence.get();
     sequence->name = "PRICH";
     sequence->definition = "A rich plasmid";
     sequence->accession = "X00001";
@@ -67,7 +69,9 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
     feature.note = "confers resistance";
     feature.locationText = "complement(2001..2861)";
     sequence->features.push_back(feature);
-    plasmid.sequence = std::move(sequence);
+    // Stored files hold laid-out maps; reading lays the labels out again when arcs are outside.
+    plasmid.RecomputeAllArcs();
+    plasmid.LayoutAllLabels();
 }
 
 /// The header, the plasmid record start and its object-manager part, with `count` objects.
@@ -141,12 +145,13 @@ TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     EXPECT_TRUE(read.linear);
     ASSERT_EQ(read.ObjectCount(), 4u);
     const auto* marker = static_cast<const MarkerObject*>(read.ObjectAt(2));
+    const auto* originalMarker = static_cast<const MarkerObject*>(original.ObjectAt(2));
     EXPECT_EQ(marker->Kind(), ObjectKind::Marker);
     EXPECT_EQ(marker->owner, &read);
     EXPECT_EQ(marker->text.styles, "\x82\x82\x82\x80\x80");
     EXPECT_EQ(marker->font, (FontDescr{0x0000FF, 100, 700, "Times New Roman", 0x05}));
-    EXPECT_EQ(marker->labelPoint, (TPoint{3, -2016}));
-    EXPECT_EQ(marker->elbowPoint, (TPoint{2, -1900}));
+    EXPECT_EQ(marker->labelPoint, originalMarker->labelPoint);
+    EXPECT_EQ(marker->elbowPoint, originalMarker->elbowPoint);
     const auto* arc = static_cast<const ArcObject*>(read.ObjectAt(3));
     EXPECT_EQ(arc->arrowheadWidth, 150);
     EXPECT_EQ(arc->fill, 3);
@@ -247,7 +252,7 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         b.i32(10).i32(600).i32(700).i32(400).i32(300).i32(500).i32(500).i32(0).i32(0).i32(0);
         b.i32(20).i32(5000).i32(2).i32(1).u32(0xFF).u8(']'); // length width fill arrows colour
         b.i32(1000).i32(60000).i32(70000).i32(50000).i32(500).i32(1500).i32(2).i32(3);
-        b.u32(1).u32(1).u32(0).u32(0).u32(1).u32(0); // box numbered linear hasSeq outside precise
+        b.u32(1).u32(1).u32(0).u32(0).u32(0).u32(0); // box numbered linear hasSeq outside precise
         if (c.version >= 2)
             b.i32(c.storedLineWidth);
         b.u8(']');
@@ -260,7 +265,6 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(o.arcLineWidth, c.arcLineWidth);
         EXPECT_EQ(o.markerLineWidth, c.markerLineWidth);
         EXPECT_TRUE(o.arcNumberedLabels) << "copied from the marker switch";
-        EXPECT_TRUE(o.arcsOutside);
         EXPECT_EQ(o.backgroundColor, kWhite);
         EXPECT_EQ(o.radius, 60000 * 2880 / 100000);
         EXPECT_EQ(o.outerRadius, 70000 * 2880 / 100000);

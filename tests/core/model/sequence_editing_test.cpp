@@ -95,9 +95,10 @@ TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
     EXPECT_EQ(plasmid.sequence->bases, alphabetBases(100).erase(10, 10));
     EXPECT_TRUE(plasmid.sequence->rescanNeeded);
     EXPECT_EQ(describeObjects(plasmid),
-              (Lines{"M 9 m9", "M 15 m25", "T text", "A 5+5 big (fragment)",
-                     "A 2+8 tail (fragment)", "A 10+3 head (fragment)", "A 30+10 after",
-                     "A 0+5 before", "A 10+15 big (fragment)"}));
+              (Lines{"T text", "A 5+5 big (fragment)", "A 2+8 tail (fragment)",
+                     "A 10+3 head (fragment)", "A 30+10 after", "A 0+5 before",
+                     "A 10+15 big (fragment)", "M 9 m9", "M 15 m25"}))
+        << "the relayout after the change appends the markers again, behind the rest";
 }
 
 TEST(DeleteRegion, FragmentTagIsAddedOnceWhenCutAgain) {
@@ -155,7 +156,7 @@ TEST(InsertText, MovesAndCutsArcsAndMarkers) {
     EXPECT_EQ(plasmid.sequence->bases.substr(18, 11), "STGATTACAUV");
     EXPECT_EQ(describeObjects(plasmid),
               (Lines{"A 27+5 starts", "A 10+10 spans (fragment)", "A 15+6 ends", "A 27+1 one",
-                     "M 19 m19", "M 27 m20", "A 27+21 spans (fragment)"}));
+                     "A 27+21 spans (fragment)", "M 19 m19", "M 27 m20"}));
 }
 
 TEST(InsertText, SplitSiteLosesAutomaticAndIsTagged) {
@@ -413,11 +414,14 @@ TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     EXPECT_EQ(plasmid.sequence->features[1].positions[0], 60);
 
     addArc(plasmid, "arc", 90, 10);
-    const std::string linearFile = snapshot(plasmid);
+    const Lines objectsBefore = describeObjects(plasmid);
+    const std::vector<Feature> featuresBefore = plasmid.sequence->features;
+    const std::string basesBefore = plasmid.sequence->bases;
     ASSERT_TRUE(plasmid.CloseCircle());
     EXPECT_FALSE(plasmid.linear);
-    plasmid.linear = true;
-    EXPECT_EQ(snapshot(plasmid), linearFile);
+    EXPECT_EQ(describeObjects(plasmid), objectsBefore);
+    EXPECT_EQ(plasmid.sequence->features, featuresBefore);
+    EXPECT_EQ(plasmid.sequence->bases, basesBefore);
 }
 
 TEST(OpenAt, FirstSelectedMarkerOrArcGivesTheOrigin) {

@@ -1,0 +1,101 @@
+// orbicle-cli label ... --features: features of a stored plasmid become map objects.
+#include "cli/cli_commands.h"
+#include "core/model/arc_object.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace orbicle::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LabelFeaturesCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("orbicle_label_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    /// A circular 3000 bp plasmid with a complement range, a range and a single position.
+    std::string writeInput() const {
+        auto sequence = std::make_unique<SequenceData>();
+        sequence->bases.assign(3000, 'A');
+        sequence->definition = "test plasmid";
+        Feature range;
+        range.positions = {100, 200};
+        range.count = 2;
+        range.complement = 1;
+        range.product = "bla";
+        Feature other = range;
+        other.positions = {1000, 1500};
+        other.complement = 0;
+        Feature site;
+        site.positions[0] = 57;
+        site.count = 1;
+        site.note = "ori";
+        sequence->features = {range, other, site};
+        PlasmidManager plasmid;
+        plasmid.SetSequence(std::move(sequence), false);
+        std::string error;
+        const std::string file = path("in.pls");
+        EXPECT_TRUE(WritePlasmidFile(file, plasmid, error)) << error;
+        return file;
+    }
+
+    int run(const std::vector<std::string>& args) {
+        out_.str({});
+        err_.str({});
+        CliStreams io{out_, err_};
+        return runLabelFeatures(args, io);
+    }
+
+    fs::path dir_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(LabelFeaturesCommand, AllFeaturesBecomeArcsAndMarkers) {
+    const std::string input = writeInput();
+    ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "all"}), 0) << err_.str();
+    PlasmidManager result;
+    ASSERT_TRUE(ReadPlasmidFile(path("out.pls"), result));
+    int arcs = 0, markers = 0;
+    for (const auto& object : result.Objects()) {
+        if (object->Kind() == ObjectKind::Arc) {
+            ++arcs;
+            const auto& arc = static_cast<const ArcObject&>(*object);
+            if (arc.position == 100) {
+                EXPECT_EQ(arc.arrowheads, kArrowAntiClockwise);
+            }
+        }
+        markers += object->Kind() == ObjectKind::Marker;
+    }
+    EXPECT_EQ(arcs, 2);
+    EXPECT_EQ(markers, 1);
+}
+
+TEST_F(LabelFeaturesCommand, UsageAndInputErrors) {
+    const std::string input = writeInput();
+    EXPECT_EQ(run({input, "-o", path("out.pls")}), 1);
+    EXPECT_EQ(run({input, "--features", "all"}), 1);
+    EXPECT_EQ(run({input, "-o", path("out.pls"), "--features", "all", "--bogus"}), 1);
+    EXPECT_EQ(run({input, "-o", path("out.pls"), "--features", "nosuchkey"}), 1);
+    EXPECT_EQ(err_.str(), "orbicle-cli: unknown feature key 'nosuchkey'\n");
+    EXPECT_EQ(run({path("missing.pls"), "-o", path("out.pls"), "--features", "all"}), 2);
+    EXPECT_EQ(err_.str().rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
+    EXPECT_FALSE(fs::exists(path("out.pls")));
+}
+
+} // namespace
+} // namespace orbicle::cli

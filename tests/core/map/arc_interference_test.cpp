@@ -1,0 +1,110 @@
+// Arcs may not share a base pair: the rule, its message and what happens to refused arcs.
+#include "core/map/arc_interference.h"
+#include "core/map/arc_interference_listener.h"
+#include "map_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace orbicle {
+namespace {
+
+struct RecordingListener : ArcInterferenceListener {
+    std::vector<std::pair<std::string, std::string>> messages;
+    void arcInterferes(const std::string& message, const std::string& caption) override {
+        messages.emplace_back(message, caption);
+    }
+};
+
+TEST(ArcInterference, RegionsOnTheCircle) {
+    struct Case {
+        std::int64_t start1, length1, start2, length2;
+        bool interferes;
+    };
+    // The second region is an existing arc 100..200 unless given otherwise; L = 1000.
+    const Case cases[] = {
+        {200, 101, 100, 101, true},  // touches at one base pair
+        {201, 100, 100, 101, false}, // adjacent
+        {0, 100, 100, 101, false},   // ends right before
+        {0, 101, 100, 101, true},    // ends on its first base
+        {120, 31, 100, 101, true},   // wholly inside
+        {50, 201, 100, 101, true},   // wholly around
+        {990, 20, 1, 10, true},      // runs past the origin onto an arc starting at 1
+        {990, 11, 1, 10, false},     // ends at 1000, i.e. base 0, before 1
+        {5, 3, 990, 20, true},       // the existing arc runs past the origin onto it
+        {10, 3, 990, 20, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegionsInterfere(c.start1, c.length1, c.start2, c.length2, 1000), c.interferes)
+            << c.start1 << "+" << c.length1 << " vs " << c.start2 << "+" << c.length2;
+}
+
+TEST(ArcInterference, AddedArcThatInterferesIsReportedAndTakenOut) {
+    auto plasmid = test::makePlasmid(1000);
+    RecordingListener listener;
+    plasmid->SetInterferenceListener(&listener);
+    plasmid->AddObject(test::makeArc(100, 101));
+    ASSERT_TRUE(listener.messages.empty());
+
+    ObjectBase* refused = plasmid->AddObject(test::makeArc(200, 50));
+    ASSERT_EQ(listener.messages.size(), 1u);
+    EXPECT_EQ(listener.messages[0].first,
+              "You have attempted to create an Arc which would interfere with existing arcs.");
+    EXPECT_EQ(listener.messages[0].second, "Error!");
+    EXPECT_EQ(plasmid->IndexOf(refused), -1);
+    EXPECT_EQ(plasmid->ObjectCount(), 1u);
+    auto rejected = plasmid->TakeRejectedObjects();
+    ASSERT_EQ(rejected.size(), 1u);
+    EXPECT_EQ(rejected[0].get(), refused);
+    EXPECT_EQ(rejected[0]->owner, nullptr);
+    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+}
+
+TEST(ArcInterference, EditedArcThatNowInterferesLeavesThePlasmid) {
+    auto plasmid = test::makePlasmid(1000);
+    RecordingListener listener;
+    plasmid->SetInterferenceListener(&listener);
+    plasmid->AddObject(test::makeArc(100, 101));
+    ObjectBase* second = plasmid->AddObject(test::makeArc(400, 50));
+    const bool stillThere = plasmid->EditObject(second, [](ObjectBase& object) {
+        static_cast<ArcObject&>(object).position = 150;
+        return true;
+    });
+    EXPECT_FALSE(stillThere);
+    EXPECT_EQ(listener.messages.size(), 1u);
+    EXPECT_EQ(plasmid->TakeRejectedObjects().size(), 1u);
+}
+
+TEST(ArcInterference, OfferedArcIsRefusedSilently) {
+    auto plasmid = test::makePlasmid(1000);
+    RecordingListener listener;
+    plasmid->SetInterferenceListener(&listener);
+    EXPECT_NE(plasmid->OfferArc(test::makeArc(100, 101)), nullptr);
+    EXPECT_EQ(plasmid->OfferArc(test::makeArc(150, 10)), nullptr);
+    EXPECT_TRUE(listener.messages.empty());
+    EXPECT_EQ(plasmid->ObjectCount(), 1u);
+    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+}
+
+TEST(ArcInterference, LinearArcPastTheEndIsCutBeforeTheTest) {
+    auto plasmid = test::makePlasmid(1000, true);
+    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(950, 100)));
+    ASSERT_EQ(plasmid->IndexOf(arc), 0);
+    EXPECT_EQ(arc->length, 50);
+    // Cut, it no longer reaches an arc at the start of the sequence.
+    EXPECT_NE(plasmid->OfferArc(test::makeArc(0, 10)), nullptr);
+}
+
+TEST(ArcInterference, WithoutASequenceMarkersAndArcsAreTakenOutAgain) {
+    PlasmidManager plasmid;
+    plasmid.InitBlank("Empty", 0, false);
+    const std::size_t texts = plasmid.ObjectCount();
+    test::addMarker(plasmid, 10);
+    plasmid.AddObject(test::makeArc(10, 5));
+    EXPECT_EQ(plasmid.ObjectCount(), texts);
+    EXPECT_EQ(plasmid.TakeRejectedObjects().size(), 2u);
+}
+
+} // namespace
+} // namespace orbicle
