@@ -22,6 +22,12 @@ std::vector<const MarkerObject*> digestCuts(const PlasmidManager& plasmid) {
 
 namespace {
 
+// Positions come from files; arithmetic on them is done wide and narrowed on storing, so
+// damaged values give odd numbers rather than undefined behaviour.
+std::int32_t narrow(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
+
 void startFragmentAt(DigestFragment& fragment, const MarkerObject& cut) {
     fragment.start = cut.position;
     fragment.leftSite = cut.sitePosition;
@@ -29,7 +35,7 @@ void startFragmentAt(DigestFragment& fragment, const MarkerObject& cut) {
 }
 
 void endFragmentAt(DigestFragment& fragment, const MarkerObject& cut) {
-    fragment.end = cut.position - 1;
+    fragment.end = narrow(std::int64_t(cut.position) - 1);
     fragment.rightSite = cut.sitePosition;
     fragment.rightMarker = &cut;
 }
@@ -42,12 +48,13 @@ std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid) 
     const std::int32_t length = plasmid.length;
     const std::vector<const MarkerObject*> cuts = digestCuts(plasmid);
     if (cuts.empty())
-        return {DigestFragment{0, 0, length, 0, length - 1, nullptr, nullptr}};
+        return {
+            DigestFragment{0, 0, length, 0, narrow(std::int64_t(length) - 1), nullptr, nullptr}};
 
     const bool linear = plasmid.linear;
     std::vector<DigestFragment> fragments(cuts.size() + (linear ? 1 : 0));
     if (linear)
-        fragments.back().end = length - 1;
+        fragments.back().end = narrow(std::int64_t(length) - 1);
     const std::size_t shift = linear ? 1 : 0;
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         const std::size_t starts = k + shift;
@@ -57,14 +64,14 @@ std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid) 
     }
     if (!linear) {
         DigestFragment& wrap = fragments.back();
-        wrap.end = fragments.front().start - 1;
+        wrap.end = narrow(std::int64_t(fragments.front().start) - 1);
         wrap.rightSite = fragments.front().leftSite;
         wrap.rightMarker = fragments.front().leftMarker;
     }
     for (DigestFragment& fragment : fragments)
-        fragment.size = fragment.end - fragment.start + 1;
+        fragment.size = narrow(std::int64_t(fragment.end) - fragment.start + 1);
     if (!linear)
-        fragments.back().size += length;
+        fragments.back().size = narrow(std::int64_t(fragments.back().size) + length);
     return fragments;
 }
 

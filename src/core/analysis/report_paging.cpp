@@ -12,15 +12,17 @@ ReportPaging::ReportPaging(std::int32_t pageHeight, std::int32_t lineHeight,
     const std::int64_t room = std::int64_t(pageHeight) - std::int64_t(headerLines) * lineHeight;
     if (itemHeight > 0 && room > 0)
         itemsPerPage_ = std::int32_t(std::max<std::int64_t>(1, room / itemHeight));
-    pageCount_ = (itemCount_ + itemsPerPage_ - 1) / itemsPerPage_;
+    pageCount_ = std::int32_t((std::int64_t(itemCount_) + itemsPerPage_ - 1) / itemsPerPage_);
 }
 
 std::int32_t ReportPaging::firstItem(std::int32_t page) const {
-    return std::min(itemCount_, std::max(page - 1, 0) * itemsPerPage_);
+    const std::int64_t first = std::int64_t(std::max(page - 1, 0)) * itemsPerPage_;
+    return std::int32_t(std::min<std::int64_t>(itemCount_, first));
 }
 
 std::int32_t ReportPaging::endItem(std::int32_t page) const {
-    return std::min(itemCount_, firstItem(page) + itemsPerPage_);
+    return std::int32_t(
+        std::min<std::int64_t>(itemCount_, std::int64_t(firstItem(page)) + itemsPerPage_));
 }
 
 } // namespace orbicle

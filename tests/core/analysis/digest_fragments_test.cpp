@@ -195,12 +195,17 @@ TEST(DigestEndDrawing, DamagedSitePositionsStayBoundedAndComplementsAreUpperCase
     PlasmidManager plasmid;
     makePlasmid(plasmid, 10, false, "acgun");
     addSite(plasmid, "Odd", 3, 2000000000, 2000000000);
+    addSite(plasmid, "Low", INT32_MIN, INT32_MAX, 6);
+    addSite(plasmid, "High", INT32_MAX, INT32_MIN, -5);
     const auto f = buildDigestFragments(plasmid);
-    const DigestEndDrawing drawing = buildDigestEndDrawing(f[0], plasmid.sequence->bases);
-    for (const auto& piece : drawing.top)
-        EXPECT_LE(piece.text.size(), 64u);
-    for (const auto& piece : drawing.bottom)
-        EXPECT_LE(piece.text.size(), 64u);
+    ASSERT_EQ(f.size(), 3u);
+    for (const DigestFragment& fragment : f) {
+        const DigestEndDrawing drawing = buildDigestEndDrawing(fragment, plasmid.sequence->bases);
+        for (const auto& piece : drawing.top)
+            EXPECT_LE(piece.text.size(), 64u);
+        for (const auto& piece : drawing.bottom)
+            EXPECT_LE(piece.text.size(), 64u);
+    }
     EXPECT_EQ(digestComplement('a'), 'T');
     EXPECT_EQ(digestComplement('u'), 'A');
     EXPECT_EQ(digestComplement('n'), 'X');
