@@ -16,6 +16,13 @@ const std::vector<CliCommand>& allCommands() {
         {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
         {"export", "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]",
          runExport},
+        {"enzymes", "enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]",
+         runEnzymes},
+        {"sites", "sites FILE [--enzymes FILE.ENZ] [--json]", runSites},
+        {"label",
+         "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
+         "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...]",
+         runLabel},
         {"digest", "digest FILE.pls [--json]", runDigest},
         {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
         {"print", "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--json]", runPrint},

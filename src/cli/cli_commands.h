@@ -21,5 +21,8 @@ int runListing(const std::vector<std::string>& args, CliStreams& io);
 int runPrint(const std::vector<std::string>& args, CliStreams& io);
 /// `label IN.pls -o OUT.pls --features all|KEY[,KEY...]`: features become arcs and markers.
 int runLabelFeatures(const std::vector<std::string>& args, CliStreams& io);
+int runEnzymes(const std::vector<std::string>& args, CliStreams& io);
+int runSites(const std::vector<std::string>& args, CliStreams& io);
+int runLabel(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli

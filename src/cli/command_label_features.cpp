@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "core/import/genbank_tables.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
@@ -15,10 +16,11 @@ namespace {
 
 constexpr const char* kUsage = "usage: label IN.pls -o OUT.pls --features all|KEY[,KEY...]";
 
-// Feature keys are named by the feature-key table of the GenBank reader; until that table is
-// linked in here, no key text is recognised and only "all" selects features.
+// Feature keys are named as in the feature-key table of the GenBank reader ("CDS", "promoter").
 std::optional<std::int32_t> lookUpFeatureKey(const std::string& text) {
-    (void)text;
+    for (std::size_t i = 0; i < kFeatureKeys.size(); ++i)
+        if (kFeatureKeys[i].word == text)
+            return static_cast<std::int32_t>(i);
     return std::nullopt;
 }
 

@@ -170,13 +170,19 @@ TEST_F(MapViewTest, DeleteItemRemovesTheSelection) {
     EXPECT_TRUE(document.isModified());
 }
 
-TEST_F(MapViewTest, DisabledCommandsStayDisabledUntilTheirSheetsExist) {
-    for (int id : {kCmEditItem, kCmAddText, kCmAddMarker, kCmAddArc, kCmPlasmidOptions}) {
-        bool enabled = true;
+TEST_F(MapViewTest, EditingCommandsFollowSelectionAndSequence) {
+    // Nothing selected, no sequence: only Add Text and Plasmid Options.
+    for (auto [id, expected] : {std::pair{kCmEditItem, false}, std::pair{kCmAddText, true},
+                                std::pair{kCmAddMarker, false}, std::pair{kCmAddArc, false},
+                                std::pair{kCmPlasmidOptions, true}}) {
+        bool enabled = !expected;
         ASSERT_TRUE(view->commandState(id, enabled)) << id;
-        EXPECT_FALSE(enabled) << id;
+        EXPECT_EQ(enabled, expected) << id;
     }
-    bool enabled = true;
+    click({600, 600});
+    bool enabled = false;
+    ASSERT_TRUE(view->commandState(kCmEditItem, enabled));
+    EXPECT_TRUE(enabled);
     ASSERT_TRUE(view->commandState(kCmBlankSegment, enabled));
     EXPECT_FALSE(enabled) << "the plasmid already has a length";
 }

@@ -1,5 +1,4 @@
 // Turning a sequence's features into map objects.
-#include "core/import/label_features.h"
 
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
@@ -13,12 +12,6 @@ namespace {
 
 constexpr const char* kFragmentTag = "(fragment)";
 
-// The feature-key table lives with the GenBank reader; until it is linked in here, a key is
-// named by its index.
-std::string keyText(std::int32_t key) {
-    return formatString("key %d", int(key));
-}
-
 bool fitsInt32(std::int64_t value) {
     return value >= INT32_MIN && value <= INT32_MAX;
 }
@@ -28,14 +21,6 @@ std::int32_t arrowheadsFor(const Feature& feature) {
 }
 
 } // namespace
-
-std::string FeatureMapLabel(const Feature& feature) {
-    std::string name = keyText(feature.key) + ": ";
-    for (const std::string* text : {&feature.product, &feature.standardName, &feature.note})
-        if (!text->empty())
-            return name + *text;
-    return name + "Unnamed Feature";
-}
 
 void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
     if (length <= 0)
@@ -47,7 +32,7 @@ void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
         if (feature.count == 0)
             continue;
         const std::int64_t start = feature.positions[0];
-        std::string label = FeatureMapLabel(feature);
+        std::string label = feature.Name();
         if (feature.count < 2) {
             markerAttempted = true;
             OfferMarker(

@@ -23,7 +23,9 @@ class SequenceData {
     std::int32_t reserved = 0;
     std::int32_t status = 1;
     std::vector<Feature> features;
-    MatchList matches;         ///< never stored
+    MatchList matches; ///< never stored
+    /// Occurrences per entry of the enzyme list in the last site search; never stored.
+    std::vector<std::int32_t> cutCounts;
     bool rescanNeeded = false; ///< the matches are out of date; never stored
 
     std::int32_t length() const { return static_cast<std::int32_t>(bases.size()); }

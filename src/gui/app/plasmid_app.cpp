@@ -3,6 +3,7 @@
 #include "core/model/global_options.h"
 #include "core/model/global_options_file.h"
 #include "gui/app/document_manager.h"
+#include "gui/app/global_properties_command.h"
 #include "gui/app/page_area.h"
 #include "gui/app/plasmid_frame.h"
 
@@ -17,6 +18,7 @@ TPlasmidApp::TPlasmidApp(QString appDirectory, QString configDirectory)
       manager_(std::make_unique<TMyDocManager>()),
       frame_(std::make_unique<TPlasmidFrame>(*manager_)) {
     setCurrentPageArea(pageAreaOfDefaultPrinter());
+    setGlobalOptionsFolders(appDirectory_, configDirectory_);
 }
 
 TPlasmidApp::~TPlasmidApp() {

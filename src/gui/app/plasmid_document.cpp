@@ -285,6 +285,11 @@ void PlasmidDocument::repaintObject(ObjectBase* object) {
     sendRecord(std::move(record), false);
 }
 
+void PlasmidDocument::notifyChange(std::unique_ptr<TObjectChangedData> record,
+                                   bool markModified) {
+    sendRecord(std::move(record), markModified);
+}
+
 void PlasmidDocument::notifyPlasmidChanged(bool markModified) {
     if (markModified)
         setModified(true);

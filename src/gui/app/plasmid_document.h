@@ -71,6 +71,8 @@ class PlasmidDocument : public QObject {
     void initBlank(const std::string& title, std::int32_t basePairs, bool linear);
     /// Asks the views to repaint an object's area.
     void repaintObject(ObjectBase* object);
+    /// Sends a change record made by an editing command (Edit Item) to the views.
+    void notifyChange(std::unique_ptr<TObjectChangedData> record, bool markModified = true);
     /// The plasmid changed as a whole: every view redraws.
     void notifyPlasmidChanged(bool markModified = true);
     /// The printable page area changed.

@@ -4,6 +4,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/command_table.h"
 #include "gui/app/document_manager.h"
+#include "gui/app/global_properties_command.h"
 #include "gui/app/help_window.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
@@ -189,6 +190,7 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     switch (id) {
     case kCmFileNew:
     case kCmFileOpen:
+    case kCmGlobalProperties:
     case kCmExit:
     case kCmHelpIndex:
     case kCmHelpUsing:
@@ -284,6 +286,9 @@ void TPlasmidFrame::frameCommand(int id) {
         break;
     case kCmAbout:
         showAbout();
+        break;
+    case kCmGlobalProperties:
+        runGlobalPropertiesCommand(this, manager_);
         break;
     default:
         if (isViewCommand(id) && document != nullptr)

@@ -8,6 +8,7 @@
 #include "gui/app/page_area.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/map/map_clipboard.h"
+#include "gui/map/map_object_editing.h"
 #include "gui/map/map_painting.h"
 #include "gui/map/zoom_dialog.h"
 
@@ -395,20 +396,24 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
         enabled = true;
         return true;
     case kCmDeleteItem:
+    case kCmEditItem:
         enabled = plasmid.FirstSelected() != nullptr;
+        return true;
+    case kCmPlasmidOptions:
+    case kCmAddText:
+        enabled = true;
+        return true;
+    case kCmAddMarker:
+    case kCmAddArc:
+        enabled = plasmid.sequence != nullptr;
         return true;
     case kCmBlankSegment:
         // On an empty plasmid this creates it; inserting into a sequence comes later.
         enabled = plasmid.length == 0;
         return true;
-    // Property sheets, sequence operations and insertions are not part of this build yet.
-    case kCmEditItem:
-    case kCmPlasmidOptions:
+    // Sequence operations and insertions are not part of this build yet.
     case kCmCloseSequence:
     case kCmOpenSequence:
-    case kCmAddText:
-    case kCmAddMarker:
-    case kCmAddArc:
     case kCmInsertPlasmidFile:
     case kCmInsertSequenceFile:
     case kCmInsertGenBank:
@@ -441,6 +446,18 @@ bool TPlasDrawView::handleCommand(int id) {
     case kCmEditItem:
         editItem();
         break;
+    case kCmPlasmidOptions:
+        editPlasmidOptions(document_, this);
+        break;
+    case kCmAddText:
+        addNewObject(document_, ObjectKind::Text, this);
+        break;
+    case kCmAddMarker:
+        addNewObject(document_, ObjectKind::Marker, this);
+        break;
+    case kCmAddArc:
+        addNewObject(document_, ObjectKind::Arc, this);
+        break;
     case kCmBlankSegment:
         if (auto blank = TNewPlasmidDialog::ask(this))
             document_.initBlank(blank->title.toStdString(), blank->basePairs, blank->linear);
@@ -460,7 +477,7 @@ void TPlasDrawView::deleteItem() {
 }
 
 void TPlasDrawView::editItem() {
-    // The property sheets that edit objects are not part of this build; nothing to do.
+    editSelection(document_, this);
 }
 
 void TPlasDrawView::askZoom() {

@@ -1,5 +1,4 @@
 // Features become arcs and markers on the map.
-#include "core/import/label_features.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -32,16 +31,16 @@ std::unique_ptr<PlasmidManager> plasmidOf(std::int32_t length, bool linear) {
     return plasmid;
 }
 
-TEST(FeatureMapLabel, NamesTheFirstNonEmptyQualifier) {
+TEST(FeatureName, NamesTheFirstNonEmptyQualifier) {
     Feature feature;
-    const std::string key = FeatureMapLabel(feature).substr(0, FeatureMapLabel(feature).find(':'));
-    EXPECT_EQ(FeatureMapLabel(feature), key + ": Unnamed Feature");
+    const std::string key = feature.Name().substr(0, feature.Name().find(':'));
+    EXPECT_EQ(feature.Name(), key + ": Unnamed Feature");
     feature.note = "a note";
-    EXPECT_EQ(FeatureMapLabel(feature), key + ": a note");
+    EXPECT_EQ(feature.Name(), key + ": a note");
     feature.standardName = "std";
-    EXPECT_EQ(FeatureMapLabel(feature), key + ": std");
+    EXPECT_EQ(feature.Name(), key + ": std");
     feature.product = "product";
-    EXPECT_EQ(FeatureMapLabel(feature), key + ": product");
+    EXPECT_EQ(feature.Name(), key + ": product");
 }
 
 TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
@@ -53,7 +52,7 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     EXPECT_EQ(arcs[0]->length, 101);
     EXPECT_EQ(arcs[0]->arrowheads, kArrowAntiClockwise);
     EXPECT_EQ(arcs[1]->arrowheads, kArrowClockwise);
-    EXPECT_EQ(arcs[0]->text.text, FeatureMapLabel(rangeFeature(100, 200)));
+    EXPECT_EQ(arcs[0]->text.text, rangeFeature(100, 200).Name());
     EXPECT_FALSE(arcs[0]->geometry.polygon.empty());
 }
 
@@ -68,7 +67,7 @@ TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
     ASSERT_EQ(last->Kind(), ObjectKind::Marker);
     const auto* marker = static_cast<const MarkerObject*>(last);
     EXPECT_EQ(marker->position, 57);
-    EXPECT_EQ(marker->text.text, FeatureMapLabel(feature));
+    EXPECT_EQ(marker->text.text, feature.Name());
     EXPECT_FALSE(marker->bounds.isEmpty());
     // Labelling it again adds a second marker; the layout spreads the two.
     plasmid->LabelFeatures({feature});
@@ -87,7 +86,7 @@ TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     EXPECT_EQ(arcs[0]->length, 51);
     EXPECT_EQ(arcs[1]->position, 900);
     EXPECT_EQ(arcs[1]->length, 100);
-    const std::string label = FeatureMapLabel(rangeFeature(900, 50)) + " (fragment)";
+    const std::string label = rangeFeature(900, 50).Name() + " (fragment)";
     EXPECT_EQ(arcs[0]->text.text, label);
     EXPECT_EQ(arcs[1]->text.text, label);
 
@@ -95,7 +94,7 @@ TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     tagged.product = "thing (fragment)";
     auto again = plasmidOf(1000, true);
     again->LabelFeatures({tagged});
-    EXPECT_EQ(arcsOf(*again)[0]->text.text, FeatureMapLabel(tagged));
+    EXPECT_EQ(arcsOf(*again)[0]->text.text, tagged.Name());
 }
 
 TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {

@@ -1,0 +1,141 @@
+// The restriction site search over the whole default enzyme list: the search as the program
+// runs it against the plain scan (every enzyme tried at every position, letter by letter),
+// on a plasmid-sized and a genome-sized sequence.
+//
+//   bench_site_search [--benchmark_filter=...] [--write-fasta=FILE] [--write-emboss-enzymes=FILE]
+//
+// --write-fasta writes the 5 Mb sequence the benchmark uses, --write-emboss-enzymes the
+// enzyme list in the format of the EMBOSS `restrict` data file, so the same work can be
+// timed with other programs; both exit afterwards.
+
+#include "reference_site_search.h"
+
+#include "core/analysis/enzyme_list.h"
+#include "core/analysis/site_search.h"
+#include "core/model/sequence_data.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <set>
+
+namespace orbicle {
+namespace {
+
+constexpr std::size_t kPlasmidLength = 10'000;
+constexpr std::size_t kGenomeLength = 5'000'000;
+
+const EnzymeList& defaultEnzymes() {
+    static const EnzymeList list = [] {
+        EnzymeList imported;
+        if (!EnzymeList::importText(ORBICLE_ENZYME_TEXT, imported)) {
+            std::fprintf(stderr, "cannot read %s\n", ORBICLE_ENZYME_TEXT);
+            std::exit(2);
+        }
+        EnzymeList merged;
+        merged.merge(imported);
+        merged.sort();
+        merged.computeTwins();
+        return merged;
+    }();
+    return list;
+}
+
+/// A reproducible sequence of A, C, G and T with 50 % GC.
+std::string randomBases(std::size_t length, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::string bases(length, 'A');
+    for (char& c : bases)
+        c = "ACGT"[rng() & 3u];
+    return bases;
+}
+
+const std::string& sequenceOf(std::size_t length) {
+    static const std::string plasmid = randomBases(kPlasmidLength, 1);
+    static const std::string genome = randomBases(kGenomeLength, 2);
+    return length == kPlasmidLength ? plasmid : genome;
+}
+
+void BM_Search(benchmark::State& state) {
+    const EnzymeList& enzymes = defaultEnzymes();
+    SequenceData sequence;
+    sequence.bases = sequenceOf(std::size_t(state.range(0)));
+    for (auto _ : state) {
+        findAllSites(sequence, enzymes);
+        benchmark::DoNotOptimize(sequence.matches.size());
+    }
+    state.counters["matches"] = double(sequence.matches.size());
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+void BM_PlainScan(benchmark::State& state) {
+    const EnzymeList& enzymes = defaultEnzymes();
+    const std::string& bases = sequenceOf(std::size_t(state.range(0)));
+    std::size_t matches = 0;
+    for (auto _ : state) {
+        reference::PlainSearch plain = reference::findAllSitesPlain(bases, enzymes);
+        MatchList list;
+        list.insertAll(std::move(plain.inserted));
+        matches = list.size();
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = double(matches);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
+}
+
+BENCHMARK(BM_Search)->Arg(kPlasmidLength)->Arg(kGenomeLength)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainScan)->Arg(kPlasmidLength)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainScan)->Arg(kGenomeLength)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void writeFasta(const char* path) {
+    std::ofstream out(path);
+    out << ">bench5M random sequence of the site search benchmark\n";
+    const std::string& bases = sequenceOf(kGenomeLength);
+    for (std::size_t i = 0; i < bases.size(); i += 60)
+        out << bases.substr(i, 60) << '\n';
+}
+
+/// The EMBOSS restrict data file: one line per enzyme "name site length ncuts blunt c1 c2
+/// c3 c4", cuts counted after the given base of the site. The list holds each asymmetric
+/// site twice (once per strand); restrict searches both strands itself, so it gets every
+/// name once, with its first pattern and the bottom-strand cut taken from the second.
+void writeEmbossEnzymes(const char* path) {
+    const EnzymeList& enzymes = defaultEnzymes();
+    std::ofstream out(path);
+    out << "# Enzymes of the default list, for restrict -datafile\n";
+    std::set<std::string> written;
+    for (std::size_t i = 0; i < enzymes.count(); ++i) {
+        const Enzyme& e = enzymes.at(i);
+        if (!written.insert(e.name).second)
+            continue;
+        const int length = e.siteLength;
+        const int top = e.cutOffset;
+        const int bottom = length - top; // palindromes: the cut mirrored
+        out << e.name << '\t' << e.site << '\t' << length << "\t2\t" << (top == bottom ? 1 : 0)
+            << '\t' << top << '\t' << bottom << "\t0\t0\n";
+    }
+}
+
+} // namespace
+} // namespace orbicle
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--write-fasta=", 14) == 0) {
+            orbicle::writeFasta(argv[i] + 14);
+            return 0;
+        }
+        if (std::strncmp(argv[i], "--write-emboss-enzymes=", 23) == 0) {
+            orbicle::writeEmbossEnzymes(argv[i] + 23);
+            return 0;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "cli/cli_enzyme_file.h"
+
+#include "cli/cli_args.h"
+#include "cli/plasmid_loading.h"
+#include "core/analysis/enzyme_file_location.h"
+#include "core/analysis/enzyme_list.h"
+#include "core/analysis/site_search.h"
+#include "core/import/format_detector.h"
+#include "core/import/genbank_reader.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_loader.h"
+#include "core/model/plasmid_manager.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <fstream>
+
+namespace orbicle::cli {
+
+namespace {
+
+std::string programDirectory() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        return self.parent_path().string();
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationDirPath().toStdString();
+    return ".";
+}
+
+std::string userConfigDirectory() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return {};
+    return (base + QStringLiteral("/Orbicle")).toStdString();
+}
+
+bool startsWithStreamHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char first = 0;
+    return in.get(first) && first == ':';
+}
+
+/// The first entry of a sequence file in any readable format, at any length.
+bool readSequenceFile(const std::string& path, SequenceData& data) {
+    const FormatDetection detection = DetectSequenceFormat(path);
+    if (detection.error != seqerror::kNone || detection.format < 1)
+        return false;
+    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
+        return ReadGenBank(data, path);
+    SequenceLoader loader;
+    return loader.Open(path) >= 1 && loader.Load(1) && FromLoader(data, loader);
+}
+
+} // namespace
+
+std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err) {
+    std::error_code ec;
+    if (startsWithStreamHeader(path) || !std::filesystem::is_regular_file(path, ec)) {
+        PlasmidManager plasmid;
+        if (!loadPlasmid(path, plasmid, err))
+            return nullptr;
+        if (!plasmid.sequence)
+            reportFileError(err, path, "the plasmid has no sequence");
+        return std::move(plasmid.sequence);
+    }
+    auto data = std::make_unique<SequenceData>();
+    if (!readSequenceFile(path, *data)) {
+        reportFileError(err, path, "not a plasmid file nor a readable sequence file");
+        return nullptr;
+    }
+    return data;
+}
+
+std::string defaultEnzymeFile() {
+    return enzymeFilePath(programDirectory(), userConfigDirectory());
+}
+
+ReadResult loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream& err) {
+    ReadResult read;
+    enzymes.load(path, &read);
+    if (!read)
+        reportFileError(err, path, read.description());
+    return read;
+}
+
+bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzymePath,
+                       PlasmidManager& plasmid, EnzymeList& enzymes, std::ostream& err) {
+    if (!loadPlasmid(plasmidPath, plasmid, err))
+        return false;
+    if (!plasmid.sequence) {
+        reportFileError(err, plasmidPath, "the plasmid has no sequence");
+        return false;
+    }
+    if (!loadEnzymeFile(enzymePath, enzymes, err))
+        return false;
+    plasmid.sequence->rescanNeeded = true;
+    return findAllSites(*plasmid.sequence, enzymes);
+}
+
+} // namespace orbicle::cli

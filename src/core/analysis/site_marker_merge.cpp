@@ -1,0 +1,59 @@
+#include "core/analysis/site_marker_merge.h"
+
+#include "core/model/marker_object.h"
+#include "core/model/plasmid_manager.h"
+
+namespace orbicle {
+
+namespace {
+
+/// A marker made by site labelling: exactly a MarkerObject (not an arc) with automatic set.
+MarkerObject* asSiteMarker(ObjectBase* object) {
+    if (object == nullptr || object->Kind() != ObjectKind::Marker || !object->automatic)
+        return nullptr;
+    return static_cast<MarkerObject*>(object);
+}
+
+void appendLabel(StyleText& label, const StyleText& added) {
+    label.styles.resize(label.text.size(), char(StyleText::kPlain));
+    label.text += ' ';
+    label.styles += char(StyleText::kPlain);
+    for (std::size_t i = 0; i < added.text.size(); ++i) {
+        label.text += added.text[i];
+        label.styles += char(added.styleAt(i));
+    }
+}
+
+} // namespace
+
+SiteMarkerMerger::SiteMarkerMerger(PlasmidManager& plasmid) : plasmid_(plasmid) {
+    for (const auto& object : plasmid_.Objects())
+        if (MarkerObject* marker = asSiteMarker(object.get()))
+            siteMarkerAt_.try_emplace(marker->position, marker);
+}
+
+MarkerObject* SiteMarkerMerger::add(std::unique_ptr<MarkerObject> marker) {
+    if (marker->automatic && marker->Kind() == ObjectKind::Marker) {
+        auto found = siteMarkerAt_.find(marker->position);
+        if (found != siteMarkerAt_.end()) {
+            MarkerObject* existing = found->second;
+            if (existing->text.text.find(marker->text.text) == std::string::npos) {
+                plasmid_.ObjectChanging(existing);
+                appendLabel(existing->text, marker->text);
+                existing->ReanchorBounds(plasmid_.Measurer());
+                plasmid_.ObjectChanged(existing);
+            }
+            return existing;
+        }
+    }
+    auto* added = static_cast<MarkerObject*>(plasmid_.AddObject(std::move(marker)));
+    if (asSiteMarker(added) != nullptr)
+        siteMarkerAt_.try_emplace(added->position, added);
+    return added;
+}
+
+MarkerObject* addSiteMarker(PlasmidManager& plasmid, std::unique_ptr<MarkerObject> marker) {
+    return SiteMarkerMerger(plasmid).add(std::move(marker));
+}
+
+} // namespace orbicle

@@ -1,0 +1,157 @@
+#include "core/analysis/site_search.h"
+
+#include "core/analysis/enzyme_list.h"
+#include "core/analysis/site_pattern_index.h"
+#include "core/analysis/site_search_text.h"
+#include "core/model/sequence_data.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orbicle {
+
+namespace {
+
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+bool orderedEntries(const MatchList::Entry& a, const MatchList::Entry& b) {
+    if (a.match.sitePosition != b.match.sitePosition)
+        return a.match.sitePosition < b.match.sitePosition;
+    if (a.siteLength != b.siteLength)
+        return a.siteLength < b.siteLength;
+    return a.match.enzymeIndex < b.match.enzymeIndex;
+}
+
+/// Searches the enzymes first .. last-1 that have no twin in one pass, appending their
+/// matches to `entries` in list order; returns the count per enzyme of the pass.
+std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeList& enzymes,
+                                     std::size_t first, std::size_t last,
+                                     const SiteSearchTuning& tuning,
+                                     std::vector<MatchList::Entry>& entries) {
+    // Case does not matter to matching, so enzymes with the same site up to case share a
+    // pattern.
+    std::vector<std::string> patterns;
+    std::vector<std::vector<std::size_t>> enzymesOf;
+    std::map<std::string, std::size_t> patternOf;
+    for (std::size_t i = first; i < last; ++i) {
+        if (matchedEnzymeIndex(enzymes, i) != i)
+            continue;
+        auto [it, isNew] = patternOf.try_emplace(upperCase(enzymes.at(i).site), patterns.size());
+        if (isNew) {
+            patterns.push_back(it->first);
+            enzymesOf.emplace_back();
+        }
+        enzymesOf[it->second].push_back(i);
+    }
+    std::vector<std::int32_t> counts(last - first, 0);
+    const bool useTable =
+        std::int64_t(text.length()) * std::int64_t(patterns.size()) >= tuning.minWorkForTable;
+    const SitePatternIndex index(std::move(patterns), useTable);
+    index.scan(text, [&](std::int32_t pos, const std::vector<std::uint32_t>& found) {
+        const std::size_t groupStart = entries.size();
+        for (std::uint32_t p : found) {
+            for (std::size_t i : enzymesOf[p]) {
+                const Enzyme& e = enzymes.at(i);
+                const EnzymeMatch match{static_cast<std::int32_t>(i), pos,
+                                        pos + std::int32_t(e.cutOffset)};
+                entries.push_back({match, std::int32_t(e.siteLength)});
+                ++counts[i - first];
+            }
+        }
+        if (entries.size() - groupStart > 1)
+            std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(), orderedEntries);
+    });
+    return counts;
+}
+
+/// Merges the runs [starts[k], starts[k+1]) of entries, each in list order, into one vector
+/// in list order.
+std::vector<MatchList::Entry> mergeRuns(std::vector<MatchList::Entry> entries,
+                                        const std::vector<std::size_t>& starts) {
+    if (starts.size() <= 2)
+        return entries;
+    std::vector<std::size_t> heads(starts.begin(), starts.end() - 1);
+    std::vector<MatchList::Entry> merged;
+    merged.reserve(entries.size());
+    for (;;) {
+        std::size_t best = heads.size();
+        for (std::size_t k = 0; k < heads.size(); ++k)
+            if (heads[k] < starts[k + 1] &&
+                (best == heads.size() || orderedEntries(entries[heads[k]], entries[heads[best]])))
+                best = k;
+        if (best == heads.size())
+            return merged;
+        merged.push_back(entries[heads[best]++]);
+    }
+}
+
+} // namespace
+
+std::size_t matchedEnzymeIndex(const EnzymeList& enzymes, std::size_t index) {
+    std::size_t current = index;
+    while (current < enzymes.count()) {
+        const std::int32_t twin = enzymes.at(current).twinIndex;
+        if (twin < 0 || std::size_t(twin) >= current)
+            break;
+        current = std::size_t(twin);
+    }
+    return current;
+}
+
+bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
+                  const SiteSearchProgress& progress, const SiteSearchTuning& tuning) {
+    sequence.matches.clear();
+    const std::size_t count = enzymes.count();
+    sequence.cutCounts.assign(count, 0);
+    const SiteSearchText text(sequence.bases, enzymes.maxSiteLength());
+    std::vector<MatchList::Entry> entries;
+    std::vector<std::size_t> passStarts{0};
+    bool cancelled = false;
+    std::size_t first = 0;
+    while (first < count && !cancelled) {
+        std::size_t last = first;
+        for (std::size_t searched = 0;
+             last < count && searched < std::max<std::size_t>(tuning.enzymesPerPass, 1); ++last)
+            if (matchedEnzymeIndex(enzymes, last) == last)
+                ++searched;
+        if (progress && !progress(first, count)) {
+            cancelled = true;
+            break;
+        }
+        const std::vector<std::int32_t> counts =
+            searchPass(text, enzymes, first, last, tuning, entries);
+        std::size_t stop = last;
+        for (std::size_t i = first; i < last; ++i) {
+            if (i > first && progress && !progress(i, count)) {
+                stop = i;
+                cancelled = true;
+                break;
+            }
+            const std::size_t matched = matchedEnzymeIndex(enzymes, i);
+            sequence.cutCounts[i] = matched == i ? counts[i - first] : sequence.cutCounts[matched];
+        }
+        if (stop < last)
+            entries.erase(std::remove_if(entries.begin() + std::ptrdiff_t(passStarts.back()),
+                                         entries.end(),
+                                         [stop](const MatchList::Entry& e) {
+                                             return std::size_t(e.match.enzymeIndex) >= stop;
+                                         }),
+                          entries.end());
+        passStarts.push_back(entries.size());
+        first = last;
+    }
+    sequence.matches.insertAll(mergeRuns(std::move(entries), passStarts));
+    if (cancelled)
+        return false;
+    sequence.rescanNeeded = false;
+    return true;
+}
+
+} // namespace orbicle

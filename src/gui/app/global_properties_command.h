@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orbicle {
+
+class TMyDocManager;
+
+/// Where the global options file lives: beside the program, and the user's configuration
+/// folder, whose copy is the one read at start-up when it exists.
+void setGlobalOptionsFolders(const QString& appDirectory, const QString& configDirectory);
+
+/// Writes the global options to ORBICLE.CFG: over the configuration folder's copy when there
+/// is one (so the next start reads what was written), else beside the program, else into the
+/// configuration folder. Returns the file written, or an empty string when none could be.
+QString saveGlobalOptions();
+
+/// "Proper&ties...": the "Orbicle Properties" sheet on the global options; on OK the options
+/// file is written and every open plasmid redraws.
+bool runGlobalPropertiesCommand(QWidget* parent, TMyDocManager& manager);
+
+} // namespace orbicle

@@ -1,0 +1,139 @@
+#include "gui/map/map_object_editing.h"
+
+#include "core/model/arc_object.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/map/object_property_sheet.h"
+#include "gui/map/plasmid_options_sheet.h"
+
+namespace orbicle {
+
+namespace {
+
+/// What a view repaints for an object: its whole area, its label box and an arc's band box.
+TRect areaOf(const ObjectBase& object) {
+    TRect area = object.GetBounds().united(object.bounds);
+    if (object.Kind() == ObjectKind::Arc)
+        area = area.united(static_cast<const ArcObject&>(object).geometry.box);
+    return area;
+}
+
+/// Objects the layout refused (an arc that now overlaps others) go to the record.
+void takeRejected(PlasmidManager& plasmid, TObjectChangedData& record) {
+    for (auto& object : plasmid.TakeRejectedObjects()) {
+        object->selected = false;
+        record.removed.push_back(std::move(object));
+    }
+}
+
+void editOne(PlasmidDocument& document, ObjectBase* object, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifyEditItem;
+    record->object = object;
+    record->oldBounds = areaOf(*object);
+    record->markersMoved = object->Kind() != ObjectKind::Text;
+    bool confirmed = false;
+    const bool kept = plasmid.EditObject(object, [&confirmed, parent](ObjectBase& edited) {
+        confirmed = editObjectProperties(edited, parent);
+        return confirmed;
+    });
+    if (!confirmed)
+        return;
+    if (kept) {
+        record->newBounds = areaOf(*object);
+    } else {
+        record->object = nullptr;
+        takeRejected(plasmid, *record);
+    }
+    document.notifyChange(std::move(record));
+}
+
+void editFontOfMany(PlasmidDocument& document, const std::vector<ObjectBase*>& selected,
+                    QWidget* parent) {
+    auto* first = dynamic_cast<TextObject*>(selected.front());
+    if (first == nullptr) {
+        showEditObjectError(parent);
+        return;
+    }
+    FontDescr font = first->font;
+    if (!editFontSheet(font, parent))
+        return;
+    PlasmidManager& plasmid = document.plasmid();
+    auto record = std::make_unique<TObjectChangedData>();
+    record->code = kNotifyEditItem;
+    bool labelsMove = false;
+    for (ObjectBase* object : selected) {
+        auto* text = dynamic_cast<TextObject*>(object);
+        if (text == nullptr)
+            continue;
+        record->oldBounds = record->oldBounds.united(areaOf(*object));
+        text->font = font;
+        if (object->Kind() == ObjectKind::Text)
+            text->ReanchorBounds(plasmid.Measurer());
+        else
+            labelsMove = true;
+    }
+    if (labelsMove) {
+        plasmid.RecomputeAllArcs();
+        plasmid.LayoutAllLabels();
+    }
+    for (ObjectBase* object : selected)
+        record->newBounds = record->newBounds.united(areaOf(*object));
+    record->markersMoved = labelsMove;
+    document.notifyChange(std::move(record));
+}
+
+std::unique_ptr<ObjectBase> makeObject(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Marker:
+        return std::make_unique<MarkerObject>();
+    case ObjectKind::Arc:
+        return std::make_unique<ArcObject>();
+    case ObjectKind::Text:
+        break;
+    }
+    return std::make_unique<TextObject>();
+}
+
+} // namespace
+
+void editSelection(PlasmidDocument& document, QWidget* parent) {
+    const std::vector<ObjectBase*> selected = document.plasmid().SelectedObjects();
+    if (selected.empty())
+        return;
+    if (selected.size() == 1)
+        editOne(document, selected.front(), parent);
+    else
+        editFontOfMany(document, selected, parent);
+}
+
+ObjectBase* addNewObject(PlasmidDocument& document, ObjectKind kind, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (kind != ObjectKind::Text && !plasmid.sequence)
+        return nullptr;
+    std::unique_ptr<ObjectBase> object = makeObject(kind);
+    // A new text starts at the centre of the map; markers and arcs are placed by the layout.
+    object->bounds = TRect{plasmid.center.x, plasmid.center.y, plasmid.center.x, plasmid.center.y};
+    std::unique_ptr<ObjectBase> edited = plasmid.EditNewObject(
+        std::move(object), [parent](ObjectBase& o) { return editObjectProperties(o, parent); });
+    if (!edited)
+        return nullptr;
+    ObjectBase* added = document.addObject(std::move(edited));
+    if (added == nullptr)
+        plasmid.TakeRejectedObjects(); // refused by the layout, which showed why
+    return added;
+}
+
+bool editPlasmidOptions(PlasmidDocument& document, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    PlasmidOptions options = plasmid.options;
+    if (!runPlasmidOptionsSheet(options, parent))
+        return false;
+    plasmid.options = options;
+    plasmid.RecomputeAllArcs();
+    plasmid.LayoutAllLabels();
+    document.notifyPlasmidChanged(true);
+    return true;
+}
+
+} // namespace orbicle

@@ -1,0 +1,285 @@
+#include "core/model/arc_object.h"
+#include "core/model/global_options.h"
+#include "core/model/global_options_file.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/document_manager.h"
+#include "gui/app/global_properties_command.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/controls/font_page.h"
+#include "gui/controls/number_edit.h"
+#include "gui/controls/property_sheet.h"
+#include "gui/controls/range_spin_edit.h"
+#include "gui/controls/styled_text_edit.h"
+#include "gui/map/arc_property_page.h"
+#include "gui/map/global_options_page.h"
+#include "gui/map/map_object_editing.h"
+#include "gui/map/plas_draw_view.h"
+#include "gui/map/text_property_page.h"
+#include "recording_prompts.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orbicle {
+namespace {
+
+/// Runs every property sheet through a script instead of showing it.
+class ScriptedSheets {
+  public:
+    using Script = std::function<bool(TPropertySheet&)>;
+    explicit ScriptedSheets(Script script) {
+        previous_ = TPropertySheet::setRunner([this, script](TPropertySheet& sheet) {
+            titles.append(sheet.windowTitle());
+            for (int i = 0; i < sheet.tabs()->count(); ++i)
+                tabs.append(sheet.tabs()->tabText(i));
+            if (!script(sheet))
+                return false;
+            sheet.accept();
+            return sheet.result() == QDialog::Accepted;
+        });
+    }
+    ~ScriptedSheets() { TPropertySheet::setRunner(previous_); }
+    QStringList titles;
+    QStringList tabs;
+
+  private:
+    TPropertySheet::Runner previous_;
+};
+
+template <typename T> T* pageOf(TPropertySheet& sheet) {
+    for (TPropertyPage* page : sheet.pages())
+        if (auto* wanted = dynamic_cast<T*>(page))
+            return wanted;
+    return nullptr;
+}
+
+class MapEditingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedGlobals = GlobalOptions::current();
+        document.plasmid().InitBlank("", 5000, false);
+        document.plasmid().Clear();
+        auto text = std::make_unique<TextObject>(StyleText("pBR322"));
+        text->alignment = kAlignRight;
+        text->bounds = {-1000, -1000, -400, -800};
+        document.plasmid().AppendStored(std::move(text));
+        auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), 1200);
+        marker->bounds = {500, 500, 900, 700};
+        document.plasmid().AppendStored(std::move(marker));
+        document.setModified(false);
+        QObject::connect(&document, &PlasmidDocument::notified,
+                         [this](int code) { codes.push_back(code); });
+    }
+    void TearDown() override { GlobalOptions::current() = savedGlobals; }
+
+    ObjectBase* object(std::size_t i) { return document.plasmid().ObjectAt(i); }
+    TextObject* text() { return static_cast<TextObject*>(object(0)); }
+
+    test::RecordingPrompts prompts;
+    PlasmidDocument document;
+    std::vector<int> codes;
+    GlobalOptions savedGlobals;
+};
+
+TEST_F(MapEditingTest, EditItemReanchorsTheLabelByItsAlignment) {
+    document.selectObject(text(), true);
+    codes.clear();
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("pBR322 ori"));
+        return true;
+    });
+    editSelection(document, nullptr);
+    EXPECT_EQ(sheets.titles, QStringList{QStringLiteral("Edit Text Object")});
+    EXPECT_EQ(sheets.tabs, (QStringList{QStringLiteral("Text"), QStringLiteral("Font")}));
+    EXPECT_EQ(text()->text.text, "pBR322 ori");
+    EXPECT_EQ(text()->bounds.right, -400) << "a right-aligned label keeps its right edge";
+    EXPECT_LT(text()->bounds.left, -1000);
+    EXPECT_EQ(codes, std::vector<int>{kNotifyEditItem});
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(MapEditingTest, CancelChangesNothing) {
+    document.selectObject(text(), true);
+    codes.clear();
+    const TRect before = text()->bounds;
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("changed"));
+        pageOf<TFontPage>(sheet)->sizeEdit()->setText(QStringLiteral("30"));
+        return false;
+    });
+    editSelection(document, nullptr);
+    EXPECT_EQ(text()->text.text, "pBR322");
+    EXPECT_EQ(text()->font.size, 120);
+    EXPECT_EQ(text()->bounds, before);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_FALSE(document.isModified());
+}
+
+TEST_F(MapEditingTest, EditFontGivesTheFirstObjectsFontToTheWholeSelection) {
+    text()->font.faceName = "Times New Roman";
+    document.selectObject(text(), true);
+    document.selectObject(object(1), false);
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        EXPECT_EQ(pageOf<TFontPage>(sheet)->faceEdit()->text(), QStringLiteral("Times New Roman"));
+        pageOf<TFontPage>(sheet)->sizeEdit()->setText(QStringLiteral("18"));
+        return true;
+    });
+    editSelection(document, nullptr);
+    EXPECT_EQ(sheets.titles, QStringList{QStringLiteral("Edit Font")});
+    EXPECT_EQ(sheets.tabs, QStringList{QStringLiteral("Font")});
+    for (std::size_t i : {0u, 1u}) {
+        const auto* edited = static_cast<TextObject*>(object(i));
+        EXPECT_EQ(edited->font.size, 180) << i;
+        EXPECT_EQ(edited->font.faceName, "Times New Roman") << i;
+    }
+    ASSERT_NE(document.lastRecord(), nullptr);
+    EXPECT_TRUE(document.lastRecord()->markersMoved);
+}
+
+TEST_F(MapEditingTest, NewObjectsTakeTheGlobalFontOfTheirKind) {
+    GlobalOptions::current().textFont.size = 200;
+    GlobalOptions::current().arcFont.size = 90;
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        EXPECT_EQ(pageOf<TFontPage>(sheet)->sizeEdit()->text(), QStringLiteral("20"));
+        pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("new"));
+        return true;
+    });
+    ObjectBase* added = addNewObject(document, ObjectKind::Text, nullptr);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(document.plasmid().ObjectCount(), 3u);
+    EXPECT_EQ(static_cast<TextObject*>(added)->font.size, 200);
+    EXPECT_EQ(static_cast<TextObject*>(added)->text.text, "new");
+    EXPECT_FALSE(added->bounds.isEmpty());
+
+    // Markers and arcs need a sequence; without one no sheet opens.
+    EXPECT_EQ(addNewObject(document, ObjectKind::Arc, nullptr), nullptr);
+    EXPECT_EQ(sheets.titles.size(), 1);
+}
+
+TEST_F(MapEditingTest, CancelledNewObjectIsNotAdded) {
+    ScriptedSheets sheets([](TPropertySheet&) { return false; });
+    EXPECT_EQ(addNewObject(document, ObjectKind::Text, nullptr), nullptr);
+    EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
+    EXPECT_FALSE(document.isModified());
+}
+
+TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
+    codes.clear();
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        sheet.page(0)->findChild<TRangeSpinEdit*>(QStringLiteral("813"))->spinBox()->setValue(2.0);
+        return true;
+    });
+    ASSERT_TRUE(editPlasmidOptions(document, nullptr));
+    EXPECT_EQ(sheets.titles, QStringList{QStringLiteral("Plasmid Options")});
+    EXPECT_EQ(document.plasmid().options.radius, 2880);
+    EXPECT_EQ(document.plasmid().options.innerRadius, 2880 - 288);
+    EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
+    auto& plasmid = document.plasmid();
+    plasmid.AddObject(std::make_unique<ArcObject>(StyleText("bla"), 100, 100));
+    ObjectBase* moved = plasmid.AddObject(std::make_unique<ArcObject>(StyleText("ori"), 1000, 100));
+    ASSERT_EQ(plasmid.ObjectCount(), 4u);
+    document.selectObject(moved, true);
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        pageOf<TArcPropertyPage>(sheet)->basePair()->setText(QStringLiteral("150"));
+        return true;
+    });
+    editSelection(document, nullptr);
+    EXPECT_EQ(sheets.titles, QStringList{QStringLiteral("Edit Arc Object")});
+    EXPECT_EQ(sheets.tabs, (QStringList{QStringLiteral("Arc"), QStringLiteral("Arc Style"),
+                                        QStringLiteral("Font")}));
+    EXPECT_EQ(
+        prompts.messages,
+        QStringList{QStringLiteral(
+            "You have attempted to create an Arc which would interfere with existing arcs.")});
+    EXPECT_EQ(prompts.captions, QStringList{QStringLiteral("Error!")});
+    EXPECT_EQ(plasmid.IndexOf(moved), -1);
+    EXPECT_EQ(plasmid.ObjectCount(), 3u);
+    ASSERT_NE(document.lastRecord(), nullptr);
+    EXPECT_EQ(document.lastRecord()->code, kNotifyEditItem);
+    ASSERT_EQ(document.lastRecord()->removed.size(), 1u);
+    EXPECT_EQ(document.lastRecord()->removed.front().get(), moved);
+    EXPECT_TRUE(plasmid.TakeRejectedObjects().empty());
+}
+
+TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
+    auto& plasmid = document.plasmid();
+    plasmid.sequence = std::make_unique<SequenceData>();
+    int runs = 0;
+    ScriptedSheets sheets([&runs](TPropertySheet& sheet) {
+        ++runs;
+        auto* page = pageOf<TArcPropertyPage>(sheet);
+        page->basePair()->setText(QStringLiteral("2000"));
+        // The new arc's length of 0 is refused first; the sheet stays open.
+        sheet.accept();
+        EXPECT_NE(sheet.result(), QDialog::Accepted);
+        page->lengthField()->setText(QStringLiteral("300"));
+        return true;
+    });
+    ObjectBase* added = addNewObject(document, ObjectKind::Arc, nullptr);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(prompts.messages,
+              QStringList{QStringLiteral("Value is not in the range 1 to 5000.")});
+    const auto* arc = static_cast<const ArcObject*>(added);
+    EXPECT_EQ(arc->position, 2000);
+    EXPECT_EQ(arc->length, 300);
+    EXPECT_FALSE(arc->geometry.polygon.empty()) << "outlined by the layout";
+    ASSERT_NE(document.lastRecord(), nullptr);
+    EXPECT_TRUE(document.lastRecord()->markersMoved);
+}
+
+TEST_F(MapEditingTest, MapViewOpensTheSheetsByDoubleClickAndCommands) {
+    TPlasDrawView view(document);
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    view.resize(600, 500);
+    view.show();
+    document.setPageArea({-5760, -7560, 5760, 7560});
+    ScriptedSheets sheets([](TPropertySheet&) { return false; });
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.mapping().toDevice({700, 600}));
+    EXPECT_EQ(document.plasmid().FirstSelected(), object(1));
+    EXPECT_TRUE(view.handleCommand(kCmPlasmidOptions));
+    EXPECT_TRUE(view.handleCommand(kCmAddText));
+    EXPECT_TRUE(view.handleCommand(kCmAddMarker)) << "disabled without a sequence";
+    EXPECT_EQ(sheets.titles,
+              (QStringList{QStringLiteral("Edit Marker Object"), QStringLiteral("Plasmid Options"),
+                           QStringLiteral("Edit Text Object")}));
+}
+
+TEST_F(MapEditingTest, GlobalPropertiesAreSavedAndReadBack) {
+    QTemporaryDir app;
+    QTemporaryDir config;
+    setGlobalOptionsFolders(app.path(), config.path() + QStringLiteral("/sub"));
+    TMyDocManager manager;
+    ScriptedSheets sheets([](TPropertySheet& sheet) {
+        pageOf<TGlobalOptionsPage>(sheet)->geometricArcs()->setChecked(false);
+        auto* markerFont = dynamic_cast<TFontPage*>(sheet.page(2));
+        markerFont->sizeEdit()->setText(QStringLiteral("14"));
+        return true;
+    });
+    ASSERT_TRUE(runGlobalPropertiesCommand(nullptr, manager));
+    EXPECT_EQ(sheets.tabs,
+              (QStringList{QStringLiteral("Options"), QStringLiteral("Text Font"),
+                           QStringLiteral("Marker Font"), QStringLiteral("Arc Font")}));
+    EXPECT_FALSE(GlobalOptions::current().geometricArcs);
+    EXPECT_EQ(GlobalOptions::current().markerFont.size, 140);
+
+    GlobalOptions read;
+    ASSERT_TRUE(
+        ReadGlobalOptionsFile((app.path() + QStringLiteral("/ORBICLE.CFG")).toStdString(), read));
+    EXPECT_EQ(read, GlobalOptions::current());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    setGlobalOptionsFolders(QString(), QString());
+}
+
+} // namespace
+} // namespace orbicle
