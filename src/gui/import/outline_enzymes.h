@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/import/outline_tree.h"
+
+#include <QString>
+#include <vector>
+
+namespace orbicle {
+
+class EnzymeList;
+class SequenceData;
+
+/// The outline's rows of an enzyme list after a site search of the sequence: each enzyme's
+/// pattern with '^' at the cut, its number of sites and the entry whose sites stand for it.
+std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const SequenceData& sequence);
+
+/// Lets the outline list the program's enzymes (loaded from the enzyme file of the folders
+/// given on first use, the site search run when the sequence changed) and label their sites.
+void installOutlineEnzymes(const QString& appDirectory, const QString& configDirectory);
+
+} // namespace orbicle
