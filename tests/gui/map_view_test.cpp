@@ -183,8 +183,6 @@ TEST_F(MapViewTest, EditingCommandsFollowSelectionAndSequence) {
     bool enabled = false;
     ASSERT_TRUE(view->commandState(kCmEditItem, enabled));
     EXPECT_TRUE(enabled);
-    ASSERT_TRUE(view->commandState(kCmBlankSegment, enabled));
-    EXPECT_FALSE(enabled) << "the plasmid already has a length";
 }
 
 TEST_F(MapViewTest, NotificationsSuspendAndResumePainting) {

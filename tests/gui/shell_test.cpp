@@ -193,7 +193,7 @@ TEST_F(FrameTest, NewBlankPlasmidSaveAndReopen) {
     frame->runCommand(kCmBlankSegment);
     EXPECT_EQ(document->plasmid().length, 2686);
     EXPECT_TRUE(document->isModified());
-    EXPECT_FALSE(frame->commandEnabled(kCmBlankSegment));
+    EXPECT_TRUE(frame->commandEnabled(kCmDeleteRegion)) << "the plasmid has a length now";
 
     prompts.fileToSave = QDir(dir.path()).filePath("pNew");
     frame->runCommand(kCmFileSave);

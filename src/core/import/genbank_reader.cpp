@@ -69,7 +69,28 @@ class GenBankReader {
         GenBankLine looked = LookUpGenBankLine(line, state_);
         if (state_ == GenBankState::InFeature && IsOperatorCode(looked.code))
             looked = LookUpGenBankLine(line, GenBankState::Skipping); // a continued location
+        if (state_ == GenBankState::InFeature && looked.code == genbank::kNoKeyword)
+            looked.code = UnknownFeatureWord(line);
         return looked;
+    }
+
+    // Words of the feature table that the tables do not know. Their text is dropped rather
+    // than joined to the previous qualifier or location, where it would corrupt the feature:
+    // "/gene=..." would end up in a product name, and the numbers of "/db_xref=..." or of an
+    // unknown key's location would stretch the previous feature's span.
+    static constexpr int kUnknownQualifier = -2;
+    static constexpr int kUnknownFeatureKey = -3;
+
+    static int UnknownFeatureWord(std::string_view line) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return genbank::kNoKeyword;
+        if (line[first] == '/')
+            return kUnknownQualifier;
+        // Feature keys stand in the sixth column; continuation text is indented further.
+        if (first == 5 && line.compare(0, 5, "     ") == 0)
+            return kUnknownFeatureKey;
+        return genbank::kNoKeyword;
     }
 
     void handle(const GenBankLine& looked) {
@@ -201,10 +222,18 @@ class GenBankReader {
 
     void inFeature(const GenBankLine& looked) {
         if (looked.code == genbank::kNoKeyword) {
-            appendContinuation(looked.text);
+            if (previous_ != kUnknownQualifier && previous_ != kUnknownFeatureKey)
+                appendContinuation(looked.text);
             return;
         }
         applyBuffer();
+        if (looked.code == kUnknownQualifier || looked.code == kUnknownFeatureKey) {
+            if (looked.code == kUnknownFeatureKey)
+                finishFeature();
+            buffer_.clear();
+            previous_ = looked.code;
+            return;
+        }
         if (IsHeaderCode(looked.code) || IsFeatureKeyCode(looked.code))
             finishFeature();
         buffer_.clear();

@@ -2,6 +2,7 @@
 
 #include "gui/analysis/plas_digest_view.h"
 #include "gui/analysis/plas_sequence_view.h"
+#include "gui/analysis/sequence_editor_view.h"
 #include "gui/app/command_ids.h"
 #include "gui/import/outline_view.h"
 #include "gui/map/plas_draw_view.h"
@@ -20,7 +21,8 @@ std::vector<DocumentTemplate> makeDocumentTemplates() {
          [](PlasmidDocument& document) -> DocumentView* { return new TPlasDigestView(document); }},
         {"TPlasTreeView", "PlasTree View", false, kCmViewOutline,
          [](PlasmidDocument& document) -> DocumentView* { return new TPlasTreeView(document); }},
-        {"TSequenceView", "Sequence View", false, kCmViewSequenceEditor, nullptr},
+        {"TSequenceView", "Sequence View", false, kCmViewSequenceEditor,
+         [](PlasmidDocument& document) -> DocumentView* { return new TSequenceView(document); }},
     };
 }
 

@@ -36,6 +36,10 @@ class DocumentView {
     virtual bool handleCommand(int id) = 0;
     /// Whether the view handles the command; `enabled` is then set. False leaves it to the frame.
     virtual bool commandState(int id, bool& enabled) const = 0;
+    /// Whether the command's menu item shows a check mark.
+    virtual bool commandChecked(int /*id*/) const { return false; }
+    /// The text of the caret pane of the status bar; empty for views without a caret.
+    virtual QString caretPaneText() const { return QString(); }
     /// The menus this view adds to the menu bar: each a title and its command ids (0 is a
     /// separator).
     struct MenuLayout {

@@ -113,6 +113,8 @@ void TPlasmidFrame::createActions() {
             action->setIcon(QIcon(QString::fromLatin1(info.icon)));
         if (*info.shortcut != '\0')
             action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+        if (info.id == kCmDeferUpdates)
+            action->setCheckable(true);
         const int id = info.id;
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         addAction(action); // shortcuts work whichever menus are shown
@@ -422,7 +424,7 @@ QString TPlasmidFrame::paneText(int pane) const {
         return QString();
     default:
         // The caret pane belongs to the sequence editor.
-        return QString();
+        return activeView()->caretPaneText();
     }
 }
 
@@ -432,6 +434,12 @@ void TPlasmidFrame::refreshOnIdle() {
         const bool enabled = contextHelpMode_ || commandEnabled(id);
         if (a->isEnabled() != enabled)
             a->setEnabled(enabled);
+        if (a->isCheckable()) {
+            const DocumentView* view = activeView();
+            const bool checked = view != nullptr && view->commandChecked(id);
+            if (a->isChecked() != checked)
+                a->setChecked(checked);
+        }
     }
     for (int i = 0; i < 3; ++i) {
         const QString text = paneText(i);

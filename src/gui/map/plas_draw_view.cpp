@@ -4,9 +4,10 @@
 #include "core/model/string_format.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
-#include "gui/app/new_plasmid_dialog.h"
 #include "gui/app/page_area.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/import/feature_labelling_command.h"
+#include "gui/import/sequence_insertion_commands.h"
 #include "gui/map/map_clipboard.h"
 #include "gui/map/map_object_editing.h"
 #include "gui/map/map_painting.h"
@@ -407,19 +408,20 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     case kCmAddArc:
         enabled = plasmid.sequence != nullptr;
         return true;
+    case kCmInsertPlasmidFile:
+    case kCmInsertSequenceFile:
+    case kCmInsertGenBank:
     case kCmBlankSegment:
-        // On an empty plasmid this creates it; inserting into a sequence comes later.
-        enabled = plasmid.length == 0;
+    case kCmDeleteRegion:
+        enabled = insertion::commandEnabled(plasmid, id);
+        return true;
+    case kCmFeatures:
+        enabled = features::commandEnabled(plasmid);
         return true;
     // Sequence operations and insertions are not part of this build yet.
     case kCmCloseSequence:
     case kCmOpenSequence:
-    case kCmInsertPlasmidFile:
-    case kCmInsertSequenceFile:
-    case kCmInsertGenBank:
-    case kCmDeleteRegion:
     case kCmRestrictionEnzymes:
-    case kCmFeatures:
         enabled = false;
         return true;
     default:
@@ -458,9 +460,23 @@ bool TPlasDrawView::handleCommand(int id) {
     case kCmAddArc:
         addNewObject(document_, ObjectKind::Arc, this);
         break;
+    case kCmInsertPlasmidFile:
+        insertion::insertPlasmidFile(document_, this);
+        break;
+    case kCmInsertSequenceFile:
+        insertion::insertSequenceFile(document_, this);
+        break;
+    case kCmInsertGenBank:
+        insertion::insertGenBankFile(document_, this);
+        break;
     case kCmBlankSegment:
-        if (auto blank = TNewPlasmidDialog::ask(this))
-            document_.initBlank(blank->title.toStdString(), blank->basePairs, blank->linear);
+        insertion::insertBlankSegment(document_, this);
+        break;
+    case kCmDeleteRegion:
+        insertion::deleteRegion(document_, this);
+        break;
+    case kCmFeatures:
+        features::labelFeatures(document_, this);
         break;
     default:
         break;

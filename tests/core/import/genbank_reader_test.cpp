@@ -121,6 +121,30 @@ ORIGIN
 LOCUS       SECOND
 )";
 
+TEST(GenBankReader, UnknownKeysAndQualifiersDoNotLeakIntoOtherFeatures) {
+    const SequenceData data = ReadText(R"(LOCUS       pX 300 bp
+FEATURES             Location/Qualifiers
+     CDS             86..127
+                     /gene="tet"
+                     /product="tetracycline
+                     resistance protein"
+                     /protein_id="AAB59735.1"
+                     /db_xref="GeneID:123456"
+     gene            complement(200..250)
+                     /gene="bla"
+                     /note="dropped with its unknown key"
+     misc_feature    260..270
+                     /note="kept"
+ORIGIN
+)");
+    ASSERT_EQ(data.features.size(), 2u);
+    EXPECT_EQ(data.features[0].product, "tetracycline resistance protein");
+    EXPECT_EQ(data.features[0].locationText, "86..127");
+    EXPECT_EQ(data.features[0].positions[1], 127);
+    EXPECT_EQ(data.features[1].note, "kept");
+    EXPECT_EQ(data.features[1].positions[0], 260);
+}
+
 TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     const SequenceData data = ReadText(kRecord);
     EXPECT_EQ(data.name, "pTEST                     40 bp    DNA     circular SYN");
@@ -146,10 +170,10 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     EXPECT_EQ(joined.positions[1], 30);
     EXPECT_EQ(joined.Name(), "misc_feature: Unnamed Feature");
 
-    // An unknown qualifier continues the location, and its numbers take part in the span.
+    // An unknown qualifier is dropped: its numbers must not stretch the span.
     const Feature& promoter = data.features[2];
-    EXPECT_EQ(promoter.locationText, "5..8 /gene=\"x 5000\"");
-    EXPECT_EQ(promoter.positions[1], 5000);
+    EXPECT_EQ(promoter.locationText, "5..8");
+    EXPECT_EQ(promoter.positions[1], 8);
 
     EXPECT_EQ(data.features[3].key, 50);
     EXPECT_EQ(data.features[3].count, 1u);

@@ -1,0 +1,90 @@
+#include "gui/import/feature_dialog.h"
+
+#include "core/import/genbank_tables.h"
+#include "core/model/sequence_data.h"
+#include "core/model/string_format.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/help_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace orbicle {
+
+namespace {
+
+/// Column widths in characters.
+constexpr int kColumnChars[3] = {9, 9, 20};
+
+QString locationText(const Feature& feature) {
+    if (feature.count == 0)
+        return QString();
+    if (feature.count == 1)
+        return QString::fromStdString(formatString("%ld", long(feature.positions[0])));
+    return QString::fromStdString(
+        formatString("%ld-%ld", long(feature.positions[0]), long(feature.positions[1])));
+}
+
+} // namespace
+
+QStringList TFeatureDlg::rowTexts(const Feature& feature) {
+    const std::string_view key = FeatureKeyText(feature.key);
+    return {QString::fromLatin1(key.data(), qsizetype(key.size())), locationText(feature),
+            QString::fromStdString(feature.Name())};
+}
+
+TFeatureDlg::TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& chosen,
+                         QWidget* parent)
+    : QDialog(parent), sequence_(sequence), chosen_(chosen), grid_(new QTreeWidget(this)) {
+    setWindowTitle(QStringLiteral("Select Features"));
+    grid_->setObjectName(QStringLiteral("101"));
+    grid_->setRootIsDecorated(false);
+    grid_->setSelectionMode(QAbstractItemView::MultiSelection);
+    grid_->setAllColumnsShowFocus(true);
+    grid_->setUniformRowHeights(true);
+    grid_->setHeaderLabels(
+        {QStringLiteral("Type"), QStringLiteral("Location"), QStringLiteral("Description")});
+    // A character of the grid's widths is taken as a wide one, so that key names fit.
+    const int unit = grid_->fontMetrics().horizontalAdvance(QLatin1Char('m'));
+    int total = 0;
+    for (int column = 0; column < 3; ++column) {
+        grid_->header()->resizeSection(column, kColumnChars[column] * unit);
+        total += kColumnChars[column] * unit;
+    }
+    grid_->header()->setStretchLastSection(true);
+    grid_->setMinimumSize(total + grid_->verticalScrollBar()->sizeHint().width() + 8,
+                          14 * grid_->fontMetrics().height());
+
+    grid_->clear();
+    for (const Feature& feature : sequence_.features)
+        grid_->addTopLevelItem(new QTreeWidgetItem(rowTexts(feature)));
+
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TFeatureDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [] { HelpWindow::showContext(kCmFeatures); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid_);
+    layout->addWidget(buttons);
+}
+
+void TFeatureDlg::accept() {
+    std::vector<int> rows;
+    for (QTreeWidgetItem* item : grid_->selectedItems())
+        rows.push_back(grid_->indexOfTopLevelItem(item));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : rows)
+        if (row >= 0 && std::size_t(row) < sequence_.features.size())
+            chosen_.push_back(sequence_.features[std::size_t(row)]);
+    QDialog::accept();
+}
+
+} // namespace orbicle

@@ -1,0 +1,27 @@
+#include "gui/import/feature_labelling_command.h"
+
+#include "core/model/plasmid_manager.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/import/feature_dialog.h"
+
+#include <vector>
+
+namespace orbicle::features {
+
+bool commandEnabled(const PlasmidManager& plasmid) {
+    return plasmid.sequence != nullptr;
+}
+
+void labelFeatures(PlasmidDocument& document, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (plasmid.length == 0 || !plasmid.sequence)
+        return;
+    std::vector<Feature> chosen;
+    TFeatureDlg dialog(*plasmid.sequence, chosen, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    plasmid.LabelFeatures(chosen);
+    document.notifyPlasmidChanged(true);
+}
+
+} // namespace orbicle::features

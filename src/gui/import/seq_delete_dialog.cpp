@@ -1,0 +1,57 @@
+#include "gui/import/seq_delete_dialog.h"
+
+#include "gui/app/command_ids.h"
+#include "gui/app/help_window.h"
+#include "gui/import/range_edit.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orbicle {
+
+TSeqDeleteDlg::TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent)
+    : QDialog(parent), from_(new TRangeEdit(from, to, this)), to_(new TRangeEdit(from, to, this)),
+      chosenFrom_(from), chosenTo_(to) {
+    setWindowTitle(QStringLiteral("Delete Sequence"));
+    from_->setObjectName(QStringLiteral("812"));
+    to_->setObjectName(QStringLiteral("813"));
+    from_->setValue(from);
+    to_->setValue(to);
+
+    auto* fromLabel = new QLabel(QStringLiteral("&From:"), this);
+    fromLabel->setBuddy(from_);
+    auto* toLabel = new QLabel(QStringLiteral("&to:"), this);
+    toLabel->setBuddy(to_);
+    auto* edits = new QGridLayout;
+    edits->addWidget(fromLabel, 0, 0);
+    edits->addWidget(from_, 0, 1);
+    edits->addWidget(toLabel, 0, 2);
+    edits->addWidget(to_, 0, 3);
+
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TSeqDeleteDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [] { HelpWindow::showContext(kCmDeleteRegion); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(edits);
+    layout->addWidget(buttons);
+}
+
+void TSeqDeleteDlg::accept() {
+    if (!from_->checkRange(this) || !to_->checkRange(this))
+        return;
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    from_->value(from);
+    to_->value(to);
+    chosenFrom_ = std::int32_t(from);
+    chosenTo_ = std::int32_t(to);
+    QDialog::accept();
+}
+
+} // namespace orbicle

@@ -1,0 +1,259 @@
+#include "gui/import/sequence_insertion_commands.h"
+
+#include "core/import/genbank_reader.h"
+#include "core/import/sequence_loader.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/new_plasmid_dialog.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/app/user_prompts.h"
+#include "gui/import/select_sequence_dialog.h"
+#include "gui/import/seq_delete_dialog.h"
+#include "gui/import/seq_insert_dialog.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace orbicle::insertion {
+
+namespace {
+
+/// The wait cursor while a file is read; it can be put away for a dialog.
+class WaitCursor {
+  public:
+    WaitCursor() { show(); }
+    ~WaitCursor() { restore(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+    void show() {
+        if (!shown_)
+            QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        shown_ = true;
+    }
+    void restore() {
+        if (shown_)
+            QApplication::restoreOverrideCursor();
+        shown_ = false;
+    }
+
+  private:
+    bool shown_ = false;
+};
+
+void showInvalidParameters(QWidget* parent) {
+    UserPrompts::current().message(parent, QStringLiteral("Invalid Paramters!"),
+                                   QStringLiteral("Invalid Parameters"),
+                                   UserPrompts::Icon::Warning);
+}
+
+void showImportError(QWidget* parent, const QString& path) {
+    UserPrompts::current().message(parent, importErrorText(path), QStringLiteral("File Error"),
+                                   UserPrompts::Icon::Critical);
+}
+
+struct InsertionOutcome {
+    bool changed = false;
+    std::int32_t position = 0;
+};
+
+/// The insertion dialog and the insert or replace it asks for: `text` of `textLength` bases,
+/// or, with no text, as many unknown bases as the user chooses.
+InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
+                                  std::optional<std::string_view> text, std::int32_t textLength) {
+    PlasmidManager& plasmid = document.plasmid();
+    TSeqInsertDlg dialog(0, plasmid.length - 1, text ? textLength : 0, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const TSeqInsertDlg::Result chosen = dialog.choices();
+    InsertionOutcome outcome;
+    outcome.position = chosen.from;
+    if (!chosen.insert) {
+        if (chosen.from < chosen.to && chosen.length > 0)
+            outcome.changed = plasmid.ReplaceRegion(chosen.from, chosen.to, text, chosen.length);
+        else
+            showInvalidParameters(parent);
+    } else if (chosen.length < 1) {
+        showInvalidParameters(parent);
+    } else {
+        outcome.changed = plasmid.InsertText(chosen.from, text, chosen.length);
+    }
+    return outcome;
+}
+
+/// Gives an empty plasmid the record as its sequence, or inserts the record's bases where the
+/// user says, followed by its features moved to where the bases went.
+void insertRecord(PlasmidDocument& document, QWidget* parent,
+                  std::unique_ptr<SequenceData> record) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (plasmid.length == 0) {
+        plasmid.SetSequence(std::move(record), false);
+        document.notifyPlasmidChanged(true);
+        return;
+    }
+    const InsertionOutcome outcome =
+        runInsertionStep(document, parent, std::string_view(record->bases), record->length());
+    if (!outcome.changed)
+        return;
+    if (plasmid.sequence) {
+        for (Feature feature : record->features) {
+            const std::uint32_t used = std::min(feature.count, Feature::kMaxPositions);
+            for (std::uint32_t i = 0; i < used; ++i)
+                feature.positions[i] = static_cast<std::int32_t>(std::min<std::int64_t>(
+                    std::int64_t(feature.positions[i]) + outcome.position, INT32_MAX));
+            plasmid.sequence->features.push_back(std::move(feature));
+        }
+    }
+    document.notifyPlasmidChanged(true);
+}
+
+QString chooseFile(QWidget* parent, const char* caption, const char* filter) {
+    return UserPrompts::current().openFileName(parent, QString::fromLatin1(caption),
+                                               QString::fromLatin1(filter));
+}
+
+} // namespace
+
+QString importErrorText(const QString& path) {
+    return QStringLiteral("An error occurred while attempting to import file %1").arg(path);
+}
+
+bool commandEnabled(const PlasmidManager& plasmid, int id) {
+    switch (id) {
+    case kCmInsertPlasmidFile:
+    case kCmInsertSequenceFile:
+    case kCmInsertGenBank:
+    case kCmBlankSegment:
+        return true;
+    case kCmDeleteRegion:
+        return plasmid.length != 0;
+    default:
+        return false;
+    }
+}
+
+void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
+    const QString path = chooseFile(parent, "Insert Orbicle File", kPlasmidFileFilter);
+    if (path.isEmpty())
+        return;
+    PlasmidManager other;
+    bool loaded = false;
+    {
+        WaitCursor wait;
+        loaded = static_cast<bool>(ReadPlasmidFile(path.toStdString(), other));
+    }
+    PlasmidManager& plasmid = document.plasmid();
+    // A plasmid of length 0 has no position to insert at: the model refuses it.
+    if (!loaded || plasmid.length == 0) {
+        showInvalidParameters(parent);
+        return;
+    }
+    TSeqInsertDlg dialog(0, plasmid.length - 1, other.length, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TSeqInsertDlg::Result chosen = dialog.choices();
+    bool changed = false;
+    if (chosen.insert) {
+        changed = plasmid.InsertPlasmid(chosen.from, other);
+    } else if (chosen.from < chosen.to) {
+        changed = plasmid.ReplaceWithPlasmid(chosen.from, chosen.to, other);
+    } else {
+        // A reversed region would be taken as one running across the origin.
+        showInvalidParameters(parent);
+    }
+    if (changed)
+        document.notifyPlasmidChanged(true);
+}
+
+void insertSequenceFile(PlasmidDocument& document, QWidget* parent) {
+    const QString path = chooseFile(parent, "Insert Sequence File", kSequenceFileFilter);
+    if (path.isEmpty())
+        return;
+    WaitCursor wait;
+    SequenceLoader loader;
+    if (loader.Open(path.toStdString()) < 1) {
+        wait.restore();
+        showImportError(parent, path);
+        return;
+    }
+    std::int16_t choice = 1;
+    if (loader.entryCount > 1) {
+        wait.restore();
+        TSelectSequenceDlg select(loader.names, parent);
+        if (select.exec() != QDialog::Accepted)
+            return;
+        choice = static_cast<std::int16_t>(select.choice() + 1);
+        wait.show();
+    }
+    if (!loader.Load(choice) || loader.length <= 0) {
+        wait.restore();
+        showImportError(parent, path);
+        return;
+    }
+    if (loader.length > kMaxSequenceFileLength) {
+        wait.restore();
+        UserPrompts::current().message(
+            parent, QStringLiteral("The sequence you wish to load is too long for Orbicle"),
+            QStringLiteral("Notice"), UserPrompts::Icon::Critical);
+        return;
+    }
+    auto record = std::make_unique<SequenceData>();
+    const bool made = FromLoader(*record, loader);
+    wait.restore();
+    if (!made || record->bases.empty()) {
+        showImportError(parent, path);
+        return;
+    }
+    insertRecord(document, parent, std::move(record));
+}
+
+void insertGenBankFile(PlasmidDocument& document, QWidget* parent) {
+    const QString path = chooseFile(parent, "Insert GenBank File", kGenBankFileFilter);
+    if (path.isEmpty())
+        return;
+    auto record = std::make_unique<SequenceData>();
+    bool read = false;
+    {
+        WaitCursor wait;
+        read = ReadGenBank(*record, path.toStdString());
+    }
+    // A record without bases (no ORIGIN, or not GenBank at all) holds nothing to insert.
+    if (!read || record->bases.empty()) {
+        showImportError(parent, path);
+        return;
+    }
+    insertRecord(document, parent, std::move(record));
+}
+
+void insertBlankSegment(PlasmidDocument& document, QWidget* parent) {
+    if (document.plasmid().length == 0) {
+        if (auto blank = TNewPlasmidDialog::ask(parent))
+            document.initBlank(blank->title.toStdString(), blank->basePairs, blank->linear);
+        return;
+    }
+    if (runInsertionStep(document, parent, std::nullopt, 0).changed)
+        document.notifyPlasmidChanged(true);
+}
+
+void deleteRegion(PlasmidDocument& document, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (plasmid.length == 0)
+        return;
+    TSeqDeleteDlg dialog(0, plasmid.length - 1, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.from() >= dialog.to()) {
+        showInvalidParameters(parent);
+        return;
+    }
+    if (plasmid.DeleteRegion(dialog.from(), dialog.to()))
+        document.notifyPlasmidChanged(true);
+}
+
+} // namespace orbicle::insertion

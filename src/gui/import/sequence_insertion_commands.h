@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orbicle {
+
+class PlasmidDocument;
+class PlasmidManager;
+
+/// The Insert menu's sequence commands on a plasmid document. Each is modal and runs to its
+/// end; a refusal or a file that cannot be read shows its message and leaves the plasmid as
+/// it was. A change marks the document modified and tells its views.
+namespace insertion {
+
+/// File choices of the commands, for the file dialog.
+inline constexpr const char* kPlasmidFileFilter = "Orbicle Files (*.PLS *.pls)";
+inline constexpr const char* kSequenceFileFilter = "All Files (*)";
+inline constexpr const char* kGenBankFileFilter =
+    "GenBank File (*.GB? *.gb?);;Text Files (*.TXT *.txt);;All Files (*)";
+
+/// Longest sequence the sequence-file command takes.
+inline constexpr int kMaxSequenceFileLength = 60000;
+
+/// Whether one of the commands 114 .. 118 can run on the plasmid.
+bool commandEnabled(const PlasmidManager& plasmid, int id);
+
+/// 114: inserts the sequence and the markers and arcs of a plasmid file.
+void insertPlasmidFile(PlasmidDocument& document, QWidget* parent);
+/// 117: inserts an entry of a sequence file in any readable format.
+void insertSequenceFile(PlasmidDocument& document, QWidget* parent);
+/// 118: inserts a GenBank record with its features.
+void insertGenBankFile(PlasmidDocument& document, QWidget* parent);
+/// 115: inserts unknown bases; on an empty plasmid, makes it a plasmid of a chosen length.
+void insertBlankSegment(PlasmidDocument& document, QWidget* parent);
+/// 116: deletes a region.
+void deleteRegion(PlasmidDocument& document, QWidget* parent);
+
+/// The message for a file that cannot be imported.
+QString importErrorText(const QString& path);
+
+} // namespace insertion
+} // namespace orbicle

@@ -1,0 +1,408 @@
+#include "core/import/genbank_reader.h"
+#include "core/import/sequence_loader.h"
+#include "core/model/marker_object.h"
+#include "core/model/plasmid_file.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/new_plasmid_dialog.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/import/range_edit.h"
+#include "gui/import/select_sequence_dialog.h"
+#include "gui/import/seq_delete_dialog.h"
+#include "gui/import/seq_insert_dialog.h"
+#include "gui/import/sequence_insertion_commands.h"
+#include "gui/map/plas_draw_view.h"
+#include "modal_dialog_driver.h"
+#include "recording_prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orbicle {
+namespace {
+
+QString dataPath(const char* relative) {
+    return QString::fromLatin1(ORBICLE_TEST_DATA) + "/sequences/" + relative;
+}
+
+/// Types into an edit as a user would: select what is there, then type.
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+/// Fills the insertion dialog and confirms it.
+auto answerInsert(bool insert, const char* from, const char* to = nullptr,
+                  const char* length = nullptr) {
+    return [=](TSeqInsertDlg& dialog) {
+        (insert ? dialog.insertButton() : dialog.replaceButton())->click();
+        typeInto(dialog.fromEdit(), QString::fromLatin1(from));
+        if (to != nullptr)
+            typeInto(dialog.toEdit(), QString::fromLatin1(to));
+        if (length != nullptr)
+            typeInto(dialog.lengthEdit(), QString::fromLatin1(length));
+        test::clickButton(dialog, QDialogButtonBox::Ok);
+    };
+}
+
+class InsertionCommandsTest : public ::testing::Test {
+  protected:
+    /// A plasmid file of the given length with one marker, in the temporary folder.
+    QString writePlasmid(const char* name, std::int32_t length, std::int32_t markerAt) {
+        PlasmidManager plasmid;
+        plasmid.InitBlank(name, length, false);
+        plasmid.AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), markerAt));
+        const QString path = dir.filePath(QString::fromLatin1(name) + ".pls");
+        std::string error;
+        EXPECT_TRUE(WritePlasmidFile(path.toStdString(), plasmid, error)) << error;
+        return path;
+    }
+    QString writeFile(const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    std::vector<std::int32_t> markerPositions() const {
+        std::vector<std::int32_t> positions;
+        for (const auto& object : document.plasmid().Objects())
+            if (object->Kind() == ObjectKind::Marker)
+                positions.push_back(static_cast<const MarkerObject&>(*object).position);
+        return positions;
+    }
+    /// The plasmid as stored, to see that a refusal changed nothing.
+    std::string snapshot() const { return WritePlasmid(document.plasmid()); }
+
+    test::RecordingPrompts prompts;
+    PlasmidDocument document;
+    QTemporaryDir dir;
+};
+
+TEST_F(InsertionCommandsTest, GenBankIntoAnEmptyPlasmidTakesTheWholeRecord) {
+    SequenceData expected;
+    ASSERT_TRUE(ReadGenBank(expected, dataPath("genbank/pUC19.gb").toStdString()));
+    document.plasmid().linear = true; // an empty plasmid takes the record as a circle
+
+    // Through the map view's Insert menu command.
+    TPlasDrawView view(document);
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    test::OnModalDialog<TSeqInsertDlg> noDialog([](TSeqInsertDlg& dialog) { dialog.reject(); });
+    prompts.fileToOpen = dataPath("genbank/pUC19.gb");
+    bool enabled = false;
+    ASSERT_TRUE(view.commandState(kCmInsertGenBank, enabled));
+    EXPECT_TRUE(enabled);
+    view.handleCommand(kCmInsertGenBank);
+
+    EXPECT_FALSE(noDialog.shown());
+    const PlasmidManager& plasmid = document.plasmid();
+    ASSERT_NE(plasmid.sequence, nullptr);
+    EXPECT_EQ(plasmid.length, 2686);
+    EXPECT_FALSE(plasmid.linear);
+    EXPECT_EQ(plasmid.sequence->bases, expected.bases);
+    EXPECT_EQ(plasmid.sequence->name, expected.name);
+    EXPECT_EQ(plasmid.sequence->definition, expected.definition);
+    EXPECT_EQ(plasmid.sequence->accession, expected.accession);
+    EXPECT_EQ(plasmid.sequence->features, expected.features);
+    EXPECT_FALSE(plasmid.sequence->features.empty());
+    EXPECT_TRUE(document.isModified());
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
+    SequenceData record;
+    ASSERT_TRUE(ReadGenBank(record, dataPath("genbank/pUC19.gb").toStdString()));
+    document.plasmid().InitBlank("pHost", 500, false);
+    prompts.fileToOpen = dataPath("genbank/pUC19.gb");
+    test::OnModalDialog<TSeqInsertDlg> insert([](TSeqInsertDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Insert Sequence");
+        EXPECT_TRUE(dialog.insertButton()->isChecked());
+        EXPECT_EQ(dialog.fromLabel()->text(), "At:");
+        EXPECT_TRUE(dialog.toLabel()->text().isEmpty());
+        EXPECT_FALSE(dialog.toEdit()->isEnabled());
+        EXPECT_EQ(dialog.toEdit()->text(), "499");
+        EXPECT_FALSE(dialog.lengthEdit()->isEnabled()) << "the file fixes the length";
+        EXPECT_EQ(dialog.lengthEdit()->text(), "2686");
+        answerInsert(true, "100")(dialog);
+    });
+    insertion::insertGenBankFile(document, nullptr);
+    ASSERT_TRUE(insert.shown());
+
+    const PlasmidManager& plasmid = document.plasmid();
+    EXPECT_EQ(plasmid.length, 500 + 2686);
+    ASSERT_NE(plasmid.sequence, nullptr);
+    EXPECT_EQ(plasmid.sequence->bases.substr(100, 2686), record.bases);
+    EXPECT_EQ(plasmid.sequence->bases.substr(0, 100), std::string(100, 'X'));
+    ASSERT_EQ(plasmid.sequence->features.size(), record.features.size());
+    for (std::size_t i = 0; i < record.features.size(); ++i) {
+        Feature raised = record.features[i];
+        for (std::uint32_t k = 0; k < raised.count; ++k)
+            raised.positions[k] += 100;
+        EXPECT_EQ(plasmid.sequence->features[i], raised) << i;
+    }
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing) {
+    document.plasmid().InitBlank("pHost", 500, false);
+    const std::string before = snapshot();
+    struct Case {
+        QString path;
+        void (*command)(PlasmidDocument&, QWidget*);
+    };
+    const Case cases[] = {
+        {dataPath("asn1/dna.asn1"), insertion::insertSequenceFile},
+        {writeFile("words.txt", "This is a letter.\nIt holds no sequence at all!\n"),
+         insertion::insertSequenceFile},
+        {dir.filePath("missing.seq"), insertion::insertSequenceFile},
+        {dir.filePath("missing.gb"), insertion::insertGenBankFile},
+        {writeFile("empty.gb", "LOCUS       EMPTY 0 bp\n//\n"), insertion::insertGenBankFile},
+    };
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        prompts.captions.clear();
+        prompts.fileToOpen = c.path;
+        c.command(document, nullptr);
+        EXPECT_EQ(prompts.messages,
+                  QStringList{"An error occurred while attempting to import file " + c.path});
+        EXPECT_EQ(prompts.captions, QStringList{"File Error"});
+        EXPECT_EQ(snapshot(), before) << c.path.toStdString();
+        EXPECT_FALSE(document.isModified());
+    }
+}
+
+TEST_F(InsertionCommandsTest, MultiEntryFileAsksForTheEntry) {
+    SequenceLoader loader;
+    ASSERT_EQ(loader.Open(dataPath("fasta/dna.m-fasta").toStdString()), 8);
+    ASSERT_TRUE(loader.Load(2));
+    const std::string second = loader.sequence;
+
+    prompts.fileToOpen = dataPath("fasta/dna.m-fasta");
+    test::OnModalDialog<TSelectSequenceDlg> select([this](TSelectSequenceDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Select Sequence");
+        ASSERT_EQ(dialog.list()->count(), 3);
+        EXPECT_EQ(dialog.list()->item(0)->text(),
+                  "FASTAM1 F30001 FASTA FORMAT DNA SEQUENCE F30001");
+        test::clickButton(dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(prompts.messages, QStringList{"No sequence is selected."});
+        EXPECT_EQ(prompts.captions, QStringList{"Notice!"});
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
+        dialog.list()->setCurrentRow(1);
+        test::clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    insertion::insertSequenceFile(document, nullptr);
+    ASSERT_TRUE(select.shown());
+    ASSERT_NE(document.plasmid().sequence, nullptr);
+    EXPECT_EQ(document.plasmid().sequence->bases, second);
+    EXPECT_EQ(document.plasmid().length, std::int32_t(second.size()));
+
+    // Cancel in the entry list ends the command.
+    const std::string before = snapshot();
+    test::OnModalDialog<TSelectSequenceDlg> cancel(
+        [](TSelectSequenceDlg& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
+    insertion::insertSequenceFile(document, nullptr);
+    EXPECT_TRUE(cancel.shown());
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(InsertionCommandsTest, SequenceFilesUpTo60000Bases) {
+    const auto fasta = [](int bases) { return ">long\n" + QByteArray(bases, 'A') + "\n"; };
+    prompts.fileToOpen = writeFile("over.fa", fasta(60001));
+    insertion::insertSequenceFile(document, nullptr);
+    EXPECT_EQ(prompts.messages,
+              QStringList{"The sequence you wish to load is too long for Orbicle"});
+    EXPECT_EQ(prompts.captions, QStringList{"Notice"});
+    EXPECT_EQ(document.plasmid().length, 0);
+    EXPECT_FALSE(document.isModified());
+
+    prompts.messages.clear();
+    prompts.fileToOpen = writeFile("limit.fa", fasta(60000));
+    insertion::insertSequenceFile(document, nullptr);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    EXPECT_EQ(document.plasmid().length, 60000);
+}
+
+TEST_F(InsertionCommandsTest, InsertDialogModesAndRanges) {
+    TSeqInsertDlg dialog(0, 99, 0);
+    dialog.show();
+    EXPECT_TRUE(dialog.lengthEdit()->isEnabled());
+    EXPECT_EQ(dialog.lengthEdit()->maximum(), 60000 - 99);
+    EXPECT_EQ(dialog.fromEdit()->maxLength(), 10);
+
+    dialog.replaceButton()->click();
+    EXPECT_TRUE(dialog.toEdit()->isEnabled());
+    EXPECT_EQ(dialog.fromLabel()->text(), "From:");
+    EXPECT_EQ(dialog.toLabel()->text(), "to:");
+    dialog.insertButton()->click();
+    EXPECT_FALSE(dialog.toEdit()->isEnabled());
+    EXPECT_EQ(dialog.fromLabel()->text(), "At:");
+    EXPECT_TRUE(dialog.toLabel()->text().isEmpty());
+
+    typeInto(dialog.fromEdit(), "1x2");
+    EXPECT_EQ(dialog.fromEdit()->text(), "12") << "only digits are typed";
+    struct Case {
+        const char* from;
+        const char* length;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"100", "5", "Value is not in the range 0 to 99."},
+        {"5", "59902", "Value is not in the range 1 to 59901."},
+        {"5", "0", "Value is not in the range 1 to 59901."},
+        {"5", "", "Value is not in the range 1 to 59901."},
+    };
+    for (const Case& c : refused) {
+        prompts.messages.clear();
+        typeInto(dialog.fromEdit(), c.from);
+        typeInto(dialog.lengthEdit(), c.length);
+        test::clickButton(dialog, QDialogButtonBox::Ok);
+        EXPECT_EQ(prompts.messages, QStringList{c.message}) << c.from << " " << c.length;
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    typeInto(dialog.lengthEdit(), "59901");
+    test::clickButton(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.choices().length, 59901);
+    EXPECT_EQ(dialog.choices().from, 5);
+    EXPECT_TRUE(dialog.choices().insert);
+}
+
+TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
+    document.plasmid().InitBlank("pHost", 100, false);
+    document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), 50));
+    const std::string before = snapshot();
+
+    struct Case {
+        bool insert;
+        const char* from;
+        const char* to;
+        const char* length;
+    };
+    const Case refused[] = {
+        {false, "10", "10", "5"}, // replace needs From below to
+        {false, "20", "10", "5"},
+    };
+    for (const Case& c : refused) {
+        prompts.messages.clear();
+        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(c.insert, c.from, c.to, c.length));
+        insertion::insertBlankSegment(document, nullptr);
+        ASSERT_TRUE(dialog.shown());
+        EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
+        EXPECT_EQ(prompts.captions.last(), "Invalid Parameters");
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_FALSE(document.isModified());
+    }
+
+    {
+        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(true, "10", nullptr, "7"));
+        insertion::insertBlankSegment(document, nullptr);
+    }
+    EXPECT_EQ(document.plasmid().length, 107);
+    EXPECT_EQ(markerPositions(), std::vector<std::int32_t>{57});
+    EXPECT_TRUE(document.isModified());
+
+    {
+        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(false, "0", "9", "3"));
+        insertion::insertBlankSegment(document, nullptr);
+    }
+    EXPECT_EQ(document.plasmid().length, 100);
+    EXPECT_EQ(markerPositions(), std::vector<std::int32_t>{50});
+}
+
+TEST_F(InsertionCommandsTest, BlankSegmentOnAnEmptyPlasmidCreatesIt) {
+    test::OnModalDialog<TNewPlasmidDialog> create([](TNewPlasmidDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Create New Plasmid");
+        QTest::keyClicks(dialog.titleEdit(), "pNew");
+        QTest::keyClicks(dialog.basePairsEdit(), "3000");
+        dialog.linearButton()->click();
+        test::clickButton(dialog, QDialogButtonBox::Ok);
+    });
+    insertion::insertBlankSegment(document, nullptr);
+    ASSERT_TRUE(create.shown());
+    EXPECT_EQ(document.plasmid().length, 3000);
+    EXPECT_TRUE(document.plasmid().linear);
+    EXPECT_EQ(document.plasmid().sequence, nullptr);
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(InsertionCommandsTest, DeleteRegion) {
+    EXPECT_FALSE(insertion::commandEnabled(document.plasmid(), kCmDeleteRegion));
+    document.plasmid().InitBlank("pHost", 100, false);
+    EXPECT_TRUE(insertion::commandEnabled(document.plasmid(), kCmDeleteRegion));
+    document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), 50));
+    const std::string before = snapshot();
+
+    const auto answer = [](const char* from, const char* to) {
+        return [=](TSeqDeleteDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Delete Sequence");
+            typeInto(dialog.fromEdit(), from);
+            typeInto(dialog.toEdit(), to);
+            test::clickButton(dialog, QDialogButtonBox::Ok);
+        };
+    };
+    {
+        test::OnModalDialog<TSeqDeleteDlg> dialog(answer("20", "20"));
+        insertion::deleteRegion(document, nullptr);
+    }
+    EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
+    EXPECT_EQ(snapshot(), before);
+    {
+        test::OnModalDialog<TSeqDeleteDlg> dialog([&](TSeqDeleteDlg& d) {
+            typeInto(d.toEdit(), "100");
+            test::clickButton(d, QDialogButtonBox::Ok);
+            EXPECT_EQ(prompts.messages.last(), "Value is not in the range 0 to 99.");
+            EXPECT_TRUE(d.isVisible());
+            answer("10", "19")(d);
+        });
+        insertion::deleteRegion(document, nullptr);
+    }
+    EXPECT_EQ(document.plasmid().length, 90);
+    EXPECT_EQ(markerPositions(), std::vector<std::int32_t>{40});
+    EXPECT_TRUE(document.isModified());
+}
+
+TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {
+    document.plasmid().InitBlank("pHost", 1000, false);
+    document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("host"), 500));
+    prompts.fileToOpen = writePlasmid("pOther", 200, 50);
+    {
+        test::OnModalDialog<TSeqInsertDlg> dialog([](TSeqInsertDlg& d) {
+            EXPECT_EQ(d.lengthEdit()->text(), "200");
+            EXPECT_FALSE(d.lengthEdit()->isEnabled());
+            answerInsert(true, "10")(d);
+        });
+        insertion::insertPlasmidFile(document, nullptr);
+        ASSERT_TRUE(dialog.shown());
+    }
+    EXPECT_EQ(document.plasmid().length, 1200);
+    auto markers = markerPositions();
+    std::sort(markers.begin(), markers.end());
+    EXPECT_EQ(markers, (std::vector<std::int32_t>{60, 700}));
+    EXPECT_TRUE(document.isModified());
+
+    // A region given backwards is refused rather than taken as running across the origin.
+    document.setModified(false);
+    const std::string before = snapshot();
+    {
+        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(false, "30", "20"));
+        insertion::insertPlasmidFile(document, nullptr);
+    }
+    EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
+    EXPECT_EQ(snapshot(), before);
+
+    prompts.messages.clear();
+    prompts.fileToOpen = writeFile("broken.pls", QByteArray(":\x01\x01\x00\x00garbage", 12));
+    insertion::insertPlasmidFile(document, nullptr);
+    EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(document.isModified());
+}
+
+} // namespace
+} // namespace orbicle
