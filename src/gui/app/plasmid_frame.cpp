@@ -1,6 +1,7 @@
 #include "gui/app/plasmid_frame.h"
 
 #include "core/model/string_format.h"
+#include "gui/analysis/restriction_enzymes_command.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/command_table.h"
 #include "gui/app/document_manager.h"
@@ -193,6 +194,7 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     case kCmFileNew:
     case kCmFileOpen:
     case kCmGlobalProperties:
+    case kCmEditEnzymes:
     case kCmExit:
     case kCmHelpIndex:
     case kCmHelpUsing:
@@ -291,6 +293,9 @@ void TPlasmidFrame::frameCommand(int id) {
         break;
     case kCmGlobalProperties:
         runGlobalPropertiesCommand(this, manager_);
+        break;
+    case kCmEditEnzymes:
+        restriction::editEnzymes(this, manager_);
         break;
     default:
         if (isViewCommand(id) && document != nullptr)

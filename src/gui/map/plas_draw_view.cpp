@@ -2,6 +2,7 @@
 
 #include "core/model/arc_object.h"
 #include "core/model/string_format.h"
+#include "gui/analysis/restriction_enzymes_command.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/page_area.h"
@@ -418,10 +419,12 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     case kCmFeatures:
         enabled = features::commandEnabled(plasmid);
         return true;
+    case kCmRestrictionEnzymes:
+        enabled = restriction::commandEnabled(plasmid);
+        return true;
     // Sequence operations and insertions are not part of this build yet.
     case kCmCloseSequence:
     case kCmOpenSequence:
-    case kCmRestrictionEnzymes:
         enabled = false;
         return true;
     default:
@@ -477,6 +480,9 @@ bool TPlasDrawView::handleCommand(int id) {
         break;
     case kCmFeatures:
         features::labelFeatures(document_, this);
+        break;
+    case kCmRestrictionEnzymes:
+        restriction::labelRestrictionSites(document_, this);
         break;
     default:
         break;

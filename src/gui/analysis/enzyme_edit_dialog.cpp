@@ -1,0 +1,235 @@
+#include "gui/analysis/enzyme_edit_dialog.h"
+
+#include "core/analysis/enzyme_entry_rules.h"
+#include "core/analysis/enzyme_list.h"
+#include "gui/app/command_ids.h"
+#include "gui/app/help_window.h"
+#include "gui/app/user_prompts.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orbicle {
+
+namespace {
+
+/// Column widths in characters.
+constexpr int kColumnChars[3] = {2, 6, 30};
+constexpr int kNameChars = 10;
+constexpr int kPatternChars = 30;
+
+QPushButton* button(const QString& text, const char* name, QWidget* parent) {
+    auto* made = new QPushButton(text, parent);
+    made->setObjectName(QLatin1String(name));
+    made->setAutoDefault(false);
+    return made;
+}
+
+} // namespace
+
+QStringList TEditEnzymeListDlg::rowTexts(const Enzyme& enzyme) {
+    return {enzyme.userDefined ? QStringLiteral("**") : QStringLiteral(" "),
+            QString::fromStdString(enzyme.name),
+            QString::fromStdString(enzyme.patternWithMarker())};
+}
+
+TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
+    : QDialog(parent), enzymes_(enzymes), grid_(new QTreeWidget(this)), name_(new QLineEdit(this)),
+      pattern_(new QLineEdit(this)), find_(button(QStringLiteral("&Find"), "106", this)),
+      new_(button(QStringLiteral("&New"), "101", this)),
+      save_(button(QStringLiteral("S&ave"), "102", this)),
+      delete_(button(QStringLiteral("De&lete"), "104", this)),
+      done_(button(QStringLiteral("&Done"), "105", this)),
+      import_(button(QStringLiteral("&Import"), "107", this)),
+      help_(button(QStringLiteral("&Help"), "9", this)) {
+    setWindowTitle(QStringLiteral("Edit Restriction Enzymes"));
+    grid_->setObjectName(QStringLiteral("103"));
+    grid_->setRootIsDecorated(false);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setAllColumnsShowFocus(true);
+    grid_->setUniformRowHeights(true);
+    grid_->setHeaderLabels({QString(), QStringLiteral("Enzyme"), QStringLiteral("Sequence")});
+    const int unit = grid_->fontMetrics().horizontalAdvance(QLatin1Char('m'));
+    int total = 0;
+    for (int column = 0; column < 3; ++column) {
+        grid_->header()->resizeSection(column, kColumnChars[column] * unit);
+        total += kColumnChars[column] * unit;
+    }
+    grid_->header()->setStretchLastSection(true);
+    grid_->setMinimumSize(total + grid_->verticalScrollBar()->sizeHint().width() + 8,
+                          18 * grid_->fontMetrics().height());
+
+    name_->setObjectName(QStringLiteral("812"));
+    name_->setMaxLength(kNameChars);
+    pattern_->setObjectName(QStringLiteral("813"));
+    pattern_->setMaxLength(kPatternChars);
+    pattern_->setMinimumWidth(pattern_->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                              kPatternChars / 2);
+    save_->setDefault(true);
+    save_->setAutoDefault(true);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Na&me:"), name_);
+    fields->addRow(QStringLiteral("&Sequence:"), pattern_);
+    auto* entryButtons = new QHBoxLayout;
+    for (QPushButton* each : {find_, new_, save_, delete_})
+        entryButtons->addWidget(each);
+    auto* closeButtons = new QHBoxLayout;
+    closeButtons->addStretch(1);
+    for (QPushButton* each : {import_, done_, help_})
+        closeButtons->addWidget(each);
+
+    auto* side = new QVBoxLayout;
+    side->addLayout(fields);
+    side->addLayout(entryButtons);
+    side->addStretch(1);
+    side->addLayout(closeButtons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(side);
+
+    connect(grid_, &QTreeWidget::itemSelectionChanged, this,
+            &TEditEnzymeListDlg::onSelectionChanged);
+    connect(find_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onFind);
+    connect(new_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onNew);
+    connect(save_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onSave);
+    connect(delete_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onDelete);
+    connect(import_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onImport);
+    connect(done_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help_, &QPushButton::clicked, this, [] { HelpWindow::showContext(kCmEditEnzymes); });
+
+    refill();
+    name_->setFocus();
+}
+
+void TEditEnzymeListDlg::refill() {
+    const QSignalBlocker blocker(grid_);
+    grid_->setUpdatesEnabled(false);
+    grid_->clear();
+    QList<QTreeWidgetItem*> rows;
+    for (std::size_t i = 0; i < enzymes_.count(); ++i)
+        rows.append(new QTreeWidgetItem(rowTexts(enzymes_.at(i))));
+    grid_->addTopLevelItems(rows);
+    grid_->setUpdatesEnabled(true);
+}
+
+std::optional<std::size_t> TEditEnzymeListDlg::selectedRow() const {
+    const QList<QTreeWidgetItem*> selected = grid_->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = grid_->indexOfTopLevelItem(selected.front());
+    if (row < 0 || std::size_t(row) >= enzymes_.count())
+        return std::nullopt;
+    return std::size_t(row);
+}
+
+void TEditEnzymeListDlg::selectRow(std::size_t row) {
+    QTreeWidgetItem* item = grid_->topLevelItem(int(row));
+    if (item == nullptr)
+        return;
+    grid_->setCurrentItem(item);
+    item->setSelected(true);
+    grid_->scrollToItem(item);
+    showEntry(row);
+}
+
+void TEditEnzymeListDlg::showEntry(std::size_t row) {
+    const Enzyme& enzyme = enzymes_.at(row);
+    name_->setText(QString::fromStdString(enzyme.name));
+    pattern_->setText(QString::fromStdString(enzyme.patternWithMarker()));
+}
+
+void TEditEnzymeListDlg::clearFields() {
+    name_->clear();
+    pattern_->clear();
+}
+
+void TEditEnzymeListDlg::showError(const char* message) {
+    UserPrompts::current().message(this, QString::fromLatin1(message),
+                                   QString::fromLatin1(kEnzymeErrorCaption),
+                                   UserPrompts::Icon::Warning);
+}
+
+void TEditEnzymeListDlg::onSelectionChanged() {
+    if (const std::optional<std::size_t> row = selectedRow())
+        showEntry(*row);
+}
+
+void TEditEnzymeListDlg::onFind() {
+    const std::int32_t found = findEnzymeByNamePrefix(enzymes_, name_->text().toStdString());
+    if (found >= 0)
+        selectRow(std::size_t(found));
+}
+
+void TEditEnzymeListDlg::onNew() {
+    {
+        const QSignalBlocker blocker(grid_);
+        grid_->clearSelection();
+        grid_->setCurrentItem(nullptr);
+    }
+    clearFields();
+    name_->setFocus();
+}
+
+void TEditEnzymeListDlg::onSave() {
+    const std::optional<std::size_t> selected = selectedRow();
+    std::string message;
+    const std::optional<std::size_t> stored = saveEnzymeEntry(
+        enzymes_, selected, name_->text().toStdString(), pattern_->text().toStdString(), message);
+    if (!stored) {
+        showError(message.c_str());
+        return;
+    }
+    modified_ = true;
+    const QStringList texts = rowTexts(enzymes_.at(*stored));
+    if (selected) {
+        QTreeWidgetItem* item = grid_->topLevelItem(int(*stored));
+        for (int column = 0; column < texts.size(); ++column)
+            item->setText(column, texts[column]);
+        showEntry(*stored);
+    } else {
+        grid_->addTopLevelItem(new QTreeWidgetItem(texts));
+        selectRow(*stored);
+    }
+}
+
+void TEditEnzymeListDlg::onDelete() {
+    const std::optional<std::size_t> selected = selectedRow();
+    if (!selected)
+        return;
+    enzymes_.remove(*selected);
+    {
+        const QSignalBlocker blocker(grid_);
+        delete grid_->takeTopLevelItem(int(*selected));
+        grid_->clearSelection();
+        grid_->setCurrentItem(nullptr);
+    }
+    clearFields();
+    modified_ = true;
+}
+
+void TEditEnzymeListDlg::onImport() {
+    const QString path = UserPrompts::current().openFileName(this, QStringLiteral("Import"),
+                                                             QStringLiteral("All Files (*)"));
+    if (path.isEmpty())
+        return;
+    EnzymeList imported;
+    if (!QFileInfo(path).isFile() || !EnzymeList::importText(path.toStdString(), imported)) {
+        showError(kImportFailedMessage);
+        return;
+    }
+    enzymes_.merge(imported);
+    refill();
+    clearFields();
+    modified_ = true;
+}
+
+} // namespace orbicle

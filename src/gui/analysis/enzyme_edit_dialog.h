@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace orbicle {
+
+struct Enzyme;
+class EnzymeList;
+
+/// "Edit Restriction Enzymes": the enzyme list as a grid, with fields to enter or change an
+/// entry, and commands to find, delete and import entries. Changes go straight into the list;
+/// modified() tells whether there were any, however the dialog was closed.
+class TEditEnzymeListDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent = nullptr);
+
+    bool modified() const { return modified_; }
+
+    QTreeWidget* grid() const { return grid_; }
+    QLineEdit* nameEdit() const { return name_; }
+    QLineEdit* patternEdit() const { return pattern_; }
+    QPushButton* findButton() const { return find_; }
+    QPushButton* newButton() const { return new_; }
+    QPushButton* saveButton() const { return save_; }
+    QPushButton* deleteButton() const { return delete_; }
+    QPushButton* doneButton() const { return done_; }
+    QPushButton* importButton() const { return import_; }
+
+    /// The texts of an entry's row: "**" for an entry made in this dialog, the name and the
+    /// pattern with the cut marker.
+    static QStringList rowTexts(const Enzyme& enzyme);
+
+  private:
+    void refill();
+    std::optional<std::size_t> selectedRow() const;
+    void selectRow(std::size_t row);
+    void showEntry(std::size_t row);
+    void clearFields();
+    void showError(const char* message);
+
+    void onSelectionChanged();
+    void onFind();
+    void onNew();
+    void onSave();
+    void onDelete();
+    void onImport();
+
+    EnzymeList& enzymes_;
+    QTreeWidget* grid_;
+    QLineEdit* name_;
+    QLineEdit* pattern_;
+    QPushButton* find_;
+    QPushButton* new_;
+    QPushButton* save_;
+    QPushButton* delete_;
+    QPushButton* done_;
+    QPushButton* import_;
+    QPushButton* help_;
+    bool modified_ = false;
+};
+
+} // namespace orbicle

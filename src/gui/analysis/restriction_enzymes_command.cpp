@@ -1,0 +1,58 @@
+#include "gui/analysis/restriction_enzymes_command.h"
+
+#include "core/analysis/enzyme_list.h"
+#include "core/analysis/site_labelling.h"
+#include "core/model/plasmid_manager.h"
+#include "gui/analysis/enzyme_edit_dialog.h"
+#include "gui/analysis/enzyme_list_holder.h"
+#include "gui/analysis/enzyme_select_dialog.h"
+#include "gui/analysis/site_search_progress.h"
+#include "gui/app/document_manager.h"
+#include "gui/app/plasmid_document.h"
+#include "gui/app/user_prompts.h"
+
+#include <vector>
+
+namespace orbicle::restriction {
+
+namespace {
+
+void markSiteSearchesOutOfDate(TMyDocManager& manager) {
+    for (PlasmidDocument* document : manager.documents())
+        if (SequenceData* sequence = document->plasmid().sequence.get())
+            sequence->rescanNeeded = true;
+}
+
+} // namespace
+
+bool commandEnabled(const PlasmidManager& plasmid) {
+    return plasmid.sequence != nullptr;
+}
+
+void labelRestrictionSites(PlasmidDocument& document, QWidget* parent) {
+    PlasmidManager& plasmid = document.plasmid();
+    if (!scanForSites(plasmid, parent))
+        return;
+    const EnzymeList& enzymes = loadedEnzymeList();
+    std::vector<std::int32_t> chosen;
+    TEnzymeDlg dialog(enzymes, *plasmid.sequence, chosen, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    labelSites(plasmid, enzymes, chosen);
+    document.notifyPlasmidChanged(true);
+}
+
+bool editEnzymes(QWidget* parent, TMyDocManager& manager) {
+    EnzymeList& enzymes = loadedEnzymeList();
+    TEditEnzymeListDlg dialog(enzymes, parent);
+    dialog.exec();
+    if (!dialog.modified())
+        return false;
+    if (saveEnzymeList().isEmpty())
+        UserPrompts::current().message(parent, QStringLiteral("Unable to save the enzyme list."),
+                                       QStringLiteral("File Error"), UserPrompts::Icon::Warning);
+    markSiteSearchesOutOfDate(manager);
+    return true;
+}
+
+} // namespace orbicle::restriction
