@@ -16,10 +16,9 @@ int main(int argc, char* argv[]) {
     orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
     const QString appDirectory =
         orbicle::TPlasmidApp::directoryOf(QApplication::applicationFilePath());
-    const QString configDirectory =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    orbicle::installOutlineEnzymes(appDirectory, configDirectory);
-    orbicle::TPlasmidApp shell(appDirectory, configDirectory);
+    orbicle::installOutlineEnzymes();
+    orbicle::TPlasmidApp shell(appDirectory,
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     shell.start(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -1,15 +1,13 @@
 #include "gui/import/outline_enzymes.h"
 
-#include "core/analysis/enzyme_file_location.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/site_labelling.h"
 #include "core/analysis/site_search.h"
 #include "core/model/sequence_data.h"
+#include "gui/analysis/enzyme_list_holder.h"
+#include "gui/analysis/site_search_progress.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/import/outline_view.h"
-
-#include <QApplication>
-#include <QCursor>
 
 namespace orbicle {
 
@@ -26,35 +24,17 @@ std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const Seque
     return rows;
 }
 
-namespace {
-
-/// Runs the site search when the sequence changed since the last one.
-bool siteSearchCurrent(SequenceData& sequence, const EnzymeList& enzymes) {
-    if (!sequence.rescanNeeded && sequence.cutCounts.size() == enzymes.count())
-        return true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = findAllSites(sequence, enzymes);
-    QApplication::restoreOverrideCursor();
-    return done;
-}
-
-} // namespace
-
-void installOutlineEnzymes(const QString& appDirectory, const QString& configDirectory) {
-    const std::string path =
-        enzymeFilePath(appDirectory.toStdString(), configDirectory.toStdString());
+void installOutlineEnzymes() {
     TPlasTreeView::setEnzymeSource(
-        [path](PlasmidDocument& document) -> std::optional<std::vector<OutlineEnzyme>> {
-            EnzymeList& enzymes = EnzymeList::instance();
-            enzymes.ensureLoaded(path);
-            SequenceData* sequence = document.plasmid().sequence.get();
-            if (sequence == nullptr || !siteSearchCurrent(*sequence, enzymes))
+        [](PlasmidDocument& document) -> std::optional<std::vector<OutlineEnzyme>> {
+            PlasmidManager& plasmid = document.plasmid();
+            if (!scanForSites(plasmid, nullptr) || !plasmid.sequence)
                 return std::nullopt;
-            return outlineEnzymes(enzymes, *sequence);
+            return outlineEnzymes(loadedEnzymeList(), *plasmid.sequence);
         });
     TPlasTreeView::setSiteLabeller(
         [](PlasmidDocument& document, std::int32_t enzyme, const EnzymeMatch* site) {
-            const EnzymeList& enzymes = EnzymeList::instance();
+            const EnzymeList& enzymes = loadedEnzymeList();
             if (site != nullptr) {
                 const EnzymeMatch match = *site; // the rebuild that follows drops the node
                 labelSite(document.plasmid(), enzymes, match, enzyme);

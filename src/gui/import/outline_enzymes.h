@@ -2,7 +2,6 @@
 
 #include "core/import/outline_tree.h"
 
-#include <QString>
 #include <vector>
 
 namespace orbicle {
@@ -14,8 +13,8 @@ class SequenceData;
 /// pattern with '^' at the cut, its number of sites and the entry whose sites stand for it.
 std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const SequenceData& sequence);
 
-/// Lets the outline list the program's enzymes (loaded from the enzyme file of the folders
-/// given on first use, the site search run when the sequence changed) and label their sites.
-void installOutlineEnzymes(const QString& appDirectory, const QString& configDirectory);
+/// Lets the outline list the program's enzymes (the list loaded on first use, the site search
+/// run with its progress dialog when the sequence changed) and label their sites.
+void installOutlineEnzymes();
 
 } // namespace orbicle
