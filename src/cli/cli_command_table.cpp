@@ -23,6 +23,9 @@ const std::vector<CliCommand>& allCommands() {
          "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
          "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...]",
          runLabel},
+        {"digest", "digest FILE.pls [--json]", runDigest},
+        {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
+        {"print", "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--json]", runPrint},
     };
     return commands;
 }

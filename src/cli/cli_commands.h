@@ -16,6 +16,9 @@ int runImport(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
 int runRender(const std::vector<std::string>& args, CliStreams& io);
 int runExport(const std::vector<std::string>& args, CliStreams& io);
+int runDigest(const std::vector<std::string>& args, CliStreams& io);
+int runListing(const std::vector<std::string>& args, CliStreams& io);
+int runPrint(const std::vector<std::string>& args, CliStreams& io);
 /// `label IN.pls -o OUT.pls --features all|KEY[,KEY...]`: features become arcs and markers.
 int runLabelFeatures(const std::vector<std::string>& args, CliStreams& io);
 int runEnzymes(const std::vector<std::string>& args, CliStreams& io);

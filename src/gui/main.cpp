@@ -1,6 +1,7 @@
 // The desktop program.
 #include "gui/app/plasmid_app.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/import/outline_enzymes.h"
 #include "gui/map/map_painting.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
     const QString appDirectory =
         orbicle::TPlasmidApp::directoryOf(QApplication::applicationFilePath());
+    orbicle::installOutlineEnzymes();
     orbicle::TPlasmidApp shell(appDirectory,
                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     shell.start(QApplication::arguments().mid(1));

@@ -105,8 +105,10 @@ TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
     const auto& feature = json["features"][0];
     EXPECT_EQ(feature["key"], 56);
     EXPECT_EQ(feature["keyText"], "misc_binding");
-    EXPECT_EQ(feature["name"], "misc_binding: promoter P1 (6)");
-    EXPECT_EQ(feature["positions"], nlohmann::json::array({24, 33}));
+    // The regulatory feature after it has a key outside the table: its note and location
+    // stay out of this feature.
+    EXPECT_EQ(feature["name"], "misc_binding: Unnamed Feature");
+    EXPECT_EQ(feature["positions"], nlohmann::json::array({24, 27}));
     EXPECT_TRUE(feature.contains("locationText"));
     EXPECT_EQ(runSeq({"genbank", "/nonexistent/x.gb"}).status, 2);
 }

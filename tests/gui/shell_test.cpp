@@ -173,7 +173,7 @@ TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
     PlasmidDocument* active = frame->activeDocument();
     active->selectObject(active->plasmid().ObjectAt(0), true);
     EXPECT_EQ(frame->paneText(1), "Text \"pB\"");
-    EXPECT_FALSE(frame->commandEnabled(kCmViewSequence)) << "that view does not exist yet";
+    EXPECT_TRUE(frame->commandEnabled(kCmViewSequence));
     EXPECT_TRUE(frame->commandEnabled(kCmZoom));
 }
 

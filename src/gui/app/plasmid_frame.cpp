@@ -10,6 +10,7 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
 #include "gui/map/export_graphic_command.h"
+#include "gui/map/print_commands.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -204,7 +205,10 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     case kCmFileSaveAs:
     case kCmFileClose:
     case kCmExportGraphic:
+    case kCmFilePrint:
         return document != nullptr;
+    case kCmFilePrinterSetup:
+        return true;
     case kCmFileRevert:
         return document != nullptr && document->isModified() && !document->path().isEmpty();
     case kCmCascade:
@@ -216,7 +220,6 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     default:
         if (isViewCommand(id))
             return document != nullptr && manager_.canCreateViewForCommand(id);
-        // Properties, enzymes, printing and export belong to later parts of the program.
         return false;
     }
 }
@@ -255,6 +258,12 @@ void TPlasmidFrame::frameCommand(int id) {
         break;
     case kCmFileClose:
         closeDocument(*document);
+        break;
+    case kCmFilePrint:
+        PrintCommands::print(this, activeView(), document);
+        break;
+    case kCmFilePrinterSetup:
+        PrintCommands::printerSetup(this, manager_);
         break;
     case kCmExit:
         close();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/analysis/digest_fragment.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace orbicle {
+
+class MarkerObject;
+class PlasmidManager;
+
+/// The site markers that cut: every plain marker (not an arc) made by site labelling, by
+/// cut position, ties in object order.
+std::vector<const MarkerObject*> digestCuts(const PlasmidManager& plasmid);
+
+/// The fragments of a digest at the site markers, in cut-position order. Empty when the
+/// plasmid has no sequence; one whole fragment when nothing cuts. On a circular plasmid
+/// the last fragment runs across the origin.
+std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid);
+
+/// The listing text of fragment `index` (counted from 0): number, size, extent and the
+/// labels of its end markers ("None" for a molecule end), with three trailing blanks.
+std::string digestListingLine(const DigestFragment& fragment, std::size_t index);
+
+/// The marker's whole label, or "None" for a missing marker.
+std::string digestEndName(const MarkerObject* marker);
+
+} // namespace orbicle

@@ -1,0 +1,157 @@
+#include "core/analysis/sequence_listing_layout.h"
+
+#include "core/model/arc_object.h"
+#include "core/model/plasmid_manager.h"
+#include "core/model/string_format.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orbicle {
+
+namespace {
+
+template <typename T> std::vector<const T*> objectsOfKind(const PlasmidManager& p, ObjectKind k) {
+    std::vector<const T*> found;
+    for (const auto& object : p.Objects())
+        if (object->Kind() == k)
+            found.push_back(static_cast<const T*>(object.get()));
+    std::stable_sort(found.begin(), found.end(),
+                     [](const T* a, const T* b) { return a->position < b->position; });
+    return found;
+}
+
+ColorRef shownColor(ColorRef color) {
+    return color == kWhite || color == kBlack ? SequenceListingLayout::kGray : color;
+}
+
+} // namespace
+
+char listingComplement(char base) {
+    switch (std::toupper(static_cast<unsigned char>(base))) {
+    case 'A':
+        return 'T';
+    case 'C':
+        return 'G';
+    case 'G':
+        return 'C';
+    case 'T':
+    case 'U':
+        return 'A';
+    default:
+        return '-';
+    }
+}
+
+SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid)
+    : markers_(objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker)),
+      arcs_(objectsOfKind<ArcObject>(plasmid, ObjectKind::Arc)) {
+    if (plasmid.sequence)
+        bases_ = plasmid.sequence->bases;
+}
+
+std::int32_t SequenceListingLayout::blockCount() const {
+    return characterCount() / kBasesPerBlock + 1;
+}
+
+/// The colour of base `index`, walking the arcs in position order from `arc` on.
+ColorRef SequenceListingLayout::colorAt(std::int32_t index, std::size_t& arc) const {
+    while (arc < arcs_.size() && arcs_[arc]->LastBase() < index)
+        ++arc;
+    if (arc < arcs_.size() && arcs_[arc]->position <= index)
+        return shownColor(arcs_[arc]->color);
+    return kBlack;
+}
+
+ListingBlock SequenceListingLayout::block(std::int32_t b) const {
+    ListingBlock block;
+    block.start = b * kBasesPerBlock;
+    block.number = formatString("%4ld", long(block.start));
+    if (block.start >= characterCount())
+        return block;
+    std::size_t arc = 0;
+    const std::int32_t end = std::min(block.start + kBasesPerBlock, characterCount());
+    for (std::int32_t index = block.start; index < end; ++index) {
+        const char base = bases_[static_cast<std::size_t>(index)];
+        block.top.push_back(base);
+        block.bottom.push_back(listingComplement(base));
+        block.colors.push_back(colorAt(index, arc));
+    }
+    addMarks(block);
+    return block;
+}
+
+void SequenceListingLayout::addMarks(ListingBlock& block) const {
+    const std::int32_t s = block.start;
+    const std::int32_t e = s + kBasesPerBlock - 1;
+    for (const MarkerObject* marker : markers_) {
+        if (marker->position > e)
+            break;
+        const std::string& label = marker->GetLabel();
+        const bool inBlock = marker->position >= s;
+        if (!marker->automatic) {
+            if (inBlock)
+                block.marks.push_back({marker->position - s, ListingMark::Strand::Both, label});
+            continue;
+        }
+        if (std::int64_t(marker->sitePosition) + marker->siteLength < s)
+            continue;
+        if (inBlock)
+            block.marks.push_back({marker->position - s, ListingMark::Strand::Top, label});
+        const std::int64_t bottomCut = std::int64_t(marker->sitePosition) + marker->siteLength -
+                                       (std::int64_t(marker->position) - marker->sitePosition);
+        if (bottomCut >= s && bottomCut <= e)
+            block.marks.push_back(
+                {std::int32_t(bottomCut - s), ListingMark::Strand::Bottom, label});
+    }
+}
+
+namespace {
+
+/// Writes labels into a line, each centred on its cut's gap and pushed right of the one
+/// before so that none hides another.
+std::string labelLine(const std::vector<ListingMark>& marks, bool below) {
+    std::string line;
+    std::size_t freeFrom = 0;
+    for (const ListingMark& mark : marks) {
+        if ((mark.strand == ListingMark::Strand::Bottom) != below || mark.label.empty())
+            continue;
+        const std::int32_t gap = SequenceListingLayout::cellOfBase(mark.offset);
+        const std::int32_t wanted = gap - std::int32_t(mark.label.size()) / 2;
+        const std::size_t at = std::max<std::size_t>(freeFrom, std::max(wanted, 0));
+        if (line.size() < at)
+            line.resize(at, ' ');
+        line.replace(at, std::string::npos, mark.label);
+        freeFrom = line.size() + 1;
+    }
+    return line;
+}
+
+std::string strandLine(const std::string& number, const std::string& strand) {
+    std::string line = number;
+    line.resize(SequenceListingLayout::kNumberCells, ' ');
+    for (std::size_t i = 0; i < strand.size(); ++i) {
+        if (i > 0 && i % 10 == 0)
+            line.push_back(' ');
+        line.push_back(strand[i]);
+    }
+    return line;
+}
+
+} // namespace
+
+std::string SequenceListingLayout::plainText() const {
+    std::string text;
+    for (std::int32_t b = 0; b < blockCount(); ++b) {
+        const ListingBlock block = this->block(b);
+        if (block.top.empty())
+            continue;
+        text += labelLine(block.marks, false) + '\n';
+        text += strandLine(block.number, block.top) + '\n';
+        text += strandLine(std::string(), block.bottom) + '\n';
+        text += labelLine(block.marks, true) + '\n';
+    }
+    return text;
+}
+
+} // namespace orbicle

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/analysis/sequence_listing_block.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbicle {
+
+class ArcObject;
+class MarkerObject;
+class PlasmidManager;
+
+/// The double-strand listing of a plasmid's sequence in numbered blocks of 50 bases, with
+/// the arcs' colours and the markers' cuts. It refers to the plasmid's sequence and objects;
+/// build it again after every change.
+class SequenceListingLayout {
+  public:
+    static constexpr std::int32_t kBasesPerBlock = 50;
+    static constexpr std::int32_t kNumberCells = 5;
+    static constexpr ColorRef kGray = makeColor(128, 128, 128);
+
+    SequenceListingLayout() = default;
+    explicit SequenceListingLayout(const PlasmidManager& plasmid);
+
+    /// Character count / 50 + 1: a length that is a multiple of 50 ends in an empty block.
+    std::int32_t blockCount() const;
+    std::int32_t characterCount() const { return static_cast<std::int32_t>(bases_.size()); }
+    /// Block b; a block starting at or beyond the end has no bases and no marks.
+    ListingBlock block(std::int32_t b) const;
+
+    /// The cell of base i (0..49) of a block: five number cells, then groups of ten bases
+    /// separated by an empty cell.
+    static std::int32_t cellOfBase(std::int32_t i) { return kNumberCells + i + i / 10; }
+
+    /// The listing as plain text: per block a label line, the number with the top strand, the
+    /// bottom strand and a label line; one character per cell, cuts shown by their labels.
+    std::string plainText() const;
+
+  private:
+    ColorRef colorAt(std::int32_t index, std::size_t& arc) const;
+    void addMarks(ListingBlock& block) const;
+
+    std::string bases_; // a copy: the view must not read a sequence being edited
+    std::vector<const MarkerObject*> markers_;
+    std::vector<const ArcObject*> arcs_;
+};
+
+/// The listing's complement: A-T, C-G, G-C, T/U-A of the upper-cased base, anything else '-'.
+char listingComplement(char base);
+
+} // namespace orbicle

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/import/outline_tree.h"
+
+#include <vector>
+
+namespace orbicle {
+
+class EnzymeList;
+class SequenceData;
+
+/// The outline's rows of an enzyme list after a site search of the sequence: each enzyme's
+/// pattern with '^' at the cut, its number of sites and the entry whose sites stand for it.
+std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const SequenceData& sequence);
+
+/// Lets the outline list the program's enzymes (the list loaded on first use, the site search
+/// run with its progress dialog when the sequence changed) and label their sites.
+void installOutlineEnzymes();
+
+} // namespace orbicle

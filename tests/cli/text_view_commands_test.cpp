@@ -1,0 +1,145 @@
+// orbicle-cli digest, listing and print.
+#include "cli/cli_command.h"
+#include "core/model/marker_object.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace orbicle::cli {
+namespace {
+
+struct CliRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+CliRun run(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    CliStreams io{out, err};
+    CliRun result;
+    result.status = runCli(args, io);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+int pdfPages(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.readAll();
+    return int(data.count("/Type /Page\n") + data.count("/Type /Page ") +
+               data.count("/Type /Page/"));
+}
+
+/// A 2686 bp circle with EcoRI cut after base 396 (site 395..400) and HindIII cut after 447
+/// (site 446..451), as site labelling leaves them on the map.
+class TextViewCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        writePlasmid(input_, 2686, false);
+        writePlasmid(big_, 10000, false);
+    }
+    void writePlasmid(const std::string& path, int length, bool linear) {
+        PlasmidManager plasmid;
+        auto sequence = std::make_unique<SequenceData>();
+        sequence->definition = "pDemo";
+        for (int i = 0; i < length; ++i)
+            sequence->bases += "ACGT"[i % 4];
+        sequence->bases.replace(395, 6, "GAATTC");
+        sequence->bases.replace(446, 6, "AAGCTT");
+        plasmid.SetSequence(std::move(sequence), linear);
+        addSite(plasmid, "EcoRI", 396, 395);
+        addSite(plasmid, "HindIII", 447, 446);
+        std::string error;
+        ASSERT_TRUE(WritePlasmidFile(path, plasmid, error)) << error;
+    }
+    static void addSite(PlasmidManager& plasmid, const char* name, int cut, int site) {
+        auto marker = std::make_unique<MarkerObject>(StyleText(name), cut);
+        marker->automatic = true;
+        marker->sitePosition = site;
+        marker->siteLength = 6;
+        plasmid.AppendStored(std::move(marker));
+    }
+    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    QTemporaryDir dir_;
+    std::string input_ = path("demo.pls");
+    std::string big_ = path("big.pls");
+};
+
+TEST_F(TextViewCommands, DigestGivesTheFragmentsBetweenTheCuts) {
+    const CliRun json = run({"digest", input_, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto fragments = nlohmann::json::parse(json.out);
+    ASSERT_EQ(fragments.size(), 2u);
+    EXPECT_EQ(fragments[0], nlohmann::json({{"number", 1},
+                                            {"size", 51},
+                                            {"start", 396},
+                                            {"end", 446},
+                                            {"leftSite", 395},
+                                            {"rightSite", 446},
+                                            {"left", "EcoRI"},
+                                            {"right", "HindIII"}}));
+    EXPECT_EQ(fragments[1]["size"], 2635);
+    EXPECT_EQ(fragments[1]["end"], 395);
+    EXPECT_EQ(fragments[1]["right"], "EcoRI");
+
+    const CliRun text = run({"digest", input_});
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, " 1     51  (  396-  446) EcoRI  /HindIII   \n"
+                        " 2   2635  (  447-  395) HindIII/EcoRI     \n");
+}
+
+TEST_F(TextViewCommands, ListingWritesBlocksWithNumbersAndLabels) {
+    const std::string out = path("listing.txt");
+    ASSERT_EQ(run({"listing", input_, "-o", out}).status, 0);
+    QFile file(QString::fromStdString(out));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_EQ(text.count('\n'), 54 * 4); // 2686 bases: 54 blocks, none of them empty
+    EXPECT_TRUE(text.contains("   0 ACGTACGTAC"));
+    EXPECT_TRUE(text.contains(" 350 GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGGAATT"));
+    EXPECT_TRUE(text.contains("EcoRI"));
+    EXPECT_TRUE(text.contains("HindIII"));
+}
+
+TEST_F(TextViewCommands, PrintWritesOnePageForTheMapAndSeveralForTheListing) {
+    const std::string map = path("map.pdf");
+    const CliRun mapRun = run({"print", input_, "-o", map, "--json"});
+    ASSERT_EQ(mapRun.status, 0) << mapRun.err;
+    EXPECT_EQ(nlohmann::json::parse(mapRun.out)["pages"], 1);
+    EXPECT_EQ(pdfPages(map), 1);
+
+    const std::string listing = path("listing.pdf");
+    const CliRun listingRun = run({"print", big_, "-o", listing, "--view", "sequence", "--json"});
+    ASSERT_EQ(listingRun.status, 0) << listingRun.err;
+    const int pages = nlohmann::json::parse(listingRun.out)["pages"];
+    EXPECT_GT(pages, 5);
+    EXPECT_EQ(pdfPages(listing), pages);
+
+    const std::string digest = path("digest.pdf");
+    ASSERT_EQ(run({"print", input_, "-o", digest, "--view", "digest"}).status, 0);
+    EXPECT_EQ(pdfPages(digest), 1);
+}
+
+TEST_F(TextViewCommands, UsageAndInputErrors) {
+    EXPECT_EQ(run({"print", input_, "-o", path("x.pdf"), "--view", "outline"}).status, 1);
+    EXPECT_EQ(run({"print", input_, "-o", path("x.png")}).status, 1);
+    EXPECT_EQ(run({"digest"}).status, 1);
+    EXPECT_EQ(run({"listing", input_, "--json"}).status, 1);
+    const CliRun missing = run({"digest", path("missing.pls")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err.rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
+}
+
+} // namespace
+} // namespace orbicle::cli

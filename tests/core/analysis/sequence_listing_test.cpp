@@ -1,0 +1,126 @@
+#include "core/analysis/sequence_listing_layout.h"
+#include "text_view_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace orbicle {
+namespace {
+
+using namespace textviews;
+using Strand = ListingMark::Strand;
+
+TEST(SequenceListing, BlocksOfFiftyNumberedFromZero) {
+    struct Case {
+        std::int32_t length;
+        std::int32_t blocks;
+        std::size_t lastBlockBases;
+    };
+    for (const Case c : {Case{120, 3, 20}, Case{100, 3, 0}, Case{1, 1, 1}, Case{0, 1, 0}}) {
+        SCOPED_TRACE(c.length);
+        PlasmidManager plasmid;
+        makePlasmid(plasmid, c.length, false);
+        const SequenceListingLayout listing(plasmid);
+        ASSERT_EQ(listing.blockCount(), c.blocks);
+        const ListingBlock last = listing.block(c.blocks - 1);
+        EXPECT_EQ(last.top.size(), c.lastBlockBases);
+        EXPECT_EQ(last.start, 50 * (c.blocks - 1));
+    }
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 120, false);
+    const SequenceListingLayout listing(plasmid);
+    EXPECT_EQ(listing.block(0).number, "   0");
+    EXPECT_EQ(listing.block(1).number, "  50");
+    EXPECT_EQ(listing.block(2).number, " 100");
+}
+
+TEST(SequenceListing, CellsLeaveRoomForTheNumberAndAGapAfterEveryTenBases) {
+    EXPECT_EQ(SequenceListingLayout::cellOfBase(0), 5);
+    EXPECT_EQ(SequenceListingLayout::cellOfBase(9), 14);
+    EXPECT_EQ(SequenceListingLayout::cellOfBase(10), 16);
+    EXPECT_EQ(SequenceListingLayout::cellOfBase(49), 58);
+}
+
+TEST(SequenceListing, LowerCaseShowsAnUpperCaseComplementAndOtherLettersADash) {
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 8, false, "acgtuNXR");
+    const ListingBlock block = SequenceListingLayout(plasmid).block(0);
+    EXPECT_EQ(block.top, "acgtuNXR");
+    EXPECT_EQ(block.bottom, "TGCAA---");
+}
+
+TEST(SequenceListing, NoSequenceShowsAnEmptyListing) {
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 4000, false, "");
+    addMarker(plasmid, "m", 10);
+    const SequenceListingLayout listing(plasmid);
+    EXPECT_EQ(listing.blockCount(), 1);
+    EXPECT_TRUE(listing.block(0).top.empty());
+    EXPECT_TRUE(listing.block(0).marks.empty());
+    EXPECT_EQ(listing.plainText(), "");
+}
+
+TEST(SequenceListing, ArcsColourTheirBasesWithGrayForWhiteAndBlack) {
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 100, false);
+    const ColorRef red = makeColor(255, 0, 0);
+    const ColorRef blue = makeColor(0, 0, 255);
+    addArc(plasmid, "late", 60, 5, kWhite);
+    addArc(plasmid, "early", 2, 3, red);
+    addArc(plasmid, "long", 10, 45, blue); // runs into the second block
+    addArc(plasmid, "inside", 12, 2, kBlack);
+    addArc(plasmid, "dark", 70, 1, kBlack);
+    const SequenceListingLayout listing(plasmid);
+    const ListingBlock b0 = listing.block(0);
+    const ListingBlock b1 = listing.block(1);
+    EXPECT_EQ(b0.colors[1], kBlack);
+    EXPECT_EQ(b0.colors[2], red);
+    EXPECT_EQ(b0.colors[4], red);
+    EXPECT_EQ(b0.colors[5], kBlack);
+    EXPECT_EQ(b0.colors[12], blue); // the walk keeps the covering arc
+    EXPECT_EQ(b0.colors[49], blue);
+    EXPECT_EQ(b1.colors[4], blue); // base 54
+    EXPECT_EQ(b1.colors[5], kBlack);
+    EXPECT_EQ(b1.colors[10], SequenceListingLayout::kGray);
+    EXPECT_EQ(b1.colors[20], SequenceListingLayout::kGray);
+    EXPECT_EQ(b1.colors[21], kBlack);
+}
+
+TEST(SequenceListing, SiteMarksOnBothStrandsAndOrdinaryMarkersThroughBoth) {
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 200, false);
+    addSite(plasmid, "EcoRI", 11, 10, 6);   // GAATTC cut after G
+    addMarker(plasmid, "end", 49);          // the block's last base
+    addSite(plasmid, "Across", 98, 96, 6);  // bottom cut at 100, in the next block
+    addSite(plasmid, "Later", 160, 158, 4); // beyond the first blocks
+    const SequenceListingLayout listing(plasmid);
+    const ListingBlock b0 = listing.block(0);
+    EXPECT_EQ(b0.marks, (std::vector<ListingMark>{{11, Strand::Top, "EcoRI"},
+                                                  {15, Strand::Bottom, "EcoRI"},
+                                                  {49, Strand::Both, "end"}}));
+    const ListingBlock b1 = listing.block(1);
+    EXPECT_EQ(b1.marks, (std::vector<ListingMark>{{48, Strand::Top, "Across"}}));
+    const ListingBlock b2 = listing.block(2);
+    EXPECT_EQ(b2.marks, (std::vector<ListingMark>{{0, Strand::Bottom, "Across"}}));
+    const ListingBlock b3 = listing.block(3);
+    EXPECT_EQ(b3.marks, (std::vector<ListingMark>{{10, Strand::Top, "Later"},
+                                                  {10, Strand::Bottom, "Later"}}));
+}
+
+TEST(SequenceListing, PlainTextPutsLabelsAboveAndBelowTheStrands) {
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 60, false, "ACGT");
+    addSite(plasmid, "Eco", 11, 10, 6);
+    const std::string text = SequenceListingLayout(plasmid).plainText();
+    const std::string expected = "                Eco\n"
+                                 "   0 ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC\n"
+                                 "     TGCATGCATG CATGCATGCA TGCATGCATG CATGCATGCA TGCATGCATG\n"
+                                 "                    Eco\n"
+                                 "\n"
+                                 "  50 GTACGTACGT\n"
+                                 "     CATGCATGCA\n"
+                                 "\n";
+    EXPECT_EQ(text, expected);
+}
+
+} // namespace
+} // namespace orbicle
