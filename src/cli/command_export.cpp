@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "cli/qt_application_scope.h"
 #include "core/model/global_options.h"
 #include "render/graphic_export.h"
 
@@ -16,25 +17,6 @@ namespace {
 
 constexpr const char* kUsage =
     "export FILE -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]";
-
-/// Drawing text needs a Qt application object; the program has one, a caller such as a test
-/// may not.
-class ExportApplicationScope {
-  public:
-    ExportApplicationScope() {
-        if (QGuiApplication::instance() != nullptr)
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-  private:
-    int argc_ = 1;
-    char name_[12] = "orbicle-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 /// "WxH" as two whole numbers, in range or not; nullopt when it is not of that form.
 std::optional<ExportImageSize> parseSize(const std::string& text) {
@@ -92,7 +74,7 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     }
 
-    ExportApplicationScope gui;
+    QtApplicationScope gui;
     const std::string& input = args.positional()[0];
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))

@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "cli/qt_application_scope.h"
 #include "gui/analysis/plas_digest_view.h"
 #include "gui/analysis/plas_sequence_view.h"
 #include "gui/app/plasmid_document.h"
@@ -19,25 +20,6 @@ namespace orbicle::cli {
 namespace {
 
 constexpr const char* kUsage = "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--json]";
-
-/// The views are widgets: they need a widget application, made here when the caller has none.
-class WidgetApplicationScope {
-  public:
-    WidgetApplicationScope() {
-        if (QCoreApplication::instance() != nullptr)
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    bool usable() const { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
-
-  private:
-    int argc_ = 1;
-    char name_[12] = "orbicle-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
 
 int usageError(CliStreams& io, const std::string& message) {
     io.err << "orbicle-cli: " << message << '\n';
@@ -67,8 +49,8 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
         0)
         return usageError(io, *output + ": the output must end in .pdf");
 
-    WidgetApplicationScope application;
-    if (!application.usable()) {
+    QtApplicationScope application;
+    if (!application.widgetsUsable()) {
         io.err << "orbicle-cli: print needs a widget application\n";
         return kExitBadInput;
     }

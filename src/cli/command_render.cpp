@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "cli/qt_application_scope.h"
 #include "core/map/map_extent.h"
 #include "core/model/global_options.h"
 #include "render/map_image_writer.h"
@@ -18,24 +19,6 @@ constexpr const char* kUsage = "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size W
 constexpr QSize kDefaultSize{640, 480};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
-
-/// Fonts need a Qt application object; the program has one, a caller such as a test may not.
-class GuiApplicationScope {
-  public:
-    GuiApplicationScope() {
-        if (QGuiApplication::instance() != nullptr)
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-
-  private:
-    int argc_ = 1;
-    char name_[12] = "orbicle-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
 
 /// "WxH" with both sides in range.
 std::optional<QSize> parseSize(const std::string& text) {
@@ -87,7 +70,7 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
         size = *parsed;
     }
 
-    GuiApplicationScope gui;
+    QtApplicationScope gui;
     const std::string& input = args.positional()[0];
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))

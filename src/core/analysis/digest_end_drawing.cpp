@@ -1,5 +1,7 @@
 #include "core/analysis/digest_end_drawing.h"
 
+#include "core/analysis/base_complement.h"
+
 #include "core/model/marker_object.h"
 
 #include <algorithm>
@@ -59,19 +61,7 @@ std::int64_t cutOffset(std::int64_t site, std::int64_t cutPosition, std::int64_t
 } // namespace
 
 char digestComplement(char base) {
-    switch (std::toupper(static_cast<unsigned char>(base))) {
-    case 'A':
-        return 'T';
-    case 'C':
-        return 'G';
-    case 'G':
-        return 'C';
-    case 'T':
-    case 'U':
-        return 'A';
-    default:
-        return 'X';
-    }
+    return complementBase(base, 'X');
 }
 
 DigestEndDrawing buildDigestEndDrawing(const DigestFragment& fragment, std::string_view bases) {

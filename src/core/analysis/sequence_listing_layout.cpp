@@ -1,5 +1,7 @@
 #include "core/analysis/sequence_listing_layout.h"
 
+#include "core/analysis/base_complement.h"
+
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/string_format.h"
@@ -28,19 +30,7 @@ ColorRef shownColor(ColorRef color) {
 } // namespace
 
 char listingComplement(char base) {
-    switch (std::toupper(static_cast<unsigned char>(base))) {
-    case 'A':
-        return 'T';
-    case 'C':
-        return 'G';
-    case 'G':
-        return 'C';
-    case 'T':
-    case 'U':
-        return 'A';
-    default:
-        return '-';
-    }
+    return complementBase(base, '-');
 }
 
 SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid)

@@ -1,53 +1,8 @@
 #include "gui/analysis/sequence_editor_search.h"
 
-#include <cctype>
-#include <string>
+#include "core/analysis/site_letters.h"
 
 namespace orbicle::sequence_editor {
-
-namespace {
-
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-/// The sequence letters an ambiguity code matches besides itself.
-std::string_view alsoMatched(char code) {
-    switch (code) {
-    case 'B':
-        return "CGTUYKS";
-    case 'D':
-        return "AGTURKW";
-    case 'H':
-        return "ACTUYMW";
-    case 'K':
-        return "GTU";
-    case 'M':
-        return "AC";
-    case 'R':
-        return "AG";
-    case 'S':
-        return "CG";
-    case 'V':
-        return "ACGRMS";
-    case 'W':
-        return "ATU";
-    case 'Y':
-        return "CTU";
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
-bool patternLetterMatches(char patternLetter, char sequenceLetter) {
-    const char p = upper(patternLetter);
-    const char s = upper(sequenceLetter);
-    if (p == 'N' || p == s)
-        return true;
-    return alsoMatched(p).find(s) != std::string_view::npos;
-}
 
 std::int32_t findPattern(std::string_view bases, std::string_view pattern, std::int32_t start) {
     const auto length = static_cast<std::int64_t>(bases.size());
@@ -62,7 +17,7 @@ std::int32_t findPattern(std::string_view bases, std::string_view pattern, std::
         if (letters > length - pos + wrap)
             continue;
         std::int64_t i = 0;
-        while (i < letters && patternLetterMatches(pattern[i], bases[(pos + i) % length]))
+        while (i < letters && siteLetterMatches(pattern[i], bases[(pos + i) % length]))
             ++i;
         if (i == letters)
             return static_cast<std::int32_t>(pos);
