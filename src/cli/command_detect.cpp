@@ -9,23 +9,6 @@
 
 namespace orbicle::cli {
 
-namespace {
-
-std::vector<std::string> ListingLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-} // namespace
-
 int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
     if (!args.onlyKnown({"--json"}) || args.positional().size() != 1) {

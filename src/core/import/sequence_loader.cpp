@@ -6,23 +6,6 @@
 
 namespace orbicle {
 
-namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-} // namespace
-
 std::int16_t SequenceLoader::Open(const std::string& path) {
     fileName = path;
     const FormatDetection detection = DetectSequenceFormat(path);
@@ -41,7 +24,7 @@ std::int16_t SequenceLoader::Open(const std::string& path) {
     error = listing.error;
     entryCount = listing.entryCount;
     if (listing.error == seqerror::kNone && listing.entryCount >= 1)
-        names = SplitLines(listing.text);
+        names = ListingLines(listing.text);
     else
         format = -1;
     return format;

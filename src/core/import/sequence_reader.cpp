@@ -139,4 +139,17 @@ SequenceListing ListSequences(const std::string& fileName, std::int32_t skipLine
     return ToListing(ReadSequence(ReaderState::kListEntries, fileName, skipLines, format));
 }
 
+std::vector<std::string> ListingLines(const std::string& listingText) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < listingText.size()) {
+        std::size_t end = listingText.find('\n', start);
+        if (end == std::string::npos)
+            end = listingText.size();
+        lines.push_back(listingText.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace orbicle

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace orbicle {
 
@@ -34,5 +35,8 @@ SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::in
 SequenceListing ListSequences(std::istream& in, std::int32_t skipLines, int format,
                               const std::string& inputName = {});
 SequenceListing ListSequences(const std::string& fileName, std::int32_t skipLines, int format);
+
+/// The lines of a listing's text, one entry name per line.
+std::vector<std::string> ListingLines(const std::string& listingText);
 
 } // namespace orbicle
