@@ -1,5 +1,7 @@
 #include "gui/analysis/enzyme_edit_dialog.h"
 
+#include "gui/controls/grid_list.h"
+
 #include "core/analysis/enzyme_entry_rules.h"
 #include "core/analysis/enzyme_list.h"
 #include "gui/app/command_ids.h"
@@ -22,7 +24,6 @@ namespace orbicle {
 namespace {
 
 /// Column widths in characters.
-constexpr int kColumnChars[3] = {2, 6, 30};
 constexpr int kNameChars = 10;
 constexpr int kPatternChars = 30;
 
@@ -52,20 +53,8 @@ TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
       help_(button(QStringLiteral("&Help"), "9", this)) {
     setWindowTitle(QStringLiteral("Edit Restriction Enzymes"));
     grid_->setObjectName(QStringLiteral("103"));
-    grid_->setRootIsDecorated(false);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setAllColumnsShowFocus(true);
-    grid_->setUniformRowHeights(true);
-    grid_->setHeaderLabels({QString(), QStringLiteral("Enzyme"), QStringLiteral("Sequence")});
-    const int unit = grid_->fontMetrics().horizontalAdvance(QLatin1Char('m'));
-    int total = 0;
-    for (int column = 0; column < 3; ++column) {
-        grid_->header()->resizeSection(column, kColumnChars[column] * unit);
-        total += kColumnChars[column] * unit;
-    }
-    grid_->header()->setStretchLastSection(true);
-    grid_->setMinimumSize(total + grid_->verticalScrollBar()->sizeHint().width() + 8,
-                          18 * grid_->fontMetrics().height());
+    setUpGridList(*grid_, {QString(), QStringLiteral("Enzyme"), QStringLiteral("Sequence")},
+                  {2, 6, 30}, QAbstractItemView::SingleSelection, 18);
 
     name_->setObjectName(QStringLiteral("812"));
     name_->setMaxLength(kNameChars);

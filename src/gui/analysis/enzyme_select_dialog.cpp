@@ -1,5 +1,7 @@
 #include "gui/analysis/enzyme_select_dialog.h"
 
+#include "gui/controls/grid_list.h"
+
 #include "core/analysis/enzyme_list.h"
 #include "core/model/sequence_data.h"
 #include "gui/app/command_ids.h"
@@ -25,7 +27,6 @@ namespace orbicle {
 namespace {
 
 /// Column widths in characters.
-constexpr int kColumnChars[3] = {6, 4, 20};
 constexpr int kCountFieldChars = 10;
 
 QLineEdit* countEdit(const char* name, QWidget* parent) {
@@ -62,22 +63,9 @@ TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
       to_(countEdit("813", this)), found_(new QLabel(this)) {
     setWindowTitle(QStringLiteral("Select Restriction Enzyme"));
     grid_->setObjectName(QStringLiteral("101"));
-    grid_->setRootIsDecorated(false);
-    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    grid_->setAllColumnsShowFocus(true);
-    grid_->setUniformRowHeights(true);
-    grid_->setHeaderLabels(
-        {QStringLiteral("Enzyme"), QStringLiteral("Cuts"), QStringLiteral("Sequence")});
-    // A character of the grid's widths is taken as a wide one, so that names fit.
-    const int unit = grid_->fontMetrics().horizontalAdvance(QLatin1Char('m'));
-    int total = 0;
-    for (int column = 0; column < 3; ++column) {
-        grid_->header()->resizeSection(column, kColumnChars[column] * unit);
-        total += kColumnChars[column] * unit;
-    }
-    grid_->header()->setStretchLastSection(true);
-    grid_->setMinimumSize(total + grid_->verticalScrollBar()->sizeHint().width() + 8,
-                          16 * grid_->fontMetrics().height());
+    setUpGridList(*grid_,
+                  {QStringLiteral("Enzyme"), QStringLiteral("Cuts"), QStringLiteral("Sequence")},
+                  {6, 4, 20}, QAbstractItemView::ExtendedSelection, 16);
 
     single_->setObjectName(QStringLiteral("1101"));
     allCutters_->setObjectName(QStringLiteral("1102"));

@@ -1,5 +1,7 @@
 #include "gui/import/feature_dialog.h"
 
+#include "gui/controls/grid_list.h"
+
 #include "core/import/genbank_tables.h"
 #include "core/model/sequence_data.h"
 #include "core/model/string_format.h"
@@ -18,7 +20,6 @@ namespace orbicle {
 namespace {
 
 /// Column widths in characters.
-constexpr int kColumnChars[3] = {9, 9, 20};
 
 QString locationText(const Feature& feature) {
     if (feature.count == 0)
@@ -42,22 +43,9 @@ TFeatureDlg::TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& cho
     : QDialog(parent), sequence_(sequence), chosen_(chosen), grid_(new QTreeWidget(this)) {
     setWindowTitle(QStringLiteral("Select Features"));
     grid_->setObjectName(QStringLiteral("101"));
-    grid_->setRootIsDecorated(false);
-    grid_->setSelectionMode(QAbstractItemView::MultiSelection);
-    grid_->setAllColumnsShowFocus(true);
-    grid_->setUniformRowHeights(true);
-    grid_->setHeaderLabels(
-        {QStringLiteral("Type"), QStringLiteral("Location"), QStringLiteral("Description")});
-    // A character of the grid's widths is taken as a wide one, so that key names fit.
-    const int unit = grid_->fontMetrics().horizontalAdvance(QLatin1Char('m'));
-    int total = 0;
-    for (int column = 0; column < 3; ++column) {
-        grid_->header()->resizeSection(column, kColumnChars[column] * unit);
-        total += kColumnChars[column] * unit;
-    }
-    grid_->header()->setStretchLastSection(true);
-    grid_->setMinimumSize(total + grid_->verticalScrollBar()->sizeHint().width() + 8,
-                          14 * grid_->fontMetrics().height());
+    setUpGridList(
+        *grid_, {QStringLiteral("Type"), QStringLiteral("Location"), QStringLiteral("Description")},
+        {9, 9, 20}, QAbstractItemView::MultiSelection, 14);
 
     grid_->clear();
     for (const Feature& feature : sequence_.features)
