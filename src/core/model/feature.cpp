@@ -18,6 +18,16 @@ std::string Feature::Name() const {
     return name;
 }
 
+std::string Feature::shortName() const {
+    if (!product.empty())
+        return product;
+    if (!standardName.empty())
+        return standardName;
+    if (!note.empty())
+        return note;
+    return std::string(FeatureKeyText(key));
+}
+
 bool Feature::IsValid() const {
     return !product.empty() || !standardName.empty() || !locationText.empty() || !note.empty() ||
            count != 0;

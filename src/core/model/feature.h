@@ -23,6 +23,9 @@ struct Feature {
     /// "key: text" for lists and map labels: the key's text, then the product, standard name or
     /// note, whichever comes first non-empty, else "Unnamed Feature".
     std::string Name() const;
+    /// The short name a map label shows: the first non-empty of product, standard name and
+    /// note, else the key's text.
+    std::string shortName() const;
     /// A feature is worth keeping when it has any text or any position.
     bool IsValid() const;
 
