@@ -64,7 +64,8 @@ BENCHMARK(BM_DrawToRecordingCanvas)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_RenderImage(benchmark::State& state) {
     const auto plasmid = makeSitePlasmid(int(state.range(0)));
     for (auto _ : state) {
-        const QImage image = renderMapImage(*plasmid, QSize(1024, 768), true);
+        const QImage image =
+            renderMapImage(*plasmid, QSize(1024, 768), MapDrawOptions{MapStyle::Classic, true});
         benchmark::DoNotOptimize(image.constBits());
     }
 }

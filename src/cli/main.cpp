@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <iostream>
 
 namespace {
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessageHandler);
-    // A widget application: print lays out through the desktop views.
-    QApplication app(argc, argv);
+    // Painting and printing need no widgets: a plain GUI application does.
+    QGuiApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     orbicle::cli::CliStreams io{std::cout, std::cerr};
     return orbicle::cli::runCli(args, io);

@@ -3,6 +3,7 @@
 #include "core/export/export_image_size.h"
 #include "core/export/indexed_bitmap.h"
 #include "core/model/geometry_types.h"
+#include "render/map_draw_options.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,11 +37,11 @@ std::optional<GraphicFormat> graphicFormatForFilterIndex(int index);
 std::optional<GraphicFormat> graphicFormatForPath(const std::string& path);
 
 /// The map as a bitmap export draws it, before quantising: the whole image filled with white
-/// (or the background colour when Opaque Background is on), the map extent grown by 2 units
-/// mapped isotropically onto it from the top-left corner, and the plasmid drawn with crisp
-/// edges so its colours stay pure.
+/// (or the background colour when Opaque Background is on), the map drawn as paintMap draws it
+/// (standard: fitted and centred; classic: the extent grown by 2 units from the top-left
+/// corner), with crisp edges so its colours stay pure.
 QImage renderExportImage(const PlasmidManager& plasmid, const ExportImageSize& size,
-                         bool geometricArcs);
+                         const MapDrawOptions& options);
 
 /// The image as an 8-bit bitmap over the fixed export palette, each pixel the nearest entry.
 IndexedBitmap quantizeToExportPalette(const QImage& image);
@@ -51,14 +52,16 @@ struct MapMetafile {
     std::vector<std::uint8_t> bytes;
 };
 
-/// Records the map at map scale: anisotropic window on the map extent, the extent filled with
-/// the background colour when Opaque Background is on, then the plasmid.
-MapMetafile recordMapMetafile(const PlasmidManager& plasmid, bool geometricArcs);
+/// Records the map at map scale: anisotropic window on the area, the area filled with the
+/// background colour when Opaque Background is on, then the plasmid. Classic style: the area is
+/// the map extent. Standard style: a 10 x 7.5 inch page with the map laid out on it, every
+/// name outside its band (metafile text is not turned).
+MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOptions& options);
 
 /// Exports the map to the file. The size applies to the bitmap formats and must be in range.
 /// On failure returns false with the message to show in `error` (the range message, or
 /// kExportCreateFileError); a partly written file is then removed.
 bool exportGraphic(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
-                   const ExportImageSize& size, bool geometricArcs, std::string& error);
+                   const ExportImageSize& size, const MapDrawOptions& options, std::string& error);
 
 } // namespace orbicle

@@ -175,4 +175,18 @@ void QtPainterCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::ui
     painter_.restore();
 }
 
+void QtPainterCanvas::drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+                                        const FontDescr& font, std::uint8_t style,
+                                        std::string_view chars) {
+    const QFont qfont = makeRunFont(font, labelPixelHeight(font), style);
+    painter_.save();
+    painter_.translate(pivot.x, pivot.y);
+    painter_.rotate(degrees);
+    painter_.setFont(qfont);
+    painter_.setPen(toQColor(font.color));
+    const QFontMetricsF metrics(qfont);
+    painter_.drawText(QPointF(offset.x, offset.y + metrics.ascent()), runText(chars, style));
+    painter_.restore();
+}
+
 } // namespace orbicle

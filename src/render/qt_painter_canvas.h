@@ -32,6 +32,9 @@ class QtPainterCanvas final : public Canvas {
     void drawArc(const TRect& box, TPoint start, TPoint end) override;
     void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
+    bool turnsText() const override { return true; }
+    void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset, const FontDescr& font,
+                           std::uint8_t style, std::string_view chars) override;
 
   private:
     void applyPen();

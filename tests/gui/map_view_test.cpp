@@ -1,3 +1,4 @@
+#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -19,8 +20,11 @@ namespace {
 
 /// A shown map view on a document with a title text, a size text, a marker and an arc whose
 /// boxes are placed by hand (no layout), with the page rectangle of an unknown printer.
+/// The view on objects placed by hand: the classic style draws and hit-tests their stored boxes.
 class MapViewTest : public ::testing::Test {
   protected:
+    const ScopedMapStyle classic{MapStyle::Classic};
+
     void SetUp() override {
         auto& plasmid = document.plasmid();
         plasmid.InitBlank("", 5000, false);

@@ -18,6 +18,8 @@
 namespace orbicle {
 namespace {
 
+/// These tests place the map objects by hand, so they draw the geometry stored in them.
+const MapDrawOptions kClassic{MapStyle::Classic, true};
 constexpr ColorRef kRed = makeColor(255, 0, 0);
 constexpr ColorRef kDarkBlue = makeColor(0, 0, 128);
 constexpr ColorRef kTeal = makeColor(0, 128, 128);
@@ -80,7 +82,7 @@ TEST(GraphicExportSize, RangeMessages) {
 }
 
 TEST_F(GraphicExport, ColoursOfTheMapComeOutExact) {
-    const QImage image = renderExportImage(plasmid_, {}, true);
+    const QImage image = renderExportImage(plasmid_, {}, kClassic);
     ASSERT_EQ(image.size(), QSize(640, 480));
     const IndexedBitmap bitmap = quantizeToExportPalette(image);
     ASSERT_EQ(bitmap.bitsPerPixel(), 8);
@@ -107,7 +109,7 @@ TEST_F(GraphicExport, ColoursOfTheMapComeOutExact) {
 TEST_F(GraphicExport, OpaqueBackgroundFillsTheBitmap) {
     plasmid_.options.opaqueBackground = true;
     plasmid_.options.backgroundColor = makeColor(255, 255, 0);
-    const IndexedBitmap bitmap = quantizeToExportPalette(renderExportImage(plasmid_, {}, true));
+    const IndexedBitmap bitmap = quantizeToExportPalette(renderExportImage(plasmid_, {}, kClassic));
     EXPECT_EQ(bitmap.paletteEntry(bitmap.pixel(639, 479)), makeColor(255, 255, 0));
     EXPECT_EQ(bitmap.paletteEntry(bitmap.pixel(0, 479)), makeColor(255, 255, 0));
 }
@@ -116,13 +118,14 @@ TEST_F(GraphicExport, BitmapFilesDecodeToTheQuantisedImage) {
     if (!test::havePythonImaging())
         GTEST_SKIP() << "python3 with Pillow (Debian package python3-pil) is not installed";
     const ExportImageSize size{333, 211};
-    const IndexedBitmap expected = quantizeToExportPalette(renderExportImage(plasmid_, size, true));
+    const IndexedBitmap expected =
+        quantizeToExportPalette(renderExportImage(plasmid_, size, kClassic));
     std::vector<std::filesystem::path> paths;
     for (const char* name : {"map.gif", "map.pcx", "map.tif"}) {
         paths.push_back(dir_.file(name));
         std::string error;
         ASSERT_TRUE(exportGraphic(plasmid_, paths.back().string(), *graphicFormatForPath(name),
-                                  size, true, error))
+                                  size, kClassic, error))
             << error;
     }
     const auto decoded = test::decodeWithPillow(paths);
@@ -135,7 +138,8 @@ TEST_F(GraphicExport, BitmapFilesDecodeToTheQuantisedImage) {
 TEST_F(GraphicExport, MetafileHasTheExtentAndReadsInWmf2svg) {
     const std::string path = dir_.file("map.wmf").string();
     std::string error;
-    ASSERT_TRUE(exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, true, error)) << error;
+    ASSERT_TRUE(exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, kClassic, error))
+        << error;
     const test::Bytes wmf = test::readFileBytes(path);
     const TRect extent = mapExtent(plasmid_);
     ASSERT_GT(wmf.size(), 22u + 18u);
@@ -164,7 +168,7 @@ TEST_F(GraphicExport, FileThatCannotBeCreatedReportsTheMessage) {
          {GraphicFormat::Gif, GraphicFormat::Pcx, GraphicFormat::Tiff, GraphicFormat::Metafile}) {
         std::string error;
         const auto path = dir_.file("no_such_folder") / "map.out";
-        EXPECT_FALSE(exportGraphic(plasmid_, path.string(), format, {}, true, error));
+        EXPECT_FALSE(exportGraphic(plasmid_, path.string(), format, {}, kClassic, error));
         EXPECT_EQ(error, "An error occurred while creating the file.");
     }
 }
@@ -173,7 +177,7 @@ TEST_F(GraphicExport, SizeOutOfRangeIsRefused) {
     std::string error;
     const auto path = dir_.file("map.gif");
     EXPECT_FALSE(
-        exportGraphic(plasmid_, path.string(), GraphicFormat::Gif, {2000, 480}, true, error));
+        exportGraphic(plasmid_, path.string(), GraphicFormat::Gif, {2000, 480}, kClassic, error));
     EXPECT_EQ(error, "Value is not in the range 100 to 1024.");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -205,8 +209,8 @@ TEST_F(GraphicExport, ShortWriteRemovesThePartialFile) {
         bool written = true;
         {
             FileSizeLimit limit(100);
-            written = exportGraphic(plasmid_, path.string(), *graphicFormatForPath(name), {}, true,
-                                    error);
+            written = exportGraphic(plasmid_, path.string(), *graphicFormatForPath(name), {},
+                                    kClassic, error);
         }
         EXPECT_FALSE(written) << name;
         EXPECT_EQ(error, "An error occurred while creating the file.") << name;

@@ -68,6 +68,18 @@ class Canvas {
     /// background. The font is `2 * size` map units high.
     virtual void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
                              std::string_view chars) = 0;
+
+    /// Whether drawTurnedTextRun really turns its text.
+    virtual bool turnsText() const { return false; }
+    /// One run of text in a frame turned `degrees` clockwise about `pivot`: in that frame the
+    /// run's top-left corner lies at `offset` from the pivot. A canvas that cannot turn text
+    /// draws it level at the same offset.
+    virtual void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+                                   const FontDescr& font, std::uint8_t style,
+                                   std::string_view chars) {
+        (void)degrees;
+        drawTextRun({pivot.x + offset.x, pivot.y + offset.y}, font, style, chars);
+    }
 };
 
 } // namespace orbicle

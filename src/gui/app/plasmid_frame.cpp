@@ -115,7 +115,7 @@ void TPlasmidFrame::createActions() {
             action->setIcon(QIcon(QString::fromLatin1(info.icon)));
         if (*info.shortcut != '\0')
             action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
-        if (info.id == kCmDeferUpdates)
+        if (info.id == kCmDeferUpdates || info.id == kCmClassicLayout)
             action->setCheckable(true);
         const int id = info.id;
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });

@@ -1,6 +1,5 @@
 #include "gui/map/export_graphic_command.h"
 
-#include "core/model/global_options.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
 #include "gui/map/image_size_dialog.h"
@@ -84,7 +83,7 @@ void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const bool written =
         exportGraphic(document.plasmid(), QFile::encodeName(target->path).toStdString(), *format,
-                      size, GlobalOptions::current().geometricArcs, error);
+                      size, currentMapDrawOptions(), error);
     QApplication::restoreOverrideCursor();
     if (!written)
         showExportError(parent, QString::fromStdString(error), UserPrompts::Icon::Warning);

@@ -1,4 +1,5 @@
 // Features become arcs and markers on the map.
+#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -107,6 +108,8 @@ TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
 }
 
 TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
+    // The classic map has one ring of arcs, so an overlapping feature cannot be drawn there.
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = plasmidOf(3000, false);
     plasmid->AddObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
     Feature single;
@@ -118,6 +121,17 @@ TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[1]->position, 100);
     EXPECT_EQ(plasmid->ObjectCount(), 1u + 2u + 1u); // size text, two arcs, one marker
+    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+}
+
+TEST(LabelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
+    // The standard map stacks overlapping features on rings, so every chosen one is made.
+    const ScopedMapStyle standard(MapStyle::Standard);
+    auto plasmid = plasmidOf(3000, false);
+    plasmid->AddObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
+    plasmid->LabelFeatures(
+        {rangeFeature(100, 200), rangeFeature(1050, 1300), rangeFeature(1050, 1300)});
+    EXPECT_EQ(arcsOf(*plasmid).size(), 4u);
     EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
 }
 

@@ -1,0 +1,222 @@
+#include "core/map/label_grouping.h"
+
+#include "core/map/map_label_source.h"
+#include "core/map/map_texts.h"
+#include "core/model/text_measurer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace orbicle {
+
+namespace {
+
+/// How far a placement lies from its site, the short way round on a closed line.
+double shiftOf(double position, double site, double period) {
+    double shift = position - site;
+    if (period > 0) {
+        shift = std::fmod(shift, period);
+        if (shift > period / 2)
+            shift -= period;
+        if (shift < -period / 2)
+            shift += period;
+    }
+    return shift;
+}
+
+LabelCandidate joined(const LabelCandidate& a, const LabelCandidate& b, LabelMeasureCache& cache,
+                      std::int32_t maxWidth) {
+    LabelCandidate group;
+    group.objects = a.objects;
+    group.objects.insert(group.objects.end(), b.objects.begin(), b.objects.end());
+    group.names = a.names;
+    group.names.insert(group.names.end(), b.names.begin(), b.names.end());
+    group.memberSites = a.memberSites;
+    group.memberSites.insert(group.memberSites.end(), b.memberSites.begin(), b.memberSites.end());
+    group.memberReach = a.memberReach;
+    group.memberReach.insert(group.memberReach.end(), b.memberReach.begin(), b.memberReach.end());
+    double sum = 0;
+    for (const double site : group.memberSites)
+        sum += site;
+    group.site = sum / double(group.memberSites.size());
+    group.font = a.font;
+    group.text = cache.fitted(group.font, groupText(group.names), maxWidth);
+    group.size = cache.measure(group.font, group.text);
+    group.grouped = true;
+    return group;
+}
+
+/// Marks the candidates of every crowded run: a run of neighbours that all moved more than a
+/// third of the allowed shift and that holds one that moved more than the whole.
+std::vector<int> crowdedRuns(const std::vector<double>& shifts, double maxShift, bool allCrowded) {
+    const std::size_t n = shifts.size();
+    std::vector<int> run(n, -1);
+    int next = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        if (std::fabs(shifts[i]) <= maxShift / 3) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        bool crowded = false;
+        while (end < n && std::fabs(shifts[end]) > maxShift / 3) {
+            crowded = crowded || std::fabs(shifts[end]) > maxShift;
+            ++end;
+        }
+        if (crowded) {
+            for (std::size_t k = i; k < end; ++k)
+                run[k] = next;
+            ++next;
+        }
+        i = end;
+    }
+    // A ring too full to close may have spread its crowd evenly: then it is one crowd.
+    if (allCrowded && std::all_of(run.begin(), run.end(), [](int r) { return r < 0; }))
+        std::fill(run.begin(), run.end(), 0);
+    return run;
+}
+
+/// Joins neighbours of the crowded runs in pairs, the pairs whose sites lie closest first, so
+/// the densest spots are grouped before sparser ones: at most an eighth of the crowded labels
+/// (and at least one pair) per round. Feature names are joined only when a crowd holds
+/// nothing else.
+std::vector<LabelCandidate> joinClosestPairs(std::vector<LabelCandidate> candidates,
+                                             const std::vector<int>& run, LabelMeasureCache& cache,
+                                             std::int32_t maxWidth) {
+    const std::size_t n = candidates.size();
+    std::size_t crowded = 0;
+    for (const int r : run)
+        crowded += r >= 0 ? 1 : 0;
+    std::vector<std::size_t> pairs; // index of the first of each candidate pair
+    for (const bool featuresToo : {false, true}) {
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const bool mergeable =
+                featuresToo || (candidates[k].band == nullptr && candidates[k + 1].band == nullptr);
+            if (run[k] >= 0 && run[k] == run[k + 1] && mergeable)
+                pairs.push_back(k);
+        }
+        if (!pairs.empty())
+            break;
+    }
+    if (pairs.empty()) {
+        // A crowd of one: it joins its nearer neighbour.
+        for (std::size_t k = 0; k < n; ++k)
+            if (run[k] >= 0) {
+                const bool before =
+                    k + 1 == n || (k > 0 && candidates[k].site - candidates[k - 1].site <
+                                                candidates[k + 1].site - candidates[k].site);
+                pairs.push_back(before ? k - 1 : k);
+                break;
+            }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [&candidates](std::size_t a, std::size_t b) {
+        return candidates[a + 1].site - candidates[a].site <
+               candidates[b + 1].site - candidates[b].site;
+    });
+    const std::size_t wanted = std::max<std::size_t>(1, crowded / 8);
+    std::vector<char> joins(n, 0);
+    std::size_t taken = 0;
+    for (const std::size_t k : pairs) {
+        if (taken == wanted)
+            break;
+        if (joins[k] || joins[k + 1] || (k > 0 && joins[k - 1] == 1))
+            continue;
+        joins[k] = 1;     // first of a pair
+        joins[k + 1] = 2; // second of a pair
+        ++taken;
+    }
+    std::vector<LabelCandidate> fewer;
+    fewer.reserve(n - taken);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (joins[k] == 1) {
+            fewer.push_back(joined(candidates[k], candidates[k + 1], cache, maxWidth));
+            ++k;
+        } else {
+            fewer.push_back(std::move(candidates[k]));
+        }
+    }
+    return fewer;
+}
+
+} // namespace
+
+TSize LabelMeasureCache::measure(const FontDescr& font, const StyleText& text) {
+    std::string key = font.faceName;
+    key += '\0';
+    key += std::to_string(font.size);
+    key += '\0';
+    key += text.text;
+    key += '\0';
+    key.append(text.styles.begin(), text.styles.end());
+    const auto found = sizes_.find(key);
+    if (found != sizes_.end())
+        return found->second;
+    const TSize size = measurer_.measure(font, text);
+    sizes_.emplace(std::move(key), size);
+    return size;
+}
+
+StyleText LabelMeasureCache::fitted(const FontDescr& font, const StyleText& text,
+                                    std::int32_t maxWidth) {
+    if (measure(font, text).cx <= maxWidth)
+        return text;
+    return shortenedText(text, font, measurer_, maxWidth);
+}
+
+std::vector<LabelCandidate> candidatesFor(const std::vector<LabelSeed>& seeds,
+                                          const std::vector<double>& sites,
+                                          LabelMeasureCache& cache, std::int32_t maxWidth) {
+    std::vector<LabelCandidate> candidates;
+    candidates.reserve(seeds.size());
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        LabelCandidate c;
+        c.objects = seeds[i].objects;
+        c.names = seeds[i].names;
+        c.memberSites = {sites[i]};
+        c.memberReach = {seeds[i].reach};
+        c.font = seeds[i].font;
+        c.text = cache.fitted(c.font, seeds[i].text, maxWidth);
+        // Many names at one site (isoschizomers) show as the first and a count, as a group.
+        if (c.names.size() > 1 && cache.measure(c.font, c.text).cx > maxWidth / 2) {
+            c.text = cache.fitted(c.font, groupText(c.names), maxWidth);
+            c.grouped = true;
+        }
+        c.size = cache.measure(c.font, c.text);
+        c.site = sites[i];
+        c.band = seeds[i].band;
+        candidates.push_back(std::move(c));
+    }
+    return candidates;
+}
+
+SpreadLabels spreadLabels(std::vector<LabelCandidate> candidates, const LabelRingPacker& packer,
+                          const std::function<LabelRingPacker::Item(const LabelCandidate&)>& itemOf,
+                          double maxShift, double period, LabelMeasureCache& cache,
+                          std::int32_t maxWidth) {
+    SpreadLabels spread;
+    for (;;) {
+        spread.items.clear();
+        spread.items.reserve(candidates.size());
+        for (const LabelCandidate& c : candidates)
+            spread.items.push_back(itemOf(c));
+        spread.placements = packer.pack(spread.items);
+        const std::size_t n = candidates.size();
+        std::vector<double> shifts(n);
+        bool tooFar = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            shifts[k] = shiftOf(spread.placements[k].position, spread.items[k].preferred, period);
+            tooFar = tooFar || std::fabs(shifts[k]) > maxShift;
+        }
+        const bool fits = packer.fits(spread.items, spread.placements);
+        if ((fits && !tooFar) || n <= 1)
+            break;
+        const std::vector<int> run = crowdedRuns(shifts, maxShift, !fits);
+        candidates = joinClosestPairs(std::move(candidates), run, cache, maxWidth);
+    }
+    spread.candidates = std::move(candidates);
+    return spread;
+}
+
+} // namespace orbicle

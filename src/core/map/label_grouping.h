@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/map/label_ring_packer.h"
+#include "core/model/font_descr.h"
+#include "core/model/geometry_types.h"
+#include "core/model/style_text.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace orbicle {
+
+class ArcObject;
+class MarkerObject;
+class TextMeasurer;
+struct LabelSeed;
+
+/// A label being spread: one seed, or a group of neighbouring seeds shown as one label.
+struct LabelCandidate {
+    std::vector<const MarkerObject*> objects;
+    std::vector<StyleText> names;
+    std::vector<double> memberSites; ///< the site of every seed it holds, in packer units
+    std::vector<double> memberReach; ///< where each of those sites' marks starts
+    StyleText text;
+    FontDescr font;
+    TSize size;
+    double site = 0; ///< preferred position in packer units
+    const ArcObject* band = nullptr;
+    bool grouped = false;
+};
+
+/// Measures label texts, remembering each text once (maps repeat enzyme names many times).
+class LabelMeasureCache {
+  public:
+    explicit LabelMeasureCache(const TextMeasurer& measurer) : measurer_(measurer) {}
+    TSize measure(const FontDescr& font, const StyleText& text);
+    /// The text as a label shows it: cut short with "..." when wider than `maxWidth`.
+    StyleText fitted(const FontDescr& font, const StyleText& text, std::int32_t maxWidth);
+    const TextMeasurer& measurer() const { return measurer_; }
+
+  private:
+    const TextMeasurer& measurer_;
+    std::unordered_map<std::string, TSize> sizes_;
+};
+
+/// Candidates for seeds whose sites (in packer units, ascending) are given. A label wider than
+/// `maxWidth` is cut short with "..." (its names stay whole); several names at one site wider
+/// than half of that show as a group: the first name and ", +N".
+std::vector<LabelCandidate> candidatesFor(const std::vector<LabelSeed>& seeds,
+                                          const std::vector<double>& sites,
+                                          LabelMeasureCache& cache, std::int32_t maxWidth);
+
+/// The spread labels and where they went.
+struct SpreadLabels {
+    std::vector<LabelCandidate> candidates;
+    std::vector<LabelRingPacker::Placement> placements;
+    std::vector<LabelRingPacker::Item> items;
+};
+
+/// Packs the candidates; while some cannot keep within `maxShift` of their sites (or do not fit
+/// at all), the closest neighbours of each crowded run are joined in pairs into groups and the
+/// whole is packed again. Each round takes an eighth of the crowded labels, so this stays
+/// within O(n log^2 n). `period` is the packer's (0 for an open line).
+SpreadLabels spreadLabels(std::vector<LabelCandidate> candidates, const LabelRingPacker& packer,
+                          const std::function<LabelRingPacker::Item(const LabelCandidate&)>& itemOf,
+                          double maxShift, double period, LabelMeasureCache& cache,
+                          std::int32_t maxWidth);
+
+} // namespace orbicle
