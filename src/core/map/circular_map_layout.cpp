@@ -24,6 +24,9 @@ constexpr double kMaxShift = 25 * kDegree;
 /// Leaders that start at one angle are fanned apart by this much.
 constexpr double kLeaderNudge = 0.1 * kDegree;
 constexpr int kFitRounds = 10;
+/// Labels stack at most this deep: with leaders that pass between the labels below, a second
+/// tier doubles the room and further ones only add depth.
+constexpr int kTiers = 2;
 /// Labels are cut short beyond this share of the page width.
 constexpr double kWidestLabelShare = 0.16;
 
@@ -248,6 +251,7 @@ void CircularMapLayout::placeLabels(const Rings& rings, std::vector<LabelSeed> s
         sites.push_back(seed.position);
 
     LabelRingPacker packer(kTwoPi, 0, 0);
+    packer.setTierCount(kTiers);
     std::array<double, LabelRingPacker::kMaxTiers> leaderHalf{};
     for (int tier = 0; tier < LabelRingPacker::kMaxTiers; ++tier)
         leaderHalf[std::size_t(tier)] = m.leaderGap / 2.0 / (rings.labels + tier * rings.tierStep);

@@ -78,13 +78,14 @@ std::vector<int> crowdedRuns(const std::vector<double>& shifts, double maxShift,
     return run;
 }
 
-/// Joins neighbours of the crowded runs in pairs, the pairs whose sites lie closest first, so
-/// the densest spots are grouped before sparser ones: at most an eighth of the crowded labels
-/// (and at least one pair) per round. Feature names are joined only when a crowd holds
-/// nothing else.
+/// Joins neighbours of the crowded runs in pairs, the pairs whose sites lie closest for how far
+/// they had to move first, so the densest spots are grouped before sparser ones: at most an eighth
+/// of the crowded labels (and at least one pair) per round. Feature names are joined only when a
+/// crowd holds nothing else.
 std::vector<LabelCandidate> joinClosestPairs(std::vector<LabelCandidate> candidates,
-                                             const std::vector<int>& run, LabelMeasureCache& cache,
-                                             std::int32_t maxWidth) {
+                                             const std::vector<int>& run,
+                                             const std::vector<double>& shifts,
+                                             LabelMeasureCache& cache, std::int32_t maxWidth) {
     const std::size_t n = candidates.size();
     std::size_t crowded = 0;
     for (const int r : run)
@@ -111,9 +112,13 @@ std::vector<LabelCandidate> joinClosestPairs(std::vector<LabelCandidate> candida
                 break;
             }
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [&candidates](std::size_t a, std::size_t b) {
-        return candidates[a + 1].site - candidates[a].site <
-               candidates[b + 1].site - candidates[b].site;
+    // Close sites that had to move far go first: that is where the crowd presses hardest.
+    const auto pressure = [&](std::size_t k) {
+        const double gap = candidates[k + 1].site - candidates[k].site;
+        return gap / (std::fabs(shifts[k]) + std::fabs(shifts[k + 1]) + 1e-12);
+    };
+    std::stable_sort(pairs.begin(), pairs.end(), [&pressure](std::size_t a, std::size_t b) {
+        return pressure(a) < pressure(b);
     });
     const std::size_t wanted = std::max<std::size_t>(1, crowded / 8);
     std::vector<char> joins(n, 0);
@@ -213,7 +218,7 @@ SpreadLabels spreadLabels(std::vector<LabelCandidate> candidates, const LabelRin
         if ((fits && !tooFar) || n <= 1)
             break;
         const std::vector<int> run = crowdedRuns(shifts, maxShift, !fits);
-        candidates = joinClosestPairs(std::move(candidates), run, cache, maxWidth);
+        candidates = joinClosestPairs(std::move(candidates), run, shifts, cache, maxWidth);
     }
     spread.candidates = std::move(candidates);
     return spread;

@@ -92,10 +92,14 @@ std::vector<double> LabelRingPacker::spread(const std::vector<Item>& items,
         position[k] = (pushedOn[k] + pushedBack[k]) / 2;
     if (period_ <= 0) {
         // Within the leftmost and rightmost arrangements: both keep every separation, and so
-        // does anything held between them.
+        // does anything held between them. When the labels do not fit between the ends at all
+        // the average stays as it is, showing where they press.
         const std::vector<double> leftmost = sweep(items, tiers, first, true, false);
         const std::vector<double> rightmost = sweep(items, tiers, first, false, false);
-        for (std::size_t k = 0; k < items.size(); ++k)
+        bool room = true;
+        for (std::size_t k = 0; k < items.size() && room; ++k)
+            room = leftmost[k] <= rightmost[k];
+        for (std::size_t k = 0; room && k < items.size(); ++k)
             position[k] = std::min(std::max(position[k], leftmost[k]), rightmost[k]);
     }
     return position;

@@ -42,7 +42,7 @@ class LabelRingPacker {
 
     /// Half the gap a leader needs in each tier.
     void setLeaderHalfGap(const std::array<double, kMaxTiers>& halfGap) { leaderHalf_ = halfGap; }
-    /// How many tiers may be used (1 .. kMaxTiers).
+    /// How many tiers may be used (1 .. kMaxTiers); all unless set.
     void setTierCount(int tiers);
 
     /// Places items given in ascending preferred position (on a closed line, in [0, period)).

@@ -15,9 +15,12 @@ namespace orbicle {
 namespace {
 
 /// How far a label may move along the line, as a share of the line, before crowds are grouped.
-constexpr double kMaxShiftShare = 0.08;
+constexpr double kMaxShiftShare = 0.15;
 /// Labels are cut short beyond this share of the page width.
 constexpr double kWidestLabelShare = 0.25;
+/// Labels stack at most this deep: with leaders that pass between the labels below, a second
+/// tier doubles the room and further ones only add height.
+constexpr int kTiers = 2;
 
 std::int32_t rounded(double value) {
     return std::int32_t(std::lround(value));
@@ -181,7 +184,6 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers, std::vector<Lab
                 label.siteMarks.push_back(
                     {TPoint{rounded(c.memberSites[i]), rounded(c.memberReach[i])},
                      TPoint{rounded(c.memberSites[i]), rounded(bracket)}});
-            label.bracket = {{rounded(*low), rounded(bracket)}, {rounded(*high), rounded(bracket)}};
             site = std::clamp(site, *low, *high);
             start = bracket;
         }
@@ -290,7 +292,7 @@ MapLayout LinearMapLayout::build(std::int32_t lineY, int tiers) {
 MapLayout LinearMapLayout::layOut() {
     const TRect& usable = context_.usable;
     MapLayout layout;
-    for (int tiers = LabelRingPacker::kMaxTiers; tiers >= 1; --tiers) {
+    for (int tiers = kTiers; tiers >= 1; --tiers) {
         // Lay out once to learn the height, then again centred on the page.
         const MapLayout trial = build(0, tiers);
         TRect drawn = trial.drawingBounds();
