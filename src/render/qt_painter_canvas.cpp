@@ -132,6 +132,14 @@ void QtPainterCanvas::drawPolyline(const std::vector<TPoint>& points) {
     painter_.drawPolyline(toPolygon(points));
 }
 
+void QtPainterCanvas::drawLines(const std::vector<std::array<TPoint, 2>>& lines) {
+    QVector<QLineF> segments;
+    segments.reserve(qsizetype(lines.size()));
+    for (const auto& line : lines)
+        segments.append(QLineF(line[0].x, line[0].y, line[1].x, line[1].y));
+    painter_.drawLines(segments);
+}
+
 void QtPainterCanvas::drawPolygon(const std::vector<TPoint>& points) {
     QPainterPath shape;
     shape.addPolygon(toPolygon(points));

@@ -26,6 +26,7 @@ class QtPainterCanvas final : public Canvas {
     void setWindingFill(bool winding) override;
     void fillRect(const TRect& rect, ColorRef color) override;
     void drawPolyline(const std::vector<TPoint>& points) override;
+    void drawLines(const std::vector<std::array<TPoint, 2>>& lines) override;
     void drawPolygon(const std::vector<TPoint>& points) override;
     void drawEllipse(const TRect& rect) override;
     void drawRectangle(const TRect& rect) override;

@@ -3,6 +3,7 @@
 #include "core/model/font_descr.h"
 #include "core/model/geometry_types.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ class Canvas {
     /// Fills a rectangle with a colour, ignoring pen and brush.
     virtual void fillRect(const TRect& rect, ColorRef color) = 0;
     virtual void drawPolyline(const std::vector<TPoint>& points) = 0;
+    /// Separate straight lines with the pen, each from its first point to its second.
+    virtual void drawLines(const std::vector<std::array<TPoint, 2>>& lines) {
+        for (const auto& line : lines)
+            drawPolyline({line[0], line[1]});
+    }
     /// A closed polygon, filled with the brush and outlined with the pen.
     virtual void drawPolygon(const std::vector<TPoint>& points) = 0;
     /// The ellipse inscribed in the rectangle, filled with the brush, outlined with the pen.

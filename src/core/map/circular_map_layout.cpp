@@ -24,6 +24,8 @@ constexpr double kMaxShift = 25 * kDegree;
 /// Leaders that start at one angle are fanned apart by this much.
 constexpr double kLeaderNudge = 0.1 * kDegree;
 constexpr int kFitRounds = 10;
+/// A title is wrapped inside the circle; beyond this many characters it is a description.
+constexpr std::size_t kLongestTitle = 200;
 /// Labels stack at most this deep: with leaders that pass between the labels below, a second
 /// tier doubles the room and further ones only add depth.
 constexpr int kTiers = 2;
@@ -200,7 +202,7 @@ void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
                 const double facing = normalized(middle);
                 band.textInside = true;
                 band.text = source.text;
-                band.font = source.arc->font;
+                band.font = drawableFont(source.arc->font);
                 band.font.color = textColorOn(source.fill);
                 band.textCenter = at(layout.center, middleRadius, middle);
                 band.textRadius = middleRadius;
@@ -231,24 +233,24 @@ LabelRingPacker::Item CircularMapLayout::itemOf(const LabelCandidate& candidate,
     return item;
 }
 
-void CircularMapLayout::placeLabels(const Rings& rings, std::vector<LabelSeed> seeds,
+void CircularMapLayout::placeLabels(const Rings& rings, const std::vector<LabelSeed>& bandSeeds,
                                     const std::vector<double>& siteRadii, MapLayout& layout) {
     const MapMetrics& m = context_.metrics;
     const double length = context_.plasmid.length;
-    // Marker labels start on the backbone, feature names on their band's outer edge.
-    for (LabelSeed& seed : seeds)
-        seed.reach = rings.backbone;
-    for (std::size_t i = 0; i < siteRadii.size(); ++i)
-        seeds[seeds.size() - siteRadii.size() + i].reach = siteRadii[i];
-    for (LabelSeed& seed : seeds)
-        seed.position = normalized(seed.position * kTwoPi / length);
-    std::stable_sort(seeds.begin(), seeds.end(), [](const LabelSeed& a, const LabelSeed& b) {
-        return a.position < b.position;
-    });
-    std::vector<double> sites;
-    sites.reserve(seeds.size());
-    for (const LabelSeed& seed : seeds)
-        sites.push_back(seed.position);
+    // Marker labels start on the backbone, feature names on their band's outer edge. Both
+    // lists come in site order; they are merged.
+    std::vector<SeedAt> seeds;
+    seeds.reserve(context_.markerSeeds.size() + bandSeeds.size());
+    for (const LabelSeed& seed : context_.markerSeeds)
+        seeds.push_back({&seed, normalized(seed.position * kTwoPi / length), rings.backbone});
+    const auto markersEnd = seeds.size();
+    for (std::size_t i = 0; i < bandSeeds.size(); ++i)
+        seeds.push_back(
+            {&bandSeeds[i], normalized(bandSeeds[i].position * kTwoPi / length), siteRadii[i]});
+    const auto siteOrder = [](const SeedAt& a, const SeedAt& b) { return a.site < b.site; };
+    std::stable_sort(seeds.begin() + std::ptrdiff_t(markersEnd), seeds.end(), siteOrder);
+    std::inplace_merge(seeds.begin(), seeds.begin() + std::ptrdiff_t(markersEnd), seeds.end(),
+                       siteOrder);
 
     LabelRingPacker packer(kTwoPi, 0, 0);
     packer.setTierCount(kTiers);
@@ -257,8 +259,12 @@ void CircularMapLayout::placeLabels(const Rings& rings, std::vector<LabelSeed> s
         leaderHalf[std::size_t(tier)] = m.leaderGap / 2.0 / (rings.labels + tier * rings.tierStep);
     packer.setLeaderHalfGap(leaderHalf);
     const std::int32_t widest = std::int32_t(context_.usable.width() * kWidestLabelShare);
+    // Far more sites than the ring can ever show are first grouped by angle.
+    const auto capacity = std::size_t(kTiers * kTwoPi * rings.labels / (m.line + 2.0 * m.labelPad));
+    std::vector<LabelCandidate> candidates =
+        candidatesFor(seeds, context_.cache, widest, capacity, 0, kTwoPi);
     SpreadLabels spread = spreadLabels(
-        candidatesFor(seeds, sites, context_.cache, widest), packer,
+        std::move(candidates), packer,
         [this, &rings](const LabelCandidate& c) { return itemOf(c, rings); }, kMaxShift, kTwoPi,
         context_.cache, widest);
 
@@ -418,10 +424,11 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     const TextObject* size = context_.texts.size;
     if (title == nullptr && size == nullptr)
         return;
-    StyleText titleText = title != nullptr ? boldText(title->DisplayText()) : StyleText();
-    const StyleText sizeText = size != nullptr ? size->DisplayText() : StyleText();
-    const FontDescr titleFont = title != nullptr ? title->font : FontDescr{};
-    const FontDescr sizeFont = size != nullptr ? size->font : FontDescr{};
+    StyleText titleText =
+        title != nullptr ? boldText(drawableText(*title, kLongestTitle)) : StyleText();
+    const StyleText sizeText = size != nullptr ? drawableText(*size) : StyleText();
+    const FontDescr titleFont = drawableFont(title != nullptr ? title->font : FontDescr{});
+    const FontDescr sizeFont = drawableFont(size != nullptr ? size->font : FontDescr{});
     const TSize sizeBox = size != nullptr ? measurer.measure(sizeFont, sizeText) : TSize{};
     const double gap = m.line * 0.15;
     const auto blockFits = [&](const TSize& titleBox) {
@@ -481,12 +488,10 @@ bool CircularMapLayout::attempt(std::int32_t radius, MapLayout& layout) {
     layout = context_.startLayout(center_, radius);
     const Rings rings = ringsFor(radius);
     layout.bandWidth = std::int32_t(std::lround(rings.bandWidth));
-    std::vector<LabelSeed> seeds = context_.markerSeeds;
     std::vector<LabelSeed> outside;
     std::vector<double> siteRadii;
     placeBands(rings, layout, outside, siteRadii);
-    seeds.insert(seeds.end(), outside.begin(), outside.end());
-    placeLabels(rings, std::move(seeds), siteRadii, layout);
+    placeLabels(rings, outside, siteRadii, layout);
     placeTicksAndTitle(rings, layout);
     context_.placeFreeTexts(layout);
     double overflow = 0;

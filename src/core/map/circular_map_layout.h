@@ -38,7 +38,8 @@ class CircularMapLayout {
     Rings ringsFor(double radius) const;
     void placeBands(const Rings& rings, MapLayout& layout, std::vector<LabelSeed>& outside,
                     std::vector<double>& siteRadii) const;
-    void placeLabels(const Rings& rings, std::vector<LabelSeed> seeds,
+    /// The labels of the markers and of the feature names written outside their bands.
+    void placeLabels(const Rings& rings, const std::vector<LabelSeed>& bandSeeds,
                      const std::vector<double>& siteRadii, MapLayout& layout);
     void placeTicksAndTitle(const Rings& rings, MapLayout& layout) const;
     LabelRingPacker::Item itemOf(const LabelCandidate& candidate, const Rings& rings) const;

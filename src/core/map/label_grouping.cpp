@@ -25,26 +25,40 @@ double shiftOf(double position, double site, double period) {
     return shift;
 }
 
-LabelCandidate joined(const LabelCandidate& a, const LabelCandidate& b, LabelMeasureCache& cache,
-                      std::int32_t maxWidth) {
+template <typename T> void append(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+/// One group of the candidates [first, last): every name, site and object they hold.
+LabelCandidate joinedRange(std::vector<LabelCandidate>::iterator first,
+                           std::vector<LabelCandidate>::iterator last, LabelMeasureCache& cache,
+                           std::int32_t maxWidth) {
+    if (last - first == 1)
+        return std::move(*first);
     LabelCandidate group;
-    group.objects = a.objects;
-    group.objects.insert(group.objects.end(), b.objects.begin(), b.objects.end());
-    group.names = a.names;
-    group.names.insert(group.names.end(), b.names.begin(), b.names.end());
-    group.memberSites = a.memberSites;
-    group.memberSites.insert(group.memberSites.end(), b.memberSites.begin(), b.memberSites.end());
-    group.memberReach = a.memberReach;
-    group.memberReach.insert(group.memberReach.end(), b.memberReach.begin(), b.memberReach.end());
+    group.font = first->font;
+    for (auto it = first; it != last; ++it) {
+        append(group.objects, it->objects);
+        append(group.names, it->names);
+        append(group.memberSites, it->memberSites);
+        append(group.memberReach, it->memberReach);
+    }
     double sum = 0;
     for (const double site : group.memberSites)
         sum += site;
     group.site = sum / double(group.memberSites.size());
-    group.font = a.font;
     group.text = cache.fitted(group.font, groupText(group.names), maxWidth);
     group.size = cache.measure(group.font, group.text);
     group.grouped = true;
     return group;
+}
+
+LabelCandidate joined(LabelCandidate& a, LabelCandidate& b, LabelMeasureCache& cache,
+                      std::int32_t maxWidth) {
+    std::vector<LabelCandidate> pair;
+    pair.push_back(std::move(a));
+    pair.push_back(std::move(b));
+    return joinedRange(pair.begin(), pair.end(), cache, maxWidth);
 }
 
 /// Marks the candidates of every crowded run: a run of neighbours that all moved more than a
@@ -120,7 +134,9 @@ std::vector<LabelCandidate> joinClosestPairs(std::vector<LabelCandidate> candida
     std::stable_sort(pairs.begin(), pairs.end(), [&pressure](std::size_t a, std::size_t b) {
         return pressure(a) < pressure(b);
     });
-    const std::size_t wanted = std::max<std::size_t>(1, crowded / 8);
+    // Big crowds halve each round, small ones go an eighth at a time, so only the pressing
+    // pairs are joined.
+    const std::size_t wanted = std::max<std::size_t>(1, crowded > 64 ? crowded / 2 : crowded / 8);
     std::vector<char> joins(n, 0);
     std::size_t taken = 0;
     for (const std::size_t k : pairs) {
@@ -170,28 +186,77 @@ StyleText LabelMeasureCache::fitted(const FontDescr& font, const StyleText& text
     return shortenedText(text, font, measurer_, maxWidth);
 }
 
-std::vector<LabelCandidate> candidatesFor(const std::vector<LabelSeed>& seeds,
-                                          const std::vector<double>& sites,
-                                          LabelMeasureCache& cache, std::int32_t maxWidth) {
+namespace {
+
+LabelCandidate candidateOf(const SeedAt& at, LabelMeasureCache& cache, std::int32_t maxWidth) {
+    const LabelSeed& seed = *at.seed;
+    LabelCandidate c;
+    c.objects = seed.objects;
+    c.names = seed.names;
+    c.memberSites = {at.site};
+    c.memberReach = {at.reach};
+    c.font = seed.font;
+    c.text = cache.fitted(c.font, seed.text, maxWidth);
+    // Many names at one site (isoschizomers) show as the first and a count, as a group.
+    if (c.names.size() > 1 && cache.measure(c.font, c.text).cx > maxWidth / 2) {
+        c.text = cache.fitted(c.font, groupText(c.names), maxWidth);
+        c.grouped = true;
+    }
+    c.size = cache.measure(c.font, c.text);
+    c.site = at.site;
+    c.band = seed.band;
+    return c;
+}
+
+/// One group of the seeds [first, last), measured once.
+LabelCandidate binOf(std::vector<SeedAt>::const_iterator first,
+                     std::vector<SeedAt>::const_iterator last, LabelMeasureCache& cache,
+                     std::int32_t maxWidth) {
+    if (last - first == 1)
+        return candidateOf(*first, cache, maxWidth);
+    LabelCandidate group;
+    group.font = first->seed->font;
+    double sum = 0;
+    for (auto it = first; it != last; ++it) {
+        const LabelSeed& seed = *it->seed;
+        group.objects.insert(group.objects.end(), seed.objects.begin(), seed.objects.end());
+        group.names.insert(group.names.end(), seed.names.begin(), seed.names.end());
+        group.memberSites.push_back(it->site);
+        group.memberReach.push_back(it->reach);
+        sum += it->site;
+    }
+    group.site = sum / double(last - first);
+    group.text = cache.fitted(group.font, groupText(group.names), maxWidth);
+    group.size = cache.measure(group.font, group.text);
+    group.grouped = true;
+    return group;
+}
+
+} // namespace
+
+std::vector<LabelCandidate> candidatesFor(const std::vector<SeedAt>& seeds,
+                                          LabelMeasureCache& cache, std::int32_t maxWidth,
+                                          std::size_t bins, double from, double span) {
     std::vector<LabelCandidate> candidates;
-    candidates.reserve(seeds.size());
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        LabelCandidate c;
-        c.objects = seeds[i].objects;
-        c.names = seeds[i].names;
-        c.memberSites = {sites[i]};
-        c.memberReach = {seeds[i].reach};
-        c.font = seeds[i].font;
-        c.text = cache.fitted(c.font, seeds[i].text, maxWidth);
-        // Many names at one site (isoschizomers) show as the first and a count, as a group.
-        if (c.names.size() > 1 && cache.measure(c.font, c.text).cx > maxWidth / 2) {
-            c.text = cache.fitted(c.font, groupText(c.names), maxWidth);
-            c.grouped = true;
-        }
-        c.size = cache.measure(c.font, c.text);
-        c.site = sites[i];
-        c.band = seeds[i].band;
-        candidates.push_back(std::move(c));
+    if (bins == 0 || seeds.size() <= 2 * bins || span <= 0) {
+        candidates.reserve(seeds.size());
+        for (const SeedAt& seed : seeds)
+            candidates.push_back(candidateOf(seed, cache, maxWidth));
+        return candidates;
+    }
+    candidates.reserve(bins);
+    const auto binIndex = [&](const SeedAt& seed) {
+        return std::min<std::size_t>(
+            bins - 1, std::size_t(std::max(0.0, seed.site - from) / span * double(bins)));
+    };
+    auto begin = seeds.begin();
+    while (begin != seeds.end()) {
+        const std::size_t bin = binIndex(*begin);
+        auto end = begin + 1;
+        while (end != seeds.end() && binIndex(*end) == bin)
+            ++end;
+        candidates.push_back(binOf(begin, end, cache, maxWidth));
+        begin = end;
     }
     return candidates;
 }

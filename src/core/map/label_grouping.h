@@ -45,12 +45,21 @@ class LabelMeasureCache {
     std::unordered_map<std::string, TSize> sizes_;
 };
 
-/// Candidates for seeds whose sites (in packer units, ascending) are given. A label wider than
-/// `maxWidth` is cut short with "..." (its names stay whole); several names at one site wider
-/// than half of that show as a group: the first name and ", +N".
-std::vector<LabelCandidate> candidatesFor(const std::vector<LabelSeed>& seeds,
-                                          const std::vector<double>& sites,
-                                          LabelMeasureCache& cache, std::int32_t maxWidth);
+/// A seed where the packer sees it: its site in packer units and where its mark starts.
+struct SeedAt {
+    const LabelSeed* seed = nullptr;
+    double site = 0;
+    double reach = 0;
+};
+
+/// Candidates for seeds in ascending site order. A label wider than `maxWidth` is cut short
+/// with "..." (its names stay whole); several names at one site wider than half of that show
+/// as a group: the first name and ", +N". When there are more than twice `bins` seeds (a
+/// crowd far beyond what the line can show), the seeds whose sites fall into one of `bins`
+/// equal parts of [from, from + span) make one group each, in O(n).
+std::vector<LabelCandidate> candidatesFor(const std::vector<SeedAt>& seeds,
+                                          LabelMeasureCache& cache, std::int32_t maxWidth,
+                                          std::size_t bins = 0, double from = 0, double span = 0);
 
 /// The spread labels and where they went.
 struct SpreadLabels {

@@ -21,6 +21,8 @@ constexpr double kWidestLabelShare = 0.25;
 /// Labels stack at most this deep: with leaders that pass between the labels below, a second
 /// tier doubles the room and further ones only add height.
 constexpr int kTiers = 2;
+/// A title longer than this is a description, not a name.
+constexpr std::size_t kLongestTitle = 200;
 
 std::int32_t rounded(double value) {
     return std::int32_t(std::lround(value));
@@ -87,7 +89,7 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
             if (fits) {
                 band.textInside = true;
                 band.text = source.text;
-                band.font = source.arc->font;
+                band.font = drawableFont(source.arc->font);
                 band.font.color = textColorOn(source.fill);
                 band.textCenter = {rounded((bodyStart + bodyEnd) / 2), rounded(middle)};
                 band.textSize = t;
@@ -101,8 +103,8 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
     }
 }
 
-void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers, std::vector<LabelSeed> seeds,
-                                  MapLayout& layout) {
+void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
+                                  const std::vector<LabelSeed>& bandSeeds, MapLayout& layout) {
     const MapMetrics& m = context_.metrics;
     const double bandsTop = context_.ringCount > 0 ? lineY - m.bandWidth / 2.0 : lineY;
     const double bracket = bandsTop - m.line * 0.3;
@@ -110,14 +112,18 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers, std::vector<Lab
     const double inside = elbow - m.line * 0.7;
     const double firstTier = inside - m.line * 0.2;
     const double tierStep = m.line * 1.15;
-    for (LabelSeed& seed : seeds)
-        seed.position = xOf(seed.position);
-    std::stable_sort(seeds.begin(), seeds.end(), [](const LabelSeed& a, const LabelSeed& b) {
-        return a.position < b.position;
-    });
-    std::vector<double> sites;
-    for (const LabelSeed& seed : seeds)
-        sites.push_back(seed.position);
+    // Marker labels start on the sequence line, feature names on their band's top edge.
+    std::vector<SeedAt> seeds;
+    seeds.reserve(context_.markerSeeds.size() + bandSeeds.size());
+    for (const LabelSeed& seed : context_.markerSeeds)
+        seeds.push_back({&seed, xOf(seed.position), double(lineY)});
+    const auto markersEnd = seeds.size();
+    for (const LabelSeed& seed : bandSeeds)
+        seeds.push_back({&seed, xOf(seed.position), seed.reach});
+    const auto siteOrder = [](const SeedAt& a, const SeedAt& b) { return a.site < b.site; };
+    std::stable_sort(seeds.begin() + std::ptrdiff_t(markersEnd), seeds.end(), siteOrder);
+    std::inplace_merge(seeds.begin(), seeds.begin() + std::ptrdiff_t(markersEnd), seeds.end(),
+                       siteOrder);
 
     const TRect& usable = context_.usable;
     LabelRingPacker packer(0, usable.left, usable.right);
@@ -133,9 +139,14 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers, std::vector<Lab
         return item;
     };
     const std::int32_t widest = std::int32_t(usable.width() * kWidestLabelShare);
+    // Far more sites than the line can ever show are first grouped by position; a label is at
+    // least two lines wide.
+    const auto capacity = std::size_t(tiers * (right_ - left_) / (2.0 * m.line)) + 1;
+    std::vector<LabelCandidate> candidates =
+        candidatesFor(seeds, context_.cache, widest, capacity, left_, right_ - left_);
     SpreadLabels spread =
-        spreadLabels(candidatesFor(seeds, sites, context_.cache, widest), packer, itemOf,
-                     kMaxShiftShare * (right_ - left_), 0, context_.cache, widest);
+        spreadLabels(std::move(candidates), packer, itemOf, kMaxShiftShare * (right_ - left_), 0,
+                     context_.cache, widest);
 
     const std::size_t n = spread.candidates.size();
     std::vector<std::size_t> order(n);
@@ -243,12 +254,12 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
     StyleText titleText;
     TSize titleBox;
     if (title != nullptr) {
-        titleText = wrapText(boldText(title->DisplayText()), title->font, measurer,
-                             context_.usable.width());
-        titleBox = measurer.measure(title->font, titleText);
+        titleText = wrapText(boldText(drawableText(*title, kLongestTitle)),
+                             drawableFont(title->font), measurer, context_.usable.width());
+        titleBox = measurer.measure(drawableFont(title->font), titleText);
     }
     const TSize sizeBox =
-        size != nullptr ? measurer.measure(size->font, size->DisplayText()) : TSize{};
+        size != nullptr ? measurer.measure(drawableFont(size->font), drawableText(*size)) : TSize{};
     std::int32_t y = top - m.line / 2 - sizeBox.cy - titleBox.cy;
     const double scale = layout.storedScale;
     const auto place = [&](const TextObject& object, MapText::Role role, StyleText text, TSize box,
@@ -257,7 +268,7 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
         placed.object = &object;
         placed.role = role;
         placed.text = std::move(text);
-        placed.font = object.font;
+        placed.font = drawableFont(object.font);
         placed.alignment = kAlignCenter;
         const std::int32_t left = layout.center.x - box.cx / 2 + rounded(stored.x * scale);
         const std::int32_t boxTop = y + rounded(stored.y * scale);
@@ -270,19 +281,15 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
         y += titleBox.cy;
     }
     if (size != nullptr)
-        place(*size, MapText::Role::Size, size->DisplayText(), sizeBox, sizeOffset(*size, center));
+        place(*size, MapText::Role::Size, drawableText(*size), sizeBox, sizeOffset(*size, center));
 }
 
 MapLayout LinearMapLayout::build(std::int32_t lineY, int tiers) {
     const TPoint center{rounded((left_ + right_) / 2), lineY};
     MapLayout layout = context_.startLayout(center, rounded((right_ - left_) / 2));
-    std::vector<LabelSeed> seeds = context_.markerSeeds;
-    for (LabelSeed& seed : seeds)
-        seed.reach = lineY;
     std::vector<LabelSeed> outside;
     placeBands(lineY, layout, outside);
-    seeds.insert(seeds.end(), outside.begin(), outside.end());
-    placeLabels(lineY, tiers, std::move(seeds), layout);
+    placeLabels(lineY, tiers, outside, layout);
     placeRuler(layout);
     placeTitle(layout);
     context_.placeFreeTexts(layout);

@@ -25,7 +25,8 @@ class LinearMapLayout {
     MapLayout build(std::int32_t lineY, int tiers);
     double xOf(double position) const;
     void placeBands(std::int32_t lineY, MapLayout& layout, std::vector<LabelSeed>& outside) const;
-    void placeLabels(std::int32_t lineY, int tiers, std::vector<LabelSeed> seeds,
+    /// The labels of the markers and of the feature names written outside their bands.
+    void placeLabels(std::int32_t lineY, int tiers, const std::vector<LabelSeed>& bandSeeds,
                      MapLayout& layout);
     void placeRuler(MapLayout& layout) const;
     void placeTitle(MapLayout& layout) const;

@@ -1,5 +1,7 @@
 #include "core/map/map_label_source.h"
 
+#include "core/map/map_texts.h"
+
 #include "core/import/genbank_tables.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
@@ -112,7 +114,7 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
         for (const MarkerObject* marker : markers) {
             if (!marker->automatic)
                 continue;
-            namesOf[marker] = siteNames(marker->text);
+            namesOf[marker] = siteNames(drawableText(*marker));
             for (const StyleText& name : namesOf[marker])
                 if (std::find(seenHere.begin(), seenHere.end(), name.text) == seenHere.end()) {
                     seenHere.push_back(name.text);
@@ -124,11 +126,11 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
     for (const auto& [site, markers] : bySite) {
         LabelSeed seed;
         seed.position = site;
-        seed.font = markers.front()->font;
+        seed.font = drawableFont(markers.front()->font);
         for (const MarkerObject* marker : markers) {
             seed.objects.push_back(marker);
             if (!marker->automatic) {
-                seed.names.push_back(marker->DisplayText());
+                seed.names.push_back(drawableText(*marker));
                 continue;
             }
             for (const StyleText& name : namesOf[marker]) {
@@ -154,9 +156,9 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
 LabelSeed bandLabel(const ArcObject& arc, double middle) {
     LabelSeed seed;
     seed.objects.push_back(&arc);
-    seed.names.push_back(arc.DisplayText());
+    seed.names.push_back(drawableText(arc));
     seed.text = seed.names.front();
-    seed.font = arc.font;
+    seed.font = drawableFont(arc.font);
     seed.position = middle;
     seed.band = &arc;
     return seed;

@@ -20,8 +20,8 @@ constexpr std::int32_t kThinLine = 10; ///< half a point
 FontDescr labelFontOf(const PlasmidManager& plasmid) {
     for (const auto& object : plasmid.Objects())
         if (object->Kind() != ObjectKind::Text)
-            return static_cast<const MarkerObject&>(*object).font;
-    return GlobalOptions::current().markerFont;
+            return drawableFont(static_cast<const MarkerObject&>(*object).font);
+    return drawableFont(GlobalOptions::current().markerFont);
 }
 
 std::int32_t scaled(std::int32_t value, double factor) {
@@ -64,8 +64,8 @@ void MapLayoutContext::collectBands() {
         band.fill = userColour ? arc.color : featureTypeColor(featureKeyOf(plasmid, arc));
         band.hatch = arc.fill >= 1 && arc.fill <= 6 ? static_cast<Hatch>(arc.fill) : Hatch::None;
         if (!arc.text.empty()) {
-            band.text = arc.DisplayText();
-            band.textSize = cache.measure(arc.font, band.text);
+            band.text = drawableText(arc);
+            band.textSize = cache.measure(drawableFont(arc.font), band.text);
         }
         bands.push_back(band);
         spans.push_back({band.start, band.length});
@@ -103,7 +103,7 @@ MapText MapLayoutContext::textAt(const TextObject& object, MapText::Role role, S
     placed.object = &object;
     placed.role = role;
     placed.text = std::move(text);
-    placed.font = std::move(font);
+    placed.font = drawableFont(std::move(font));
     placed.alignment = object.alignment;
     const TSize size = cache.measurer().measure(placed.font, placed.text);
     std::int32_t left = anchor.x;
@@ -123,7 +123,7 @@ void MapLayoutContext::placeFreeTexts(MapLayout& layout) const {
             anchor.x = stored.right;
         else if (text->alignment == kAlignCenter)
             anchor.x = (stored.left + stored.right) / 2;
-        MapText placed = textAt(*text, MapText::Role::Free, text->DisplayText(), text->font,
+        MapText placed = textAt(*text, MapText::Role::Free, drawableText(*text), text->font,
                                 layout.fromStored(anchor));
         placed.box = keptOnPage(placed.box);
         layout.texts.push_back(std::move(placed));

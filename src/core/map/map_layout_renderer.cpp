@@ -103,9 +103,12 @@ void MapLayoutRenderer::drawTicks(const MapLayout& layout) {
 
 void MapLayoutRenderer::drawLabels(const MapLayout& layout) {
     canvas_.setPen(layout.leaderPen);
+    std::vector<std::array<TPoint, 2>> marks;
+    for (const MapLabel& label : layout.labels)
+        marks.insert(marks.end(), label.siteMarks.begin(), label.siteMarks.end());
+    if (!marks.empty())
+        canvas_.drawLines(marks);
     for (const MapLabel& label : layout.labels) {
-        for (const auto& mark : label.siteMarks)
-            canvas_.drawPolyline({mark[0], mark[1]});
         if (label.bracket.size() > 1)
             canvas_.drawPolyline(label.bracket);
         if (label.leader.size() > 1)

@@ -6,6 +6,7 @@
 #include "core/model/text_measurer.h"
 #include "core/model/text_object.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -194,6 +195,22 @@ StyleText shortenedText(const StyleText& text, const FontDescr& font, const Text
             high = middle - 1;
     }
     return withEllipsis(std::max<std::size_t>(low, 1));
+}
+
+FontDescr drawableFont(FontDescr font) {
+    constexpr std::int32_t kSmallest = 20; // tenths of a point
+    constexpr std::int32_t kLargest = 1440;
+    font.size = std::clamp(font.size, kSmallest, kLargest);
+    return font;
+}
+
+StyleText drawableText(const TextObject& object, std::size_t maxChars) {
+    StyleText text = object.DisplayText();
+    if (text.text.size() > maxChars) {
+        text.text.resize(maxChars);
+        text.styles.resize(std::min(text.styles.size(), maxChars));
+    }
+    return text;
 }
 
 StyleText boldText(StyleText text) {

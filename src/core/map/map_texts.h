@@ -45,6 +45,12 @@ std::string mapTitleOf(const SequenceData& sequence);
 StyleText shortenedText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,
                         std::int32_t maxWidth);
 
+/// A font as a map draws it: its size kept between 2 and 144 points, so a damaged file cannot
+/// ask for text larger than any page.
+FontDescr drawableFont(FontDescr font);
+/// The text an object shows, at most `maxChars` characters (a map shows no longer names).
+StyleText drawableText(const TextObject& object, std::size_t maxChars = 256);
+
 /// The text with every character bold.
 StyleText boldText(StyleText text);
 

@@ -46,8 +46,17 @@ bool mayJoinClusterOf(const MarkerObject& placed, const MarkerObject& object,
     return false;
 }
 
+/// Whether crowded labels are arranged in clusters now. The arrangement only serves the classic
+/// map, and it grows with the square of a crowd; while the standard map is shown each label
+/// keeps its own place and the arrangement waits for the classic map to be chosen.
+bool arrangesClusters() {
+    return currentMapStyle() == MapStyle::Classic;
+}
+
 void clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order, std::size_t first,
                  const MapFrame& frame, TRect& repaintArea) {
+    if (!arrangesClusters())
+        return;
     LabelCluster cluster(frame, placed);
     cluster.Gather(order, first, [&placed, &frame](const MarkerObject& object) {
         return mayJoinClusterOf(placed, object, frame);

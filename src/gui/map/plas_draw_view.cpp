@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -630,9 +631,22 @@ void TPlasDrawView::askZoom() {
 }
 
 void TPlasDrawView::toggleClassicLayout() {
-    saveMapStyleSetting(currentMapStyle() == MapStyle::Classic ? MapStyle::Standard
-                                                               : MapStyle::Classic);
-    // Every map window shows the program's style.
+    const bool classic = currentMapStyle() != MapStyle::Classic;
+    saveMapStyleSetting(classic ? MapStyle::Classic : MapStyle::Standard);
+    // The classic map's crowded labels were left unarranged while the standard map was shown:
+    // every open plasmid arranges them now. Then every map window shows the program's style.
+    std::vector<PlasmidDocument*> documents;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = dynamic_cast<DocumentView*>(widget))
+            if (std::find(documents.begin(), documents.end(), &view->document()) == documents.end())
+                documents.push_back(&view->document());
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    for (PlasmidDocument* document : documents) {
+        if (classic)
+            document->plasmid().LayoutAllLabels();
+        document->notifyPlasmidChanged(false);
+    }
+    QApplication::restoreOverrideCursor();
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* view = qobject_cast<TPlasDrawView*>(widget)) {
             view->forgetLayout();

@@ -58,6 +58,7 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
 }
 
 TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
+    const ScopedMapStyle classic(MapStyle::Classic); // spreads labels at one site apart
     auto plasmid = plasmidOf(3000, false);
     Feature feature;
     feature.positions[0] = 57;
