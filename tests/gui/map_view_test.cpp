@@ -19,8 +19,8 @@ namespace orbicle {
 namespace {
 
 /// A shown map view on a document with a title text, a size text, a marker and an arc whose
-/// boxes are placed by hand (no layout), with the page rectangle of an unknown printer.
-/// The view on objects placed by hand: the classic style draws and hit-tests their stored boxes.
+/// boxes are placed by hand (no layout), with the page rectangle of an unknown printer; the
+/// classic style draws and hit-tests those stored boxes.
 class MapViewTest : public ::testing::Test {
   protected:
     const ScopedMapStyle classic{MapStyle::Classic};

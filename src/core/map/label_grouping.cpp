@@ -47,7 +47,7 @@ LabelCandidate joinedRange(std::vector<LabelCandidate>::iterator first,
     for (const double site : group.memberSites)
         sum += site;
     group.site = sum / double(group.memberSites.size());
-    group.text = cache.fitted(group.font, groupText(group.names), maxWidth);
+    group.text = cache.fittedGroup(group.font, group.names, maxWidth);
     group.size = cache.measure(group.font, group.text);
     group.grouped = true;
     return group;
@@ -199,7 +199,7 @@ LabelCandidate candidateOf(const SeedAt& at, LabelMeasureCache& cache, std::int3
     c.text = cache.fitted(c.font, seed.text, maxWidth);
     // Many names at one site (isoschizomers) show as the first and a count, as a group.
     if (c.names.size() > 1 && cache.measure(c.font, c.text).cx > maxWidth / 2) {
-        c.text = cache.fitted(c.font, groupText(c.names), maxWidth);
+        c.text = cache.fittedGroup(c.font, c.names, maxWidth);
         c.grouped = true;
     }
     c.size = cache.measure(c.font, c.text);
@@ -226,13 +226,27 @@ LabelCandidate binOf(std::vector<SeedAt>::const_iterator first,
         sum += it->site;
     }
     group.site = sum / double(last - first);
-    group.text = cache.fitted(group.font, groupText(group.names), maxWidth);
+    group.text = cache.fittedGroup(group.font, group.names, maxWidth);
     group.size = cache.measure(group.font, group.text);
     group.grouped = true;
     return group;
 }
 
 } // namespace
+
+StyleText LabelMeasureCache::fittedGroup(const FontDescr& font, const std::vector<StyleText>& names,
+                                         std::int32_t maxWidth) {
+    const StyleText whole = groupText(names);
+    if (names.size() < 2 || measure(font, whole).cx <= maxWidth)
+        return fitted(font, whole, maxWidth);
+    // ", +N" after the first name.
+    const StyleText count(whole.text.substr(names.front().text.size()));
+    StyleText text = fitted(font, names.front(), maxWidth - measure(font, count).cx);
+    text.styles.resize(text.text.size(), char(StyleText::kPlain));
+    text.text += count.text;
+    text.styles += count.styles;
+    return text;
+}
 
 std::vector<LabelCandidate> candidatesFor(const std::vector<SeedAt>& seeds,
                                           LabelMeasureCache& cache, std::int32_t maxWidth,

@@ -38,6 +38,9 @@ class LabelMeasureCache {
     TSize measure(const FontDescr& font, const StyleText& text);
     /// The text as a label shows it: cut short with "..." when wider than `maxWidth`.
     StyleText fitted(const FontDescr& font, const StyleText& text, std::int32_t maxWidth);
+    /// A group's label within `maxWidth`: the first name, cut short if need be, and ", +N".
+    StyleText fittedGroup(const FontDescr& font, const std::vector<StyleText>& names,
+                          std::int32_t maxWidth);
     const TextMeasurer& measurer() const { return measurer_; }
 
   private:
