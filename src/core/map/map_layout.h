@@ -56,9 +56,8 @@ struct MapLabel {
     FontDescr font;
     TRect box;
     std::vector<TPoint> leader; ///< from the site out to the box
-    /// A group's sites: a short mark at each and the arc joining them.
+    /// A group's sites: a short mark at each, out to where its leader starts.
     std::vector<std::array<TPoint, 2>> siteMarks;
-    std::vector<TPoint> bracket;
     bool grouped = false;
     double siteAngle = 0; ///< circular: the angle the leader starts at; linear: its x
 };

@@ -108,12 +108,9 @@ void MapLayoutRenderer::drawLabels(const MapLayout& layout) {
         marks.insert(marks.end(), label.siteMarks.begin(), label.siteMarks.end());
     if (!marks.empty())
         canvas_.drawLines(marks);
-    for (const MapLabel& label : layout.labels) {
-        if (label.bracket.size() > 1)
-            canvas_.drawPolyline(label.bracket);
+    for (const MapLabel& label : layout.labels)
         if (label.leader.size() > 1)
             canvas_.drawPolyline(label.leader);
-    }
     for (const MapLabel& label : layout.labels)
         drawStyledText(canvas_, measurer_, label.font, label.text, label.box, kAlignCenter);
 }

@@ -119,4 +119,41 @@ inline std::vector<std::string> circularLayoutFaults(const MapLayout& layout,
     return faults;
 }
 
+/// Every fault of a linear layout: labels apart, above the bands, on the page, leaders apart.
+inline std::vector<std::string> linearLayoutFaults(const MapLayout& layout,
+                                                   const PlasmidManager& plasmid) {
+    std::vector<std::string> faults;
+    const auto name = [](const MapLabel& label) {
+        return "'" + label.text.text + "' " + boxText(label.box);
+    };
+    std::int32_t bandsTop = layout.lineY;
+    for (const MapBand& band : layout.bands)
+        bandsTop = std::min(bandsTop, band.box.top);
+    const auto& labels = layout.labels;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TRect& box = labels[i].box;
+        if (!(box.left >= layout.page.left && box.top >= layout.page.top &&
+              box.right <= layout.page.right && box.bottom <= layout.page.bottom))
+            faults.push_back(name(labels[i]) + " leaves the picture");
+        if (box.bottom > bandsTop)
+            faults.push_back(name(labels[i]) + " reaches the line or a band");
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            if (box.intersects(labels[j].box))
+                faults.push_back(name(labels[i]) + " overlaps " + name(labels[j]));
+            if (polylinesMeet(labels[i].leader, labels[j].leader))
+                faults.push_back("the leaders of " + name(labels[i]) + " and " + name(labels[j]) +
+                                 " cross");
+        }
+        for (const MapText& text : layout.texts)
+            if (text.role != MapText::Role::Free && box.intersects(text.box))
+                faults.push_back(name(labels[i]) + " overlaps the title");
+    }
+    std::size_t arcs = 0;
+    for (const auto& object : plasmid.Objects())
+        arcs += object->Kind() == ObjectKind::Arc ? 1 : 0;
+    if (layout.bands.size() != arcs)
+        faults.push_back("not every arc has its band");
+    return faults;
+}
+
 } // namespace orbicle::test

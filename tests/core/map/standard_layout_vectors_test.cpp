@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 
 namespace orbicle {
 namespace {
@@ -37,6 +36,22 @@ TEST(StandardLayoutVectors, EveryRuleHoldsOnRealVectors) {
                       << " faults=" << faults.size() << "\n";
             for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
                 ADD_FAILURE() << faults[i];
+        }
+    }
+}
+
+TEST(StandardLayoutVectors, LinearMapsKeepTheirRulesToo) {
+    const FixedTextMeasurer& measurer = FixedTextMeasurer::instance();
+    for (const char* file : {"pBR322.gb", "pBAD30.gb"}) {
+        auto plasmid = test::labelledVector(file, &measurer);
+        plasmid->linear = true;
+        for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1200, 800}}) {
+            SCOPED_TRACE(std::string(file) + " at " + std::to_string(width));
+            const MapLayout layout = layOutMap(*plasmid, measurer, pictureOf(width, height));
+            const auto faults = test::linearLayoutFaults(layout, *plasmid);
+            for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
+                ADD_FAILURE() << faults[i];
+            EXPECT_FALSE(layout.ticks.empty()) << "a ruler";
         }
     }
 }
