@@ -344,14 +344,14 @@ void CircularMapLayout::placeLabels(const Rings& rings, const std::vector<LabelS
         label.box = box[k];
         label.grouped = c.grouped;
         double site = std::max(c.site, previousSite + kLeaderNudge);
-        double start = c.memberReach.empty() ? rings.backbone : c.memberReach.front();
-        if (c.memberSites.size() > 1) {
-            const auto [low, high] =
-                std::minmax_element(c.memberSites.begin(), c.memberSites.end());
-            for (std::size_t i = 0; i < c.memberSites.size(); ++i)
-                label.siteMarks.push_back({at(layout.center, c.memberReach[i], c.memberSites[i]),
-                                           at(layout.center, rings.bracket, c.memberSites[i])});
-            site = std::clamp(site, *low, *high);
+        double start = c.members.empty() ? rings.backbone : c.members.front().reach;
+        if (c.members.size() > 1) {
+            const double low = c.members.front().site;
+            const double high = c.members.back().site;
+            for (const LabelMember& member : c.members)
+                label.siteMarks.push_back({at(layout.center, member.reach, member.site),
+                                           at(layout.center, rings.bracket, member.site)});
+            site = std::clamp(site, low, high);
             start = rings.bracket;
         }
         previousSite = site;

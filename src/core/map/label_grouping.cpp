@@ -29,6 +29,29 @@ template <typename T> void append(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
+double meanSite(const std::vector<LabelMember>& members) {
+    double sum = 0;
+    for (const LabelMember& member : members)
+        sum += member.site;
+    return sum / double(std::max<std::size_t>(members.size(), 1));
+}
+
+/// The label, site and size of a candidate once its members are set: a lone member shows as
+/// it would alone, several as a group.
+void finish(LabelCandidate& c, LabelMeasureCache& cache, std::int32_t maxWidth) {
+    c.site = meanSite(c.members);
+    if (c.members.size() == 1) {
+        c.text = c.members.front().text;
+        c.grouped = c.members.front().grouped;
+        c.band = c.members.front().band;
+    } else {
+        c.text = cache.fittedGroup(c.font, c.names, maxWidth);
+        c.grouped = true;
+        c.band = nullptr;
+    }
+    c.size = cache.measure(c.font, c.text);
+}
+
 /// One group of the candidates [first, last): every name, site and object they hold.
 LabelCandidate joinedRange(std::vector<LabelCandidate>::iterator first,
                            std::vector<LabelCandidate>::iterator last, LabelMeasureCache& cache,
@@ -40,17 +63,37 @@ LabelCandidate joinedRange(std::vector<LabelCandidate>::iterator first,
     for (auto it = first; it != last; ++it) {
         append(group.objects, it->objects);
         append(group.names, it->names);
-        append(group.memberSites, it->memberSites);
-        append(group.memberReach, it->memberReach);
+        append(group.members, it->members);
     }
-    double sum = 0;
-    for (const double site : group.memberSites)
-        sum += site;
-    group.site = sum / double(group.memberSites.size());
-    group.text = cache.fittedGroup(group.font, group.names, maxWidth);
-    group.size = cache.measure(group.font, group.text);
-    group.grouped = true;
+    finish(group, cache, maxWidth);
     return group;
+}
+
+/// The part of a group holding its members [from, to).
+LabelCandidate partOf(const LabelCandidate& group, std::size_t from, std::size_t to,
+                      LabelMeasureCache& cache, std::int32_t maxWidth) {
+    std::size_t firstObject = 0;
+    std::size_t firstName = 0;
+    for (std::size_t i = 0; i < from; ++i) {
+        firstObject += group.members[i].objectCount;
+        firstName += group.members[i].nameCount;
+    }
+    std::size_t objects = 0;
+    std::size_t names = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        objects += group.members[i].objectCount;
+        names += group.members[i].nameCount;
+    }
+    LabelCandidate part;
+    part.font = group.font;
+    part.objects.assign(group.objects.begin() + std::ptrdiff_t(firstObject),
+                        group.objects.begin() + std::ptrdiff_t(firstObject + objects));
+    part.names.assign(group.names.begin() + std::ptrdiff_t(firstName),
+                      group.names.begin() + std::ptrdiff_t(firstName + names));
+    part.members.assign(group.members.begin() + std::ptrdiff_t(from),
+                        group.members.begin() + std::ptrdiff_t(to));
+    finish(part, cache, maxWidth);
+    return part;
 }
 
 LabelCandidate joined(LabelCandidate& a, LabelCandidate& b, LabelMeasureCache& cache,
@@ -193,8 +236,6 @@ LabelCandidate candidateOf(const SeedAt& at, LabelMeasureCache& cache, std::int3
     LabelCandidate c;
     c.objects = seed.objects;
     c.names = seed.names;
-    c.memberSites = {at.site};
-    c.memberReach = {at.reach};
     c.font = seed.font;
     c.text = cache.fitted(c.font, seed.text, maxWidth);
     // Many names at one site (isoschizomers) show as the first and a count, as a group.
@@ -205,6 +246,8 @@ LabelCandidate candidateOf(const SeedAt& at, LabelMeasureCache& cache, std::int3
     c.size = cache.measure(c.font, c.text);
     c.site = at.site;
     c.band = seed.band;
+    c.members = {LabelMember{at.site, at.reach, c.objects.size(), c.names.size(), c.text, c.grouped,
+                             c.band}};
     return c;
 }
 
@@ -216,19 +259,13 @@ LabelCandidate binOf(std::vector<SeedAt>::const_iterator first,
         return candidateOf(*first, cache, maxWidth);
     LabelCandidate group;
     group.font = first->seed->font;
-    double sum = 0;
     for (auto it = first; it != last; ++it) {
-        const LabelSeed& seed = *it->seed;
-        group.objects.insert(group.objects.end(), seed.objects.begin(), seed.objects.end());
-        group.names.insert(group.names.end(), seed.names.begin(), seed.names.end());
-        group.memberSites.push_back(it->site);
-        group.memberReach.push_back(it->reach);
-        sum += it->site;
+        LabelCandidate alone = candidateOf(*it, cache, maxWidth);
+        append(group.objects, alone.objects);
+        append(group.names, alone.names);
+        append(group.members, alone.members);
     }
-    group.site = sum / double(last - first);
-    group.text = cache.fittedGroup(group.font, group.names, maxWidth);
-    group.size = cache.measure(group.font, group.text);
-    group.grouped = true;
+    finish(group, cache, maxWidth);
     return group;
 }
 
@@ -275,29 +312,70 @@ std::vector<LabelCandidate> candidatesFor(const std::vector<SeedAt>& seeds,
     return candidates;
 }
 
+namespace {
+
+/// Packs the candidates; true when every label keeps within `maxShift` and the line closes.
+bool packs(const std::vector<LabelCandidate>& candidates, const LabelRingPacker& packer,
+           const std::function<LabelRingPacker::Item(const LabelCandidate&)>& itemOf,
+           double maxShift, double period, SpreadLabels& spread, std::vector<double>& shifts) {
+    spread.items.clear();
+    spread.items.reserve(candidates.size());
+    for (const LabelCandidate& c : candidates)
+        spread.items.push_back(itemOf(c));
+    spread.placements = packer.pack(spread.items);
+    shifts.assign(candidates.size(), 0);
+    bool tooFar = false;
+    for (std::size_t k = 0; k < candidates.size(); ++k) {
+        shifts[k] = shiftOf(spread.placements[k].position, spread.items[k].preferred, period);
+        tooFar = tooFar || std::fabs(shifts[k]) > maxShift;
+    }
+    return packer.fits(spread.items, spread.placements) && !tooFar;
+}
+
+/// Most splits tried after grouping, so a huge map does not pay for its every group.
+constexpr std::size_t kMostSplitTries = 200;
+
+} // namespace
+
 SpreadLabels spreadLabels(std::vector<LabelCandidate> candidates, const LabelRingPacker& packer,
                           const std::function<LabelRingPacker::Item(const LabelCandidate&)>& itemOf,
                           double maxShift, double period, LabelMeasureCache& cache,
                           std::int32_t maxWidth) {
     SpreadLabels spread;
+    std::vector<double> shifts;
     for (;;) {
-        spread.items.clear();
-        spread.items.reserve(candidates.size());
-        for (const LabelCandidate& c : candidates)
-            spread.items.push_back(itemOf(c));
-        spread.placements = packer.pack(spread.items);
-        const std::size_t n = candidates.size();
-        std::vector<double> shifts(n);
-        bool tooFar = false;
-        for (std::size_t k = 0; k < n; ++k) {
-            shifts[k] = shiftOf(spread.placements[k].position, spread.items[k].preferred, period);
-            tooFar = tooFar || std::fabs(shifts[k]) > maxShift;
-        }
-        const bool fits = packer.fits(spread.items, spread.placements);
-        if ((fits && !tooFar) || n <= 1)
+        if (packs(candidates, packer, itemOf, maxShift, period, spread, shifts) ||
+            candidates.size() <= 1)
             break;
+        const bool fits = packer.fits(spread.items, spread.placements);
         const std::vector<int> run = crowdedRuns(shifts, maxShift, !fits);
         candidates = joinClosestPairs(std::move(candidates), run, shifts, cache, maxWidth);
+    }
+    // Groups made where the crowd pressed may be larger than their spot needs: each is split
+    // in two again while the whole still fits.
+    std::size_t tries = 0;
+    for (bool split = true; split && tries < kMostSplitTries;) {
+        split = false;
+        for (std::size_t k = 0; k < candidates.size() && tries < kMostSplitTries; ++k) {
+            const LabelCandidate& group = candidates[k];
+            if (group.members.size() < 2)
+                continue;
+            ++tries;
+            const std::size_t half = group.members.size() / 2;
+            std::vector<LabelCandidate> trial;
+            trial.reserve(candidates.size() + 1);
+            trial.insert(trial.end(), candidates.begin(), candidates.begin() + std::ptrdiff_t(k));
+            trial.push_back(partOf(group, 0, half, cache, maxWidth));
+            trial.push_back(partOf(group, half, group.members.size(), cache, maxWidth));
+            trial.insert(trial.end(), candidates.begin() + std::ptrdiff_t(k) + 1, candidates.end());
+            SpreadLabels attempt;
+            std::vector<double> attemptShifts;
+            if (packs(trial, packer, itemOf, maxShift, period, attempt, attemptShifts)) {
+                candidates = std::move(trial);
+                spread = std::move(attempt);
+                split = true;
+            }
+        }
     }
     spread.candidates = std::move(candidates);
     return spread;

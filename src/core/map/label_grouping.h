@@ -17,12 +17,22 @@ class MarkerObject;
 class TextMeasurer;
 struct LabelSeed;
 
+/// One seed a label holds, as it would show alone.
+struct LabelMember {
+    double site = 0;  ///< in packer units
+    double reach = 0; ///< where the site's mark starts
+    std::size_t objectCount = 0;
+    std::size_t nameCount = 0;
+    StyleText text;
+    bool grouped = false;
+    const ArcObject* band = nullptr;
+};
+
 /// A label being spread: one seed, or a group of neighbouring seeds shown as one label.
 struct LabelCandidate {
     std::vector<const MarkerObject*> objects;
     std::vector<StyleText> names;
-    std::vector<double> memberSites; ///< the site of every seed it holds, in packer units
-    std::vector<double> memberReach; ///< where each of those sites' marks starts
+    std::vector<LabelMember> members; ///< the seeds it holds, in site order
     StyleText text;
     FontDescr font;
     TSize size;
@@ -73,8 +83,9 @@ struct SpreadLabels {
 
 /// Packs the candidates; while some cannot keep within `maxShift` of their sites (or do not fit
 /// at all), the closest neighbours of each crowded run are joined in pairs into groups and the
-/// whole is packed again. Each round takes an eighth of the crowded labels, so this stays
-/// within O(n log^2 n). `period` is the packer's (0 for an open line).
+/// whole is packed again: big crowds halve each round, small ones lose an eighth. Then groups
+/// are split in two again wherever the halves still fit, so no group is larger than its spot
+/// needs. `period` is the packer's (0 for an open line).
 SpreadLabels spreadLabels(std::vector<LabelCandidate> candidates, const LabelRingPacker& packer,
                           const std::function<LabelRingPacker::Item(const LabelCandidate&)>& itemOf,
                           double maxShift, double period, LabelMeasureCache& cache,

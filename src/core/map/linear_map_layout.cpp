@@ -187,15 +187,14 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
         label.box = box[k];
         label.grouped = c.grouped;
         double site = c.site;
-        double start = c.memberReach.empty() ? lineY : c.memberReach.front();
-        if (c.memberSites.size() > 1) {
-            const auto [low, high] =
-                std::minmax_element(c.memberSites.begin(), c.memberSites.end());
-            for (std::size_t i = 0; i < c.memberSites.size(); ++i)
-                label.siteMarks.push_back(
-                    {TPoint{rounded(c.memberSites[i]), rounded(c.memberReach[i])},
-                     TPoint{rounded(c.memberSites[i]), rounded(bracket)}});
-            site = std::clamp(site, *low, *high);
+        double start = c.members.empty() ? lineY : c.members.front().reach;
+        if (c.members.size() > 1) {
+            const double low = c.members.front().site;
+            const double high = c.members.back().site;
+            for (const LabelMember& member : c.members)
+                label.siteMarks.push_back({TPoint{rounded(member.site), rounded(member.reach)},
+                                           TPoint{rounded(member.site), rounded(bracket)}});
+            site = std::clamp(site, low, high);
             start = bracket;
         }
         label.siteAngle = site;
