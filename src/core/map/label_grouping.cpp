@@ -204,6 +204,31 @@ std::vector<LabelCandidate> joinClosestPairs(std::vector<LabelCandidate> candida
     return fewer;
 }
 
+/// The site and size of the part of a group holding its members [from, to), without copying
+/// its names: what a packer needs to try a split.
+LabelCandidate outlineOf(const LabelCandidate& group, std::size_t from, std::size_t to,
+                         LabelMeasureCache& cache, std::int32_t maxWidth) {
+    LabelCandidate outline;
+    outline.font = group.font;
+    double sum = 0;
+    std::size_t firstName = 0;
+    std::size_t names = 0;
+    for (std::size_t i = 0; i < to; ++i) {
+        if (i < from) {
+            firstName += group.members[i].nameCount;
+            continue;
+        }
+        names += group.members[i].nameCount;
+        sum += group.members[i].site;
+    }
+    outline.site = sum / double(to - from);
+    outline.text = to - from == 1
+                       ? group.members[from].text
+                       : cache.fittedGroup(group.font, group.names[firstName], names, maxWidth);
+    outline.size = cache.measure(outline.font, outline.text);
+    return outline;
+}
+
 } // namespace
 
 TSize LabelMeasureCache::measure(const FontDescr& font, const StyleText& text) {
@@ -273,15 +298,20 @@ LabelCandidate binOf(std::vector<SeedAt>::const_iterator first,
 
 StyleText LabelMeasureCache::fittedGroup(const FontDescr& font, const std::vector<StyleText>& names,
                                          std::int32_t maxWidth) {
-    const StyleText whole = groupText(names);
-    if (names.size() < 2 || measure(font, whole).cx <= maxWidth)
+    return names.empty() ? StyleText() : fittedGroup(font, names.front(), names.size(), maxWidth);
+}
+
+StyleText LabelMeasureCache::fittedGroup(const FontDescr& font, const StyleText& first,
+                                         std::size_t count, std::int32_t maxWidth) {
+    const StyleText whole = groupText(first, count);
+    if (count < 2 || measure(font, whole).cx <= maxWidth)
         return fitted(font, whole, maxWidth);
     // ", +N" after the first name.
-    const StyleText count(whole.text.substr(names.front().text.size()));
-    StyleText text = fitted(font, names.front(), maxWidth - measure(font, count).cx);
+    const StyleText tail(whole.text.substr(first.text.size()));
+    StyleText text = fitted(font, first, maxWidth - measure(font, tail).cx);
     text.styles.resize(text.text.size(), char(StyleText::kPlain));
-    text.text += count.text;
-    text.styles += count.styles;
+    text.text += tail.text;
+    text.styles += tail.styles;
     return text;
 }
 
@@ -352,29 +382,46 @@ SpreadLabels spreadLabels(std::vector<LabelCandidate> candidates, const LabelRin
         candidates = joinClosestPairs(std::move(candidates), run, shifts, cache, maxWidth);
     }
     // Groups made where the crowd pressed may be larger than their spot needs: each is split
-    // in two again while the whole still fits.
+    // in two again while the whole still fits, the smallest groups first. A trial packs the
+    // halves' sizes only; a split that fits is then made.
     std::size_t tries = 0;
     for (bool split = true; split && tries < kMostSplitTries;) {
         split = false;
-        for (std::size_t k = 0; k < candidates.size() && tries < kMostSplitTries; ++k) {
+        std::vector<std::size_t> order;
+        for (std::size_t k = 0; k < candidates.size(); ++k)
+            if (candidates[k].members.size() > 1)
+                order.push_back(k);
+        std::stable_sort(order.begin(), order.end(), [&candidates](std::size_t a, std::size_t b) {
+            return candidates[a].members.size() < candidates[b].members.size();
+        });
+        for (const std::size_t k : order) {
+            if (tries++ >= kMostSplitTries)
+                break;
             const LabelCandidate& group = candidates[k];
-            if (group.members.size() < 2)
-                continue;
-            ++tries;
             const std::size_t half = group.members.size() / 2;
-            std::vector<LabelCandidate> trial;
-            trial.reserve(candidates.size() + 1);
-            trial.insert(trial.end(), candidates.begin(), candidates.begin() + std::ptrdiff_t(k));
-            trial.push_back(partOf(group, 0, half, cache, maxWidth));
-            trial.push_back(partOf(group, half, group.members.size(), cache, maxWidth));
-            trial.insert(trial.end(), candidates.begin() + std::ptrdiff_t(k) + 1, candidates.end());
-            SpreadLabels attempt;
-            std::vector<double> attemptShifts;
-            if (packs(trial, packer, itemOf, maxShift, period, attempt, attemptShifts)) {
-                candidates = std::move(trial);
-                spread = std::move(attempt);
-                split = true;
-            }
+            std::vector<LabelRingPacker::Item> items;
+            items.reserve(spread.items.size() + 1);
+            items.insert(items.end(), spread.items.begin(),
+                         spread.items.begin() + std::ptrdiff_t(k));
+            items.push_back(itemOf(outlineOf(group, 0, half, cache, maxWidth)));
+            items.push_back(itemOf(outlineOf(group, half, group.members.size(), cache, maxWidth)));
+            items.insert(items.end(), spread.items.begin() + std::ptrdiff_t(k) + 1,
+                         spread.items.end());
+            const auto placements = packer.pack(items);
+            bool within = packer.fits(items, placements);
+            for (std::size_t i = 0; within && i < items.size(); ++i)
+                within = std::fabs(shiftOf(placements[i].position, items[i].preferred, period)) <=
+                         maxShift;
+            if (!within)
+                continue;
+            LabelCandidate first = partOf(group, 0, half, cache, maxWidth);
+            LabelCandidate second = partOf(group, half, group.members.size(), cache, maxWidth);
+            candidates[k] = std::move(second);
+            candidates.insert(candidates.begin() + std::ptrdiff_t(k), std::move(first));
+            spread.items = std::move(items);
+            spread.placements = placements;
+            split = true;
+            break; // the indices moved: order the groups again
         }
     }
     spread.candidates = std::move(candidates);

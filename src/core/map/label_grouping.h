@@ -51,6 +51,9 @@ class LabelMeasureCache {
     /// A group's label within `maxWidth`: the first name, cut short if need be, and ", +N".
     StyleText fittedGroup(const FontDescr& font, const std::vector<StyleText>& names,
                           std::int32_t maxWidth);
+    /// The same for `count` names starting with `first`.
+    StyleText fittedGroup(const FontDescr& font, const StyleText& first, std::size_t count,
+                          std::int32_t maxWidth);
     const TextMeasurer& measurer() const { return measurer_; }
 
   private:

@@ -88,10 +88,13 @@ StyleText joinNames(const std::vector<StyleText>& names) {
 }
 
 StyleText groupText(const std::vector<StyleText>& names) {
-    if (names.size() <= 1)
-        return names.empty() ? StyleText() : names.front();
-    StyleText text = names.front();
-    appendPlain(text, formatString(", +%zu", names.size() - 1));
+    return names.empty() ? StyleText() : groupText(names.front(), names.size());
+}
+
+StyleText groupText(const StyleText& first, std::size_t count) {
+    StyleText text = first;
+    if (count > 1)
+        appendPlain(text, formatString(", +%zu", count - 1));
     return text;
 }
 

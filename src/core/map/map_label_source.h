@@ -42,6 +42,8 @@ StyleText joinNames(const std::vector<StyleText>& names);
 
 /// The label of a group of names: the first name and ", +N" for the others.
 StyleText groupText(const std::vector<StyleText>& names);
+/// The same for a group of `count` names starting with `first`.
+StyleText groupText(const StyleText& first, std::size_t count);
 
 /// The feature type of an arc made from a feature: the key text of the sequence's feature
 /// that starts and ends where the arc does, or the "key: " prefix of its label; empty for
