@@ -30,17 +30,20 @@ QRect drawnPixels(const QImage& image) {
 }
 
 TEST(StandardMapPicture, RealVectorsKeepEveryRuleWithRealFonts) {
-    const auto plasmid = test::labelledVector("pUC19.gb", &screenMeasurer());
-    for (const QSize size : {QSize(640, 480), QSize(1200, 1200)}) {
-        SCOPED_TRACE(size.width());
-        QTransform toDevice;
-        const MapLayout layout =
-            layoutForTarget(*plasmid, screenMeasurer(), QRectF(QPointF(0, 0), QSizeF(size)),
-                            pictureScale(QSizeF(size)), true, toDevice);
-        for (const std::string& fault : test::circularLayoutFaults(layout, *plasmid))
-            ADD_FAILURE() << fault;
-        EXPECT_GT(layout.radius, std::min(layout.page.width(), layout.page.height()) / 5)
-            << "the circle keeps a good part of the picture";
+    for (const char* file :
+         {"pUC19.gb", "pBR322.gb", "pBAD30.gb", "addgene-plasmid-39296-sequence-49545.gbk"}) {
+        const auto plasmid = test::labelledVector(file, &screenMeasurer());
+        for (const QSize size : {QSize(640, 480), QSize(1200, 1200)}) {
+            SCOPED_TRACE(std::string(file) + " at " + std::to_string(size.width()));
+            QTransform toDevice;
+            const MapLayout layout =
+                layoutForTarget(*plasmid, screenMeasurer(), QRectF(QPointF(0, 0), QSizeF(size)),
+                                pictureScale(QSizeF(size)), true, toDevice);
+            for (const std::string& fault : test::circularLayoutFaults(layout, *plasmid))
+                ADD_FAILURE() << fault;
+            EXPECT_GT(layout.radius, std::min(layout.page.width(), layout.page.height()) / 5)
+                << "the circle keeps a good part of the picture";
+        }
     }
 }
 

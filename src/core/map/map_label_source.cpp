@@ -67,6 +67,11 @@ StyleText withBold(StyleText text) {
     return text;
 }
 
+/// The enzyme a site name is of: the name without a tag such as "(split)".
+std::string enzymeOf(const StyleText& name) {
+    return name.text.substr(0, name.text.find(' '));
+}
+
 /// The position a marker's site is drawn at, brought onto the plasmid.
 double sitePosition(const MarkerObject& marker, std::int32_t length) {
     std::int64_t p = marker.position % std::int64_t(length);
@@ -119,9 +124,9 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
                 continue;
             namesOf[marker] = siteNames(drawableText(*marker));
             for (const StyleText& name : namesOf[marker])
-                if (std::find(seenHere.begin(), seenHere.end(), name.text) == seenHere.end()) {
-                    seenHere.push_back(name.text);
-                    ++sitesOfName[name.text];
+                if (std::find(seenHere.begin(), seenHere.end(), enzymeOf(name)) == seenHere.end()) {
+                    seenHere.push_back(enzymeOf(name));
+                    ++sitesOfName[enzymeOf(name)];
                 }
         }
     }
@@ -141,7 +146,7 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
                     std::any_of(seed.names.begin(), seed.names.end(),
                                 [&](const StyleText& n) { return n.text == name.text; });
                 if (!shown)
-                    seed.names.push_back(sitesOfName[name.text] == 1 ? withBold(name) : name);
+                    seed.names.push_back(sitesOfName[enzymeOf(name)] == 1 ? withBold(name) : name);
             }
         }
         if (seed.names.empty())

@@ -291,9 +291,10 @@ void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
             repaintSelectionOf(*notification.record);
         break;
     case kNotifyRepaintObject:
-        if (currentMapStyle() == MapStyle::Standard)
+        if (currentMapStyle() == MapStyle::Standard) {
+            forgetLayout();
             viewport()->update();
-        else if (notification.record != nullptr && notification.record->object != nullptr)
+        } else if (notification.record != nullptr && notification.record->object != nullptr)
             repaintArea(selectionArea(*notification.record->object));
         break;
     case kNotifyDeferBegin:
