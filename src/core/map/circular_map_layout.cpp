@@ -1,6 +1,7 @@
 #include "core/map/circular_map_layout.h"
 
 #include "core/map/feature_palette.h"
+#include "core/map/map_frame.h"
 #include "core/map/map_layout_context.h"
 #include "core/map/position_ticks.h"
 #include "core/model/arc_object.h"
@@ -459,8 +460,8 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     std::int32_t top = layout.center.y - std::int32_t(blockHeight / 2);
     const double scale = layout.storedScale;
     const auto offsetOf = [scale](TPoint stored) {
-        return TPoint{std::int32_t(std::lround(stored.x * scale)),
-                      std::int32_t(std::lround(stored.y * scale))};
+        return TPoint{ClampCoordinate(std::llround(stored.x * scale)),
+                      ClampCoordinate(std::llround(stored.y * scale))};
     };
     const auto centredText = [&](const TextObject& object, MapText::Role role, StyleText shown,
                                  const FontDescr& font, TSize box, TPoint moved) {
@@ -472,6 +473,9 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
         text.alignment = kAlignCenter;
         const std::int32_t left = layout.center.x - box.cx / 2 + moved.x;
         text.box = {left, top + moved.y, left + box.cx, top + moved.y + box.cy};
+        // A text the user moved stays where it was put, on the page.
+        if (moved != TPoint{})
+            text.box = context_.keptOnPage(text.box);
         layout.texts.push_back(std::move(text));
     };
     if (title != nullptr) {

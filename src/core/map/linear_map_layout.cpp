@@ -1,6 +1,7 @@
 #include "core/map/linear_map_layout.h"
 
 #include "core/map/feature_palette.h"
+#include "core/map/map_frame.h"
 #include "core/map/map_layout_context.h"
 #include "core/map/position_ticks.h"
 #include "core/model/arc_object.h"
@@ -269,9 +270,13 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
         placed.text = std::move(text);
         placed.font = drawableFont(object.font);
         placed.alignment = kAlignCenter;
-        const std::int32_t left = layout.center.x - box.cx / 2 + rounded(stored.x * scale);
-        const std::int32_t boxTop = y + rounded(stored.y * scale);
+        const std::int32_t left =
+            layout.center.x - box.cx / 2 + ClampCoordinate(std::llround(stored.x * scale));
+        const std::int32_t boxTop = y + ClampCoordinate(std::llround(stored.y * scale));
         placed.box = {left, boxTop, left + box.cx, boxTop + box.cy};
+        // A text the user moved stays where it was put, on the page.
+        if (stored != TPoint{})
+            placed.box = context_.keptOnPage(placed.box);
         layout.texts.push_back(std::move(placed));
     };
     const TPoint center = context_.plasmid.center;

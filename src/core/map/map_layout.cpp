@@ -1,5 +1,6 @@
 #include "core/map/map_layout.h"
 
+#include "core/map/map_frame.h"
 #include "core/model/arc_object.h"
 
 #include <algorithm>
@@ -129,9 +130,11 @@ std::vector<const MapLabel*> MapLayout::groups() const {
 }
 
 TPoint MapLayout::fromStored(TPoint stored) const {
-    return {center.x + std::int32_t(std::lround((stored.x - storedCenter.x) * storedScale)),
-            (linear ? lineY : center.y) +
-                std::int32_t(std::lround((stored.y - storedCenter.y) * storedScale))};
+    const auto along = [this](double offset, std::int32_t origin) {
+        return ClampCoordinate(origin + std::llround(offset * storedScale));
+    };
+    return {along(double(stored.x) - storedCenter.x, center.x),
+            along(double(stored.y) - storedCenter.y, linear ? lineY : center.y)};
 }
 
 std::int32_t MapLayout::toStoredDistance(std::int32_t distance) const {

@@ -89,8 +89,10 @@ MapLayout MapLayoutContext::startLayout(TPoint center, std::int32_t radius) cons
     layout.ringCount = ringCount;
     const PlasmidOptions& options = plasmid.options;
     layout.storedScale = options.radius > 0 ? double(radius) / options.radius : 1.0;
-    layout.storedCenter = plasmid.center;
-    layout.backbonePen = Pen{options.plasmidLineColor, std::max(options.plasmidLineWidth, 1)};
+    layout.storedCenter = sanePoint(plasmid.center);
+    // Line widths come from the file: a backbone is at most a tenth of an inch thick.
+    layout.backbonePen =
+        Pen{options.plasmidLineColor, std::clamp(options.plasmidLineWidth, 1, 144)};
     layout.leaderPen = Pen{options.markerColor, std::clamp(options.markerLineWidth, 1, 12)};
     layout.bandPen = Pen{makeColor(0x40, 0x40, 0x40), kThinLine};
     layout.tickPen = Pen{makeColor(0x50, 0x50, 0x50), kThinLine};
@@ -117,7 +119,7 @@ MapText MapLayoutContext::textAt(const TextObject& object, MapText::Role role, S
 
 void MapLayoutContext::placeFreeTexts(MapLayout& layout) const {
     for (const TextObject* text : texts.others) {
-        const TRect& stored = text->bounds;
+        const TRect stored = saneBox(text->bounds);
         TPoint anchor{stored.left, stored.top};
         if (text->alignment == kAlignRight)
             anchor.x = stored.right;

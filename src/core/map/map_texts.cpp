@@ -28,6 +28,12 @@ std::int32_t centreOffset(const TRect& box, TPoint center) {
     return floorHalf(box.left + box.right - 2 * center.x);
 }
 
+/// Offsets of a unit or two come from rounding by other writers, not from the user.
+TPoint movedBy(std::int32_t dx, std::int32_t dy) {
+    constexpr std::int32_t kRounding = 2;
+    return {std::abs(dx) <= kRounding ? 0 : dx, std::abs(dy) <= kRounding ? 0 : dy};
+}
+
 void appendChar(StyleText& to, const StyleText& from, std::size_t i) {
     to.text += from.text[i];
     to.styles += char(from.styleAt(i));
@@ -70,17 +76,29 @@ MapTextObjects findMapTexts(const PlasmidManager& plasmid) {
     return found;
 }
 
-TPoint titleOffset(const TextObject& title, TPoint center) {
-    const TRect& box = title.bounds;
-    return {centreOffset(box, center), box.top - (center.y - 2 * box.height())};
+TRect saneBox(const TRect& box) {
+    return {ClampCoordinate(box.left), ClampCoordinate(box.top), ClampCoordinate(box.right),
+            ClampCoordinate(box.bottom)};
 }
 
-TPoint sizeOffset(const TextObject& size, TPoint center) {
-    const TRect& box = size.bounds;
+TPoint sanePoint(TPoint point) {
+    return {ClampCoordinate(point.x), ClampCoordinate(point.y)};
+}
+
+TPoint titleOffset(const TextObject& title, TPoint storedCenter) {
+    const TRect box = saneBox(title.bounds);
+    const TPoint center = sanePoint(storedCenter);
+    return movedBy(centreOffset(box, center), box.top - (center.y - 2 * box.height()));
+}
+
+TPoint sizeOffset(const TextObject& size, TPoint storedCenter) {
+    const TRect box = saneBox(size.bounds);
+    const TPoint center = sanePoint(storedCenter);
     // Below the title, or on the centre when the plasmid had no title: the nearer counts.
     const std::int32_t below = box.top - (center.y + box.height());
     const std::int32_t centred = box.top - (center.y - box.height() / 2);
-    return {centreOffset(box, center), std::abs(below) <= std::abs(centred) ? below : centred};
+    return movedBy(centreOffset(box, center),
+                   std::abs(below) <= std::abs(centred) ? below : centred);
 }
 
 StyleText wrapText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,

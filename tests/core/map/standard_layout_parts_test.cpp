@@ -111,5 +111,32 @@ TEST(MapTitle, WrappingBreaksAtSpacesAndInsideTooLongWords) {
     EXPECT_EQ(wrapText(StyleText("fits"), font, measurer, 5000).text, "fits");
 }
 
+TEST(DamagedMaps, ValuesFromAFileCannotThrowTheLayoutOffThePage) {
+    // Sizes no map has, as a damaged file can hold them.
+    for (const bool linear : {false, true}) {
+        auto plasmid = test::makePlasmid(5000, linear);
+        plasmid->center = {2000000000, -2000000000};
+        plasmid->options.plasmidLineWidth = 1344293237;
+        plasmid->options.radius = 1;
+        auto title = std::make_unique<TextObject>(StyleText("pTitle"));
+        title->bounds = {-2000000000, -2000000000, 2000000000, 2000000000};
+        plasmid->AppendStored(std::move(title));
+        plasmid->AppendStored(std::make_unique<TextObject>(StyleText("5000 bp")));
+        auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), -2000000000);
+        marker->font.size = 18790;
+        plasmid->AppendStored(std::move(marker));
+        plasmid->AppendStored(test::makeArc(4000, 2000000000, kArrowBoth));
+        MapPageSpec page;
+        page.area = {-2000, -9000, 4000, 9000};
+        const MapLayout layout = layOutMap(*plasmid, FixedTextMeasurer::instance(), page);
+        const TRect drawn = layout.drawingBounds();
+        EXPECT_GT(drawn.left, -100000) << linear;
+        EXPECT_LT(drawn.right, 100000) << linear;
+        EXPECT_GT(drawn.top, -100000) << linear;
+        EXPECT_LT(drawn.bottom, 100000) << linear;
+        EXPECT_EQ(layout.bands.size(), 1u);
+    }
+}
+
 } // namespace
 } // namespace orbicle
