@@ -388,6 +388,11 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
         const int most = std::clamp(int(kTwoPi * textRadius * 0.8 / (sample.cx * 2.2)), 4, 16);
         const std::int64_t step = roundTickStep(length, most);
         std::vector<MapTick> ticks;
+        const auto unlabel = [](MapTick& tick) {
+            tick.text = StyleText();
+            tick.box = TRect{};
+        };
+        TRect lastLabelled;
         double deepest = 0;
         for (const std::int64_t p : tickPositions(length, step)) {
             const double a = double(p) * kTwoPi / double(length);
@@ -399,22 +404,23 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
                 tick.text = StyleText(tickText(p, length));
                 const TSize s = measurer.measure(m.tickFont, tick.text);
                 tick.box = boxWithin(layout.center, s, textRadius, a);
-                const bool crowded = !ticks.empty() && ticks.back().box.intersects(tick.box);
-                if (crowded) {
-                    tick.text = StyleText();
-                    tick.box = TRect{};
+                if (lastLabelled.intersects(tick.box)) {
+                    unlabel(tick);
                 } else {
+                    lastLabelled = tick.box;
                     deepest = std::max(deepest, radialExtent(s, a));
                 }
             }
             ticks.push_back(std::move(tick));
         }
-        if (ticks.size() > 1 && ticks.back().box.intersects(ticks.front().box))
-            ticks.back().text = StyleText(), ticks.back().box = TRect{};
+        // The last number must not run into the first one's (tick 0 has none), across the
+        // origin.
+        if (ticks.size() > 2 && ticks.back().box.intersects(ticks[1].box))
+            unlabel(ticks.back());
         const double withNumbers = textRadius - deepest - m.line * 0.3;
         if (withNumbers < m.line * 1.5) {
             for (MapTick& tick : ticks)
-                tick.text = StyleText(), tick.box = TRect{};
+                unlabel(tick);
         } else {
             free = withNumbers;
         }
