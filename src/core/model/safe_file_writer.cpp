@@ -157,6 +157,8 @@ FileResult SafeFileWriter::createTemporary() {
         file_ = std::fopen(candidate.c_str(), "wbx");
         if (file_ != nullptr) {
             temporary_ = candidate;
+            // Before any content goes in, so a private file's new content stays private.
+            copyAttributesOfTarget();
             return FileResult::success(target_);
         }
         if (errno != EEXIST)
@@ -248,7 +250,6 @@ FileResult SafeFileWriter::commit() {
         discard();
         return state_;
     }
-    copyAttributesOfTarget();
     if (std::rename(temporary_.c_str(), resolved_.c_str()) != 0) {
         recordSystemError(errno);
         discard();

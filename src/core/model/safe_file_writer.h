@@ -15,11 +15,11 @@ namespace orbicle {
 /// open() follows the target through symbolic links (the link's target is written, the link
 /// stays), refuses a directory, a device, a pipe or a read-only file, and creates a
 /// temporary file beside the resolved target. The content goes to the temporary by any means:
-/// write(), stream(), or a writer that opens temporaryPath() itself. commit() flushes and
-/// syncs the temporary, gives it the permissions (and, where allowed, the owner) of the file
-/// it replaces and renames it over the target. Whatever fails, the temporary is removed and
-/// the previous file stays as it was; the result carries the system's reason. A writer that is
-/// destroyed without commit() discards its temporary.
+/// write(), stream(), or a writer that opens temporaryPath() itself; the temporary has the
+/// permissions (and, where allowed, the owner) of the file it replaces from the start.
+/// commit() flushes and syncs the temporary and renames it over the target. Whatever fails, the
+/// temporary is removed and the previous file stays as it was; the result carries the system's
+/// reason. A writer that is destroyed without commit() discards its temporary.
 class SafeFileWriter {
   public:
     explicit SafeFileWriter(std::string target);

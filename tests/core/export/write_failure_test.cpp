@@ -77,6 +77,18 @@ TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesTheReason) {
     }
 }
 
+TEST(ExportWriteFailure, ABitmapWithoutAGifFormWritesNothing) {
+    test::TempDir dir("orbicle_export_form");
+    const auto path = dir.file("deep.gif");
+    const FileResult result = writeGifFile(IndexedBitmap(4, 4, 24), path.string(), "c");
+    EXPECT_EQ(result.status, FileStatus::WriteFailed);
+    EXPECT_EQ(result.reason, "the image cannot be stored in this format");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("")),
+                            std::filesystem::directory_iterator()),
+              0);
+}
+
 TEST(ExportWriteFailure, FullDiskKeepsThePreviousFileAndDevicesAreRefused) {
     test::TempDir dir("orbicle_export_full");
     const IndexedBitmap bitmap = sampleBitmap();

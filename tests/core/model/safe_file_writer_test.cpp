@@ -55,6 +55,9 @@ TEST_F(SafeFileWriterTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
     ASSERT_TRUE(writer.open());
     EXPECT_EQ(fs::path(writer.temporaryPath()).parent_path(), dir_) << "beside the target";
     EXPECT_EQ(contents(target), "old contents that are longer") << "untouched until commit";
+    EXPECT_EQ(fs::status(writer.temporaryPath()).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+        << "no wider than the file it replaces while it is written";
     writer.stream() << "abcdef";
     writer.stream().seekp(1);
     writer.stream() << "X"; // a header patched after the body, as the TIFF writer does
