@@ -59,7 +59,9 @@ bool readSequenceFile(const std::string& path, SequenceData& data) {
 
 std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err) {
     std::error_code ec;
-    if (startsWithStreamHeader(path) || !std::filesystem::is_regular_file(path, ec)) {
+    // Only a regular file is opened to look at; anything else goes to the plasmid reader,
+    // which refuses it with the reason.
+    if (!std::filesystem::is_regular_file(path, ec) || startsWithStreamHeader(path)) {
         PlasmidManager plasmid;
         if (!loadPlasmid(path, plasmid, err))
             return nullptr;

@@ -74,15 +74,17 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     }
 
-    QtApplicationScope gui;
     const std::string& input = args.positional()[0];
+    if (reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
+    QtApplicationScope gui;
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    std::string error;
-    if (!exportGraphic(plasmid, *output, *format, size, GlobalOptions::current().geometricArcs,
-                       error)) {
-        reportFileError(io.err, *output, error);
+    const FileResult written =
+        exportGraphic(plasmid, *output, *format, size, GlobalOptions::current().geometricArcs);
+    if (!written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     if (args.flag("--json")) {

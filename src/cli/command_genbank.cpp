@@ -3,6 +3,7 @@
 #include "cli/plasmid_json.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/genbank_tables.h"
+#include "core/model/file_io.h"
 
 #include <ostream>
 
@@ -56,6 +57,10 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitUsage;
     }
     const std::string& path = args.positional()[0];
+    if (const FileResult checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
+        reportFileError(io.err, path, checked.reason);
+        return kExitBadInput;
+    }
     SequenceData data;
     if (!ReadGenBank(data, path)) {
         reportFileError(io.err, path, "cannot open the file");

@@ -2,6 +2,7 @@
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
+#include "core/model/safe_file_writer.h"
 #include "gui/analysis/plas_digest_view.h"
 #include "gui/analysis/plas_sequence_view.h"
 #include "gui/app/plasmid_document.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -35,6 +39,33 @@ void setUpPdfPrinter(QPrinter& printer, const std::string& output, const QString
     printer.setDocName(title);
 }
 
+/// The printing system does not report a failed write, so the PDF counts as complete only when
+/// it ends with its end-of-file marker.
+bool endsWithPdfEofMarker(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+    constexpr std::streamoff kTail = 32;
+    if (size < kTail)
+        return false;
+    std::string tail(kTail, '\0');
+    in.seekg(size - kTail);
+    in.read(tail.data(), kTail);
+    return in && tail.find("%%EOF") != std::string::npos;
+}
+
+FileResult commitPrintedPdf(SafeFileWriter& file, const std::string& output) {
+    if (!endsWithPdfEofMarker(file.temporaryPath())) {
+        std::error_code error;
+        const auto space = std::filesystem::space(file.temporaryPath(), error);
+        file.discard();
+        if (!error && space.available == 0)
+            return FileResult::systemFailure(FileStatus::WriteFailed, output, ENOSPC);
+        return FileResult::failure(FileStatus::WriteFailed, output,
+                                   "the printed file was not written completely");
+    }
+    return file.commit();
+}
+
 } // namespace
 
 int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
@@ -48,6 +79,9 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     if (QFileInfo(QString::fromStdString(*output)).suffix().compare("pdf", Qt::CaseInsensitive) !=
         0)
         return usageError(io, *output + ": the output must end in .pdf");
+    const std::string& input = args.positional()[0];
+    if (reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
 
     QtApplicationScope application;
     if (!application.widgetsUsable()) {
@@ -55,7 +89,6 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     }
     PlasmidDocument::setDefaultMeasurer(&screenMeasurer());
-    const std::string& input = args.positional()[0];
     PlasmidManager loaded;
     if (!loadPlasmid(input, loaded, io.err))
         return kExitBadInput;
@@ -63,9 +96,14 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     document.plasmid().TakeContentsFrom(loaded);
     document.setPath(QString::fromStdString(input));
 
+    SafeFileWriter file(*output);
+    if (const FileResult opened = file.open(); !opened) {
+        reportFileError(io.err, *output, opened.reason);
+        return kExitBadInput;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(600);
-    setUpPdfPrinter(printer, *output, document.title());
+    setUpPdfPrinter(printer, file.temporaryPath(), document.title());
     int pages = 0;
     if (view == "map") {
         pages = TPlasmidPrintout(document.title(), document.plasmid()).printTo(printer);
@@ -79,6 +117,10 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     if (pages == 0) {
         // A digest of a plasmid without sequence lists nothing, so there is no page.
         reportFileError(io.err, *output, view == "map" ? "cannot be written" : "nothing to print");
+        return kExitBadInput;
+    }
+    if (const FileResult written = commitPrintedPdf(file, *output); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     if (args.flag("--json")) {

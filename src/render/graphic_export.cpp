@@ -7,7 +7,6 @@
 #include "core/export/pcx_writer.h"
 #include "core/export/placeable_metafile.h"
 #include "core/export/tiff_writer.h"
-#include "core/export/xgraph_error.h"
 #include "core/map/map_extent.h"
 #include "core/map/map_renderer.h"
 #include "core/model/plasmid_manager.h"
@@ -17,7 +16,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace orbicle {
 
@@ -34,7 +32,8 @@ std::string lowerExtension(const std::string& path) {
     return extension;
 }
 
-bool writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path, GraphicFormat format) {
+FileResult writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path,
+                           GraphicFormat format) {
     switch (format) {
     case GraphicFormat::Gif:
         return writeGifFile(bitmap, path, kExportComment);
@@ -45,11 +44,11 @@ bool writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path, Graph
     case GraphicFormat::Metafile:
         break;
     }
-    return false;
+    return FileResult::failure(FileStatus::Refused, path, "not a bitmap format");
 }
 
-bool writeGraphicFile(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
-                      const ExportImageSize& size, bool geometricArcs) {
+FileResult writeGraphicFile(const PlasmidManager& plasmid, const std::string& path,
+                            GraphicFormat format, const ExportImageSize& size, bool geometricArcs) {
     if (format == GraphicFormat::Metafile) {
         const MapMetafile metafile = recordMapMetafile(plasmid, geometricArcs);
         return writePlaceableMetafileFile(path, metafile.bounds, metafile.bytes);
@@ -131,26 +130,13 @@ MapMetafile recordMapMetafile(const PlasmidManager& plasmid, bool geometricArcs)
     return {extent, canvas.metafileBytes()};
 }
 
-bool exportGraphic(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
-                   const ExportImageSize& size, bool geometricArcs, std::string& error) {
+FileResult exportGraphic(const PlasmidManager& plasmid, const std::string& path,
+                         GraphicFormat format, const ExportImageSize& size, bool geometricArcs) {
     if (format != GraphicFormat::Metafile) {
-        if (const auto rangeError = size.rangeError()) {
-            error = *rangeError;
-            return false;
-        }
+        if (const auto rangeError = size.rangeError())
+            return FileResult::failure(FileStatus::Refused, path, *rangeError);
     }
-    bool written = false;
-    try {
-        written = writeGraphicFile(plasmid, path, format, size, geometricArcs);
-    } catch (const XGraphError&) {
-        // Only a partial file of our own goes; a device or the like named as target stays.
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored))
-            std::filesystem::remove(path, ignored);
-    }
-    if (!written)
-        error = kExportCreateFileError;
-    return written;
+    return writeGraphicFile(plasmid, path, format, size, geometricArcs);
 }
 
 } // namespace orbicle

@@ -65,7 +65,7 @@ TEST(CliDetect, JsonGivesFormatSkipLinesErrorAndNames) {
 TEST(CliDetect, MissingFileAndUsage) {
     const SeqRun missing = runSeq({"detect", "/nonexistent/x.seq"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "orbicle-cli: /nonexistent/x.seq: cannot open the file\n");
+    EXPECT_EQ(missing.err, "orbicle-cli: /nonexistent/x.seq: No such file or directory\n");
     EXPECT_EQ(runSeq({"detect"}).status, 1);
     EXPECT_EQ(runSeq({"detect", "a", "--bogus"}).status, 1);
 }

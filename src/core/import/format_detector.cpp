@@ -5,6 +5,7 @@
 #include "core/import/reader_state.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
+#include "core/model/file_io.h"
 
 #include <fstream>
 #include <string_view>
@@ -294,8 +295,8 @@ FormatDetection DetectSequenceFormat(std::istream& in) {
 }
 
 FormatDetection DetectSequenceFormat(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!openInputFile(in, fileName, kMaxSequenceFileBytes))
         return FormatDetection{};
     return DetectSequenceFormat(in);
 }

@@ -5,6 +5,7 @@
 #include "core/import/genbank_tables.h"
 #include "core/import/line_reader.h"
 #include "core/import/sequence_loader.h"
+#include "core/model/file_io.h"
 
 #include <fstream>
 #include <new>
@@ -317,8 +318,8 @@ bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& source
 
 bool ReadGenBank(SequenceData& data, const std::string& fileName) {
     ClearSequenceData(data);
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    if (!openInputFile(in, fileName, kMaxSequenceFileBytes))
         return false;
     return ReadGenBank(data, in, fileName);
 }

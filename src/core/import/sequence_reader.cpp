@@ -2,6 +2,7 @@
 
 #include "core/import/format_readers.h"
 #include "core/import/sequence_format.h"
+#include "core/model/file_io.h"
 
 #include <fstream>
 
@@ -111,8 +112,8 @@ SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::in
         result.error = seqerror::kUnreadableFormat;
         return result;
     }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    std::ifstream in;
+    if (!openInputFile(in, fileName, kMaxSequenceFileBytes)) {
         SequenceReadResult result;
         result.error = seqerror::kCannotOpen;
         return result;

@@ -75,7 +75,8 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
 }
 
 /// The header, the plasmid record start and its object-manager part, with `count` objects.
-ByteBuilder plasmidStart(std::uint32_t version, std::uint32_t count, std::uint32_t stream = 0x0101) {
+ByteBuilder plasmidStart(std::uint32_t version, std::uint32_t count,
+                         std::uint32_t stream = 0x0101) {
     ByteBuilder b;
     b.header(stream).u8('[').str("PlasmidManager").u32(version).u8(0x02).u32(1).u32(count);
     return b;
@@ -271,8 +272,8 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(read.extent, (TSize{2 * 2880 / 100000, 3 * 2880 / 100000}));
         EXPECT_EQ(read.center, (TPoint{0, (1500 - 500) * 2880 / 100000}));
         const auto* arc = static_cast<const ArcObject*>(read.ObjectAt(0));
-        EXPECT_EQ(arc->bounds, (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000,
-                                      99500 * 2880 / 100000}));
+        EXPECT_EQ(arc->bounds,
+                  (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
         EXPECT_EQ(arc->font.size, 5000 * 2880 / 100000);
         EXPECT_EQ(arc->sitePoint, (TPoint{100 * 2880 / 100000, 200 * 2880 / 100000}));
         EXPECT_EQ(arc->labelPoint, (TPoint{-100 * 2880 / 100000, -200 * 2880 / 100000}));
@@ -368,6 +369,13 @@ TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
         seq.i32(1).i32(-1).i32(0).u32(0);
         negativeLength.raw(minimalVersion5(seq.bytes()));
     }
+    ByteBuilder shortSequence; // four bases on a plasmid of 100 bp
+    {
+        ByteBuilder seq;
+        seq.i32(1).i32(4).i32(0).u32(0).raw(std::string("ACGT\0", 5)).str("").str("").str("");
+        shortSequence.raw(minimalVersion5(seq.bytes()));
+    }
+    constexpr std::size_t kPlasmidLengthAt = 37;
     ByteBuilder hugeSequence;
     {
         ByteBuilder seq;
@@ -394,6 +402,10 @@ TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
         {"feature with 11 positions", tooManyPositions.bytes(), ReadStatus::BadContent},
         {"negative sequence length", negativeLength.bytes(), ReadStatus::BadContent},
         {"sequence longer than file", hugeSequence.bytes(), ReadStatus::UnexpectedEnd},
+        {"newer stream version", replaced(1, "\x02\x01"), ReadStatus::BadContent},
+        {"negative plasmid length", replaced(kPlasmidLengthAt, "\xff\xff\xff\xff"),
+         ReadStatus::BadContent},
+        {"sequence shorter than the plasmid", shortSequence.bytes(), ReadStatus::BadContent},
     };
     for (const Case& c : cases) {
         PlasmidManager plasmid;
