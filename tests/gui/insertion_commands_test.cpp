@@ -154,7 +154,7 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
     const std::string before = snapshot();
     struct Case {
         QString path;
-        void (*command)(PlasmidDocument&, QWidget*);
+        void (*command)(PlasmidDocument&, QWidget*, const QString&);
     };
     const Case cases[] = {
         {dataPath("asn1/dna.asn1"), insertion::insertSequenceFile},
@@ -168,7 +168,7 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
         prompts.messages.clear();
         prompts.captions.clear();
         prompts.fileToOpen = c.path;
-        c.command(document, nullptr);
+        c.command(document, nullptr, QString());
         EXPECT_EQ(prompts.messages,
                   QStringList{"An error occurred while attempting to import file " + c.path});
         EXPECT_EQ(prompts.captions, QStringList{"File Error"});
