@@ -2,6 +2,7 @@
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_file.h"
 #include "gui/app/change_plasmid_options_command.h"
+#include "gui/app/feature_list_delta.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/sequence_edit_command.h"
 #include "recording_prompts.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,50 @@ ObjectBase* firstOfKind(const PlasmidManager& plasmid, ObjectKind kind) {
         if (object->Kind() == kind)
             return object.get();
     return nullptr;
+}
+
+Feature named(const char* product, std::int32_t start, std::int32_t end) {
+    Feature feature;
+    feature.key = 7;
+    feature.product = product;
+    feature.positions[0] = start;
+    feature.positions[1] = end;
+    feature.count = 2;
+    return feature;
+}
+
+TEST(FeatureListDeltaTest, RebuildsTheKeptListFromAnyOther) {
+    using List = std::vector<Feature>;
+    const List three = {named("bla", 10, 20), named("rop", 30, 40), named("ori", 50, 60)};
+    List shifted = three;
+    for (Feature& feature : shifted)
+        feature.positions[0] += 5, feature.positions[1] += 5;
+    const List cut = {named("bla", 10, 14), named("bla (fragment)", 20, 26),
+                      named("bla (fragment)", 27, 30), named("rop", 36, 46), named("ori", 56, 66)};
+    List nested; // more pieces in a row than the counterpart search looks ahead
+    for (int i = 0; i < 40; ++i)
+        nested.push_back(named("piece (fragment)", i, i + 1));
+    nested.push_back(named("ori", 50, 60));
+    struct Case {
+        const char* name;
+        List kept;
+        List reference;
+    };
+    const Case cases[] = {
+        {"same", three, three},
+        {"moved", three, shifted},
+        {"cut", three, cut},
+        {"pieces undone", cut, three},
+        {"dropped", three, {three[0], three[2]}},
+        {"added", {three[1]}, three},
+        {"nothing kept", {}, three},
+        {"nothing to refer to", three, {}},
+        {"far counterpart", three, nested},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FeatureListDelta::between(c.kept, c.reference).rebuild(c.reference), c.kept);
+    }
 }
 
 /// A view that counts what it hears.
@@ -277,18 +323,35 @@ TEST_F(UndoTest, TypedAndDeletedBasesMergeIntoOneStep) {
             [=](PlasmidManager& p) { return p.DeleteRegion(at, at); },
             SequenceEditCommand::kTypingId);
     };
-    ASSERT_TRUE(type(10, 'g') && type(11, 'a') && type(12, 't'));
+    // Inside the tetracycline resistance gene (86..1276), whose feature the first key cuts.
+    const std::size_t features = document.plasmid().sequence->features.size();
+    ASSERT_TRUE(type(1000, 'g') && type(1001, 'a') && type(1002, 't'));
     EXPECT_EQ(stack().count(), 1);
-    EXPECT_EQ(document.plasmid().sequence->bases.substr(10, 3), "gat");
+    EXPECT_EQ(document.plasmid().sequence->bases.substr(1000, 3), "gat");
+    EXPECT_GT(document.plasmid().sequence->features.size(), features);
     const std::string typed = bytes();
-    ASSERT_TRUE(erase(12) && erase(11)); // backspace twice
-    ASSERT_TRUE(erase(11) && erase(11)); // then delete forward twice
+    ASSERT_TRUE(erase(1002) && erase(1001)); // backspace twice
+    ASSERT_TRUE(erase(1001) && erase(1001)); // then delete forward twice
     EXPECT_EQ(stack().count(), 2);
-    ASSERT_TRUE(type(500, 'c')); // elsewhere: a step of its own
+    ASSERT_TRUE(type(3000, 'c')); // elsewhere: a step of its own
     EXPECT_EQ(stack().count(), 3);
     stack().undo();
     stack().undo();
     EXPECT_EQ(bytes(), typed);
+    stack().undo();
+    EXPECT_EQ(bytes(), saved);
+
+    // Backspacing over a whole small feature drops it from the list; the merged step brings
+    // it back with every feature after it.
+    const auto small = std::find_if(
+        document.plasmid().sequence->features.begin(), document.plasmid().sequence->features.end(),
+        [](const Feature& f) { return f.count >= 2 && f.positions[1] - f.positions[0] < 6; });
+    ASSERT_NE(small, document.plasmid().sequence->features.end());
+    const std::int32_t first = small->positions[0];
+    const std::int32_t last = small->positions[1];
+    for (std::int32_t at = last; at >= first; --at)
+        ASSERT_TRUE(erase(at));
+    EXPECT_EQ(document.plasmid().sequence->features.size(), features - 1);
     stack().undo();
     EXPECT_EQ(bytes(), saved);
 

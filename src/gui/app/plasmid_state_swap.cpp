@@ -44,8 +44,8 @@ void PlasmidStateSwap::swapWith(PlasmidManager& plasmid) {
     std::swap(labelsPending_, plasmid.labelsPending);
     if (exchangesSequence_)
         std::swap(sequence_, plasmid.sequence);
-    else if (features_ && plasmid.sequence)
-        std::swap(*features_, plasmid.sequence->features);
+    else if (plasmid.sequence)
+        swapFeatures(plasmid.sequence->features);
     if (options_)
         std::swap(*options_, plasmid.options);
     dropArcOutlines();
@@ -55,6 +55,36 @@ void PlasmidStateSwap::swapWith(PlasmidManager& plasmid) {
     plasmid.RecomputeAllArcs();
     if (plasmid.labelsPending)
         plasmid.LayoutAllLabels();
+}
+
+void PlasmidStateSwap::compactFeatures(const PlasmidManager& plasmid) {
+    if (!features_ || !plasmid.sequence)
+        return;
+    featureDelta_ = FeatureListDelta::between(*features_, plasmid.sequence->features);
+    features_.reset();
+}
+
+std::vector<Feature> PlasmidStateSwap::keptFeatures(const std::vector<Feature>& reference) const {
+    if (featureDelta_)
+        return featureDelta_->rebuild(reference);
+    return features_ ? *features_ : std::vector<Feature>{};
+}
+
+void PlasmidStateSwap::rebaseFeatures(const std::vector<Feature>& oldReference,
+                                      const std::vector<Feature>& newReference) {
+    if (featureDelta_)
+        featureDelta_ =
+            FeatureListDelta::between(featureDelta_->rebuild(oldReference), newReference);
+}
+
+void PlasmidStateSwap::swapFeatures(std::vector<Feature>& live) {
+    if (featureDelta_) {
+        std::vector<Feature> kept = featureDelta_->rebuild(live);
+        featureDelta_ = FeatureListDelta::between(live, kept);
+        live = std::move(kept);
+    } else if (features_) {
+        std::swap(*features_, live);
+    }
 }
 
 void PlasmidStateSwap::dropArcOutlines() {

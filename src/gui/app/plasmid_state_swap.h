@@ -4,6 +4,7 @@
 #include "core/model/object_base.h"
 #include "core/model/plasmid_options.h"
 #include "core/model/sequence_data.h"
+#include "gui/app/feature_list_delta.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,15 @@ class PlasmidStateSwap {
     /// change that replaces them anyway.
     static PlasmidStateSwap takeFrom(PlasmidManager& plasmid);
 
+    /// Once the change is made: keeps the features as their differences from the plasmid's.
+    void compactFeatures(const PlasmidManager& plasmid);
+    /// The kept features, given the plasmid's features they were described against.
+    std::vector<Feature> keptFeatures(const std::vector<Feature>& reference) const;
+    /// Describes the kept features against another list (the plasmid's after a later change
+    /// that merged into this one); `oldReference` is the list they were described against.
+    void rebaseFeatures(const std::vector<Feature>& oldReference,
+                        const std::vector<Feature>& newReference);
+
     /// Exchanges this state with the plasmid's and settles the plasmid's layout.
     void swapWith(PlasmidManager& plasmid);
 
@@ -40,12 +50,14 @@ class PlasmidStateSwap {
 
   private:
     void dropArcOutlines();
+    void swapFeatures(std::vector<Feature>& live);
 
     std::vector<std::unique_ptr<ObjectBase>> objects_;
     std::int32_t length_ = 0;
     bool linear_ = false;
     bool labelsPending_ = false;
-    std::optional<std::vector<Feature>> features_;
+    std::optional<std::vector<Feature>> features_; ///< a whole copy, until compacted
+    std::optional<FeatureListDelta> featureDelta_;
     std::optional<PlasmidOptions> options_;
     bool exchangesSequence_ = false;
     std::unique_ptr<SequenceData> sequence_;

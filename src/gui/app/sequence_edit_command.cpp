@@ -20,6 +20,7 @@ SequenceEditCommand::SequenceEditCommand(PlasmidDocument& document, const QStrin
 }
 
 void SequenceEditCommand::finish() {
+    keptState().compactFeatures(document().plasmid());
     const SequenceData* sequence = document().plasmid().sequence.get();
     if (keptState().exchangesSequence() || sequence == nullptr ||
         change_.kind != BaseChange::Kind::Splice)
@@ -81,15 +82,21 @@ bool SequenceEditCommand::mergeWith(const QUndoCommand* other) {
     const bool deletingBackward =
         inserted_.empty() && next->inserted_.empty() &&
         next->change_.at + std::int32_t(next->removed_.size()) == change_.at;
+    if (!typing && !deletingForward && !deletingBackward)
+        return false;
+    // The features kept for undo were described against the list after this step; the list
+    // is now the one after the next step.
+    if (const SequenceData* sequence = document().plasmid().sequence.get()) {
+        const std::vector<Feature> afterThis = next->keptState().keptFeatures(sequence->features);
+        keptState().rebaseFeatures(afterThis, sequence->features);
+    }
     if (typing) {
         inserted_ += next->inserted_;
     } else if (deletingForward) {
         removed_ += next->removed_;
-    } else if (deletingBackward) {
+    } else {
         change_.at = next->change_.at;
         removed_ = next->removed_ + removed_;
-    } else {
-        return false;
     }
     return true;
 }

@@ -16,6 +16,7 @@ class StateSwapCommand : public PlasmidUndoCommand {
     void revert() override;
     void apply() override;
     const PlasmidStateSwap& keptState() const { return state_; }
+    PlasmidStateSwap& keptState() { return state_; }
 
   private:
     PlasmidStateSwap state_;
