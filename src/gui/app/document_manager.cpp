@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace orbicle {
@@ -23,8 +24,13 @@ QString canonical(const QString& path) {
     return resolved.isEmpty() ? info.absoluteFilePath() : resolved;
 }
 
-/// Plasmid files begin with the stream header's ':'; anything else may be a sequence file.
+/// Plasmid files begin with the stream header's ':'; another regular file may be a sequence
+/// file. What is not a regular file (a folder, a device, a pipe) is left to the plasmid reader
+/// to refuse, unread here.
 bool startsLikePlasmidFile(const QString& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.toStdString()), error))
+        return true;
     QFile file(path);
     char first = 0;
     return !file.open(QIODevice::ReadOnly) || !file.getChar(&first) || first == ':';
@@ -58,8 +64,8 @@ QString TMyDocManager::fileDialogFilter() {
 
 QString TMyDocManager::openDialogFilter() {
     return fileDialogFilter() +
-           QStringLiteral(";;Sequence Files (*.gb *.gbk *.genbank *.GB *.fasta *.fa *.fna *.embl "
-                          "*.txt *.seq);;All Files (*)");
+           QStringLiteral(";;Sequence Files (*.gb *.GB *.gbk *.GBK *.genbank *.fasta *.FASTA *.fa "
+                          "*.FA *.fna *.embl *.EMBL *.seq *.SEQ *.txt *.TXT);;All Files (*)");
 }
 
 PlasmidDocument* TMyDocManager::addDocument() {

@@ -18,8 +18,8 @@ namespace {
 
 const TextMeasurer* defaultMeasurer = nullptr;
 
-/// Steps kept for undo; each keeps copies of the map objects (and of the features for sequence
-/// edits), so the history of a large annotated genome stays bounded.
+/// Steps kept for undo. Each keeps copies of the map objects and, for a sequence edit, the
+/// features' differences, so the history of a large annotated genome stays bounded.
 constexpr int kUndoLimit = 100;
 
 /// Shows the arc-overlap message of the layout.
