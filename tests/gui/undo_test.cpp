@@ -365,6 +365,22 @@ TEST_F(UndoTest, TypedAndDeletedBasesMergeIntoOneStep) {
     EXPECT_FALSE(document.isModified());
 }
 
+TEST_F(UndoTest, MovesOfTheSameTextsMerge) {
+    const std::string saved = bytes();
+    document.selectObject(firstOfKind(document.plasmid(), ObjectKind::Text), true);
+    ASSERT_TRUE(document.moveSelectedTexts(100, 0));
+    ASSERT_TRUE(document.moveSelectedTexts(0, 50));
+    EXPECT_EQ(stack().count(), 1);
+    stack().undo();
+    EXPECT_EQ(bytes(), saved);
+    stack().redo();
+    // Dragged back to where they started: no step is left, and nothing has changed.
+    ASSERT_TRUE(document.moveSelectedTexts(-100, -50));
+    EXPECT_EQ(stack().count(), 0);
+    EXPECT_EQ(bytes(), saved);
+    EXPECT_FALSE(document.isModified());
+}
+
 TEST_F(UndoTest, UndoWhileDeferredReachesOnlyTheReceiver) {
     CountingView editor(document);
     CountingView map(document);
