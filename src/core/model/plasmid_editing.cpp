@@ -4,6 +4,7 @@
 #include "core/model/feature_editing.h"
 #include "core/model/label_tag.h"
 #include "core/model/plasmid_manager.h"
+#include "core/model/string_format.h"
 
 #include <limits>
 
@@ -169,6 +170,28 @@ void layOutAfterEdit(PlasmidManager& plasmid) {
     plasmid.LayoutAllLabels();
 }
 
+std::string sizeLabel(std::int32_t length) {
+    return formatString("%ld bp", long(length));
+}
+
+/// The plain texts that showed the old length as "N bp" show the new one, in the style of
+/// their first character, keeping the edge their alignment names.
+void relabelSizeTexts(PlasmidManager& plasmid, std::int32_t oldLength) {
+    if (plasmid.length == oldLength)
+        return;
+    const std::string oldLabel = sizeLabel(oldLength);
+    const std::string newLabel = sizeLabel(plasmid.length);
+    for (const auto& object : plasmid.Objects()) {
+        if (object->Kind() != ObjectKind::Text)
+            continue;
+        auto& text = static_cast<TextObject&>(*object);
+        if (text.text.text != oldLabel)
+            continue;
+        text.text = StyleText(newLabel, std::string(newLabel.size(), char(text.text.styleAt(0))));
+        text.ReanchorBounds(plasmid.Measurer());
+    }
+}
+
 } // namespace
 
 /// Visits the exact markers and arcs from the last object to the first, removing and cutting
@@ -238,6 +261,7 @@ bool PlasmidManager::DeleteRegion(std::int32_t from, std::int32_t to) {
         return false;
     const std::int32_t oldLength = length;
     DeleteBasesAndObjects(from, to);
+    relabelSizeTexts(*this, oldLength);
     layOutAfterEdit(*this);
     if (sequence)
         sequence->features = FeaturesAfterDeletion(sequence->features, from, to, oldLength);
@@ -254,7 +278,9 @@ bool PlasmidManager::InsertText(std::int32_t at, std::optional<std::string_view>
     const std::optional<std::string> ownText =
         text ? std::optional<std::string>(std::string(text->substr(0, std::size_t(count))))
              : std::nullopt;
+    const std::int32_t oldLength = length;
     InsertBasesAndObjects(at, ownText, count);
+    relabelSizeTexts(*this, oldLength);
     layOutAfterEdit(*this);
     if (sequence)
         sequence->features = FeaturesAfterInsertion(sequence->features, at, count);
@@ -291,8 +317,10 @@ bool PlasmidManager::InsertPlasmid(std::int32_t at, const PlasmidManager& other)
             marker.sitePosition += at;
         copies.push_back(std::move(copy));
     }
+    const std::int32_t oldLength = length;
     if (count > 0)
         InsertBasesAndObjects(at, otherBases, count);
+    relabelSizeTexts(*this, oldLength);
     AppendMapObjectCopies(std::move(copies));
     layOutAfterEdit(*this);
     if (sequence && count > 0)

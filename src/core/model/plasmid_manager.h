@@ -57,6 +57,7 @@ class PlasmidManager : public ObjectManager {
     // Sequence editing. Indices are 0-based into the sequence and compared directly with the
     // object and feature positions. Each operation returns false and changes nothing when it
     // is refused; after a change it lays out the arcs and labels and updates the features.
+    // A plain text that reads "N bp" with the old length is made to read the new length.
     // None of them notifies: the caller marks the document changed.
 
     /// Deletes bases from..to (0 <= from <= to < length).

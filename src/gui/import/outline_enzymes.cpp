@@ -9,6 +9,8 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/import/outline_view.h"
 
+#include <optional>
+
 namespace orbicle {
 
 std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const SequenceData& sequence) {
@@ -35,12 +37,16 @@ void installOutlineEnzymes() {
     TPlasTreeView::setSiteLabeller(
         [](PlasmidDocument& document, std::int32_t enzyme, const EnzymeMatch* site) {
             const EnzymeList& enzymes = loadedEnzymeList();
-            if (site != nullptr) {
-                const EnzymeMatch match = *site; // the rebuild that follows drops the node
-                labelSite(document.plasmid(), enzymes, match, enzyme);
-            } else
-                labelSites(document.plasmid(), enzymes, {enzyme});
-            document.notifyPlasmidChanged();
+            // The rebuild that follows the change drops the site's node.
+            const std::optional<EnzymeMatch> match =
+                site != nullptr ? std::optional<EnzymeMatch>(*site) : std::nullopt;
+            document.changeObjects(QStringLiteral("Label Sites"), [&](PlasmidManager& plasmid) {
+                if (match)
+                    labelSite(plasmid, enzymes, *match, enzyme);
+                else
+                    labelSites(plasmid, enzymes, {enzyme});
+                return true;
+            });
         });
 }
 

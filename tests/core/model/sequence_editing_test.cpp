@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace orbicle {
@@ -94,10 +95,10 @@ TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
     EXPECT_EQ(plasmid.length, 90);
     EXPECT_EQ(plasmid.sequence->bases, alphabetBases(100).erase(10, 10));
     EXPECT_TRUE(plasmid.sequence->rescanNeeded);
-    EXPECT_EQ(describeObjects(plasmid),
-              (Lines{"T text", "A 5+5 big (fragment)", "A 2+8 tail (fragment)",
-                     "A 10+3 head (fragment)", "A 30+10 after", "A 0+5 before",
-                     "A 10+15 big (fragment)", "M 9 m9", "M 15 m25"}))
+    EXPECT_EQ(
+        describeObjects(plasmid),
+        (Lines{"T text", "A 5+5 big (fragment)", "A 2+8 tail (fragment)", "A 10+3 head (fragment)",
+               "A 30+10 after", "A 0+5 before", "A 10+15 big (fragment)", "M 9 m9", "M 15 m25"}))
         << "the relayout after the change appends the markers again, behind the rest";
 }
 
@@ -437,6 +438,54 @@ TEST(OpenAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
     EXPECT_EQ(plasmid.OpenOriginFromSelection(), 7);
     text->selected = true; // a text first in the list: the user is asked
     EXPECT_EQ(plasmid.OpenOriginFromSelection(), std::nullopt);
+}
+
+// --- the size text ---
+
+TEST(SequenceEditing, SizeTextFollowsTheLength) {
+    struct Case {
+        const char* name;
+        std::function<bool(PlasmidManager&)> edit;
+        const char* size;
+    };
+    PlasmidManager other;
+    makePlasmid(other, 30);
+    const Case cases[] = {
+        {"delete", [](PlasmidManager& p) { return p.DeleteRegion(10, 19); }, "90 bp"},
+        {"insert", [](PlasmidManager& p) { return p.InsertText(5, std::string_view("ACGT"), 4); },
+         "104 bp"},
+        {"blank", [](PlasmidManager& p) { return p.InsertText(100, std::nullopt, 1000); },
+         "1100 bp"},
+        {"replace",
+         [](PlasmidManager& p) { return p.ReplaceRegion(0, 49, std::string_view("GG"), 2); },
+         "52 bp"},
+        {"insert plasmid", [&](PlasmidManager& p) { return p.InsertPlasmid(0, other); }, "130 bp"},
+        {"replace with plasmid",
+         [&](PlasmidManager& p) { return p.ReplaceWithPlasmid(0, 9, other); }, "120 bp"},
+        {"refused", [](PlasmidManager& p) { return p.DeleteRegion(5, 200); }, "100 bp"},
+        {"open", [](PlasmidManager& p) { return p.OpenAt(40); }, "100 bp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlasmidManager plasmid;
+        auto sequence = std::make_unique<SequenceData>();
+        sequence->bases = alphabetBases(100);
+        sequence->definition = "pTitle";
+        plasmid.SetSequence(std::move(sequence), false);
+        TextObject* size = static_cast<TextObject*>(plasmid.ObjectAt(1));
+        const std::int32_t middle = size->bounds.left + size->bounds.width() / 2;
+        // Texts that merely look alike stay as they are.
+        TextObject* lookalike = addText(plasmid, "100 bps");
+        TextObject* otherSize = addText(plasmid, "99 bp");
+        c.edit(plasmid);
+        EXPECT_EQ(size->GetLabel(), c.size);
+        EXPECT_EQ(size->text.styles, std::string(size->text.text.size(), char(StyleText::kPlain)));
+        EXPECT_LE(std::abs(size->bounds.left + size->bounds.width() / 2 - middle), 1)
+            << "a centred text stays centred";
+        EXPECT_EQ(lookalike->GetLabel(), "100 bps");
+        EXPECT_EQ(otherSize->GetLabel(), "99 bp");
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(0))->GetLabel(), "pTitle");
+    }
 }
 
 // --- layout entry points ---
