@@ -65,7 +65,7 @@ void BM_Search(benchmark::State& state) {
     SequenceData sequence;
     sequence.bases = sequenceOf(std::size_t(state.range(0)));
     for (auto _ : state) {
-        findAllSites(sequence, enzymes);
+        findAllSites(sequence, enzymes, Topology::Circular);
         benchmark::DoNotOptimize(sequence.matches.size());
     }
     state.counters["matches"] = double(sequence.matches.size());
@@ -77,7 +77,8 @@ void BM_PlainScan(benchmark::State& state) {
     const std::string& bases = sequenceOf(std::size_t(state.range(0)));
     std::size_t matches = 0;
     for (auto _ : state) {
-        reference::PlainSearch plain = reference::findAllSitesPlain(bases, enzymes);
+        reference::PlainSearch plain =
+            reference::findAllSitesPlain(bases, enzymes, Topology::Circular);
         MatchList list;
         list.insertAll(std::move(plain.inserted));
         matches = list.size();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,22 @@ bool orderedEntries(const MatchList::Entry& a, const MatchList::Entry& b) {
     return a.match.enzymeIndex < b.match.enzymeIndex;
 }
 
+/// Where an enzyme whose site starts at `sitePosition` cuts the molecule, or nothing when
+/// it cuts a linear molecule at or beyond one of its ends.
+std::optional<std::int32_t> cutOnMolecule(std::int32_t sitePosition, std::uint16_t cutOffset,
+                                          std::int32_t length, Topology topology) {
+    const std::int64_t cut = std::int64_t(sitePosition) + cutOffset;
+    if (topology == Topology::Circular)
+        return static_cast<std::int32_t>(cut % length);
+    if (cut <= 0 || cut >= length)
+        return std::nullopt;
+    return static_cast<std::int32_t>(cut);
+}
+
 /// Searches the enzymes first .. last-1 that have no twin in one pass, appending their
 /// matches to `entries` in list order; returns the count per enzyme of the pass.
 std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeList& enzymes,
-                                     std::size_t first, std::size_t last,
+                                     Topology topology, std::size_t first, std::size_t last,
                                      const SiteSearchTuning& tuning,
                                      std::vector<MatchList::Entry>& entries) {
     // Case does not matter to matching, so enzymes with the same site up to case share a
@@ -59,9 +72,12 @@ std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeLis
         for (std::uint32_t p : found) {
             for (std::size_t i : enzymesOf[p]) {
                 const Enzyme& e = enzymes.at(i);
-                const EnzymeMatch match{static_cast<std::int32_t>(i), pos,
-                                        pos + std::int32_t(e.cutOffset)};
-                entries.push_back({match, std::int32_t(e.siteLength)});
+                const std::optional<std::int32_t> cut =
+                    cutOnMolecule(pos, e.cutOffset, text.length(), topology);
+                if (!cut)
+                    continue;
+                entries.push_back(
+                    {{static_cast<std::int32_t>(i), pos, *cut}, std::int32_t(e.siteLength)});
                 ++counts[i - first];
             }
         }
@@ -105,12 +121,14 @@ std::size_t matchedEnzymeIndex(const EnzymeList& enzymes, std::size_t index) {
     return current;
 }
 
-bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
+bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes, Topology topology,
                   const SiteSearchProgress& progress, const SiteSearchTuning& tuning) {
     sequence.matches.clear();
     const std::size_t count = enzymes.count();
     sequence.cutCounts.assign(count, 0);
-    const SiteSearchText text(sequence.bases, enzymes.maxSiteLength());
+    // A linear molecule has no text beyond its end, so no site runs past it.
+    const SiteSearchText text(sequence.bases,
+                              topology == Topology::Circular ? enzymes.maxSiteLength() : 0);
     std::vector<MatchList::Entry> entries;
     std::vector<std::size_t> passStarts{0};
     bool cancelled = false;
@@ -126,7 +144,7 @@ bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
             break;
         }
         const std::vector<std::int32_t> counts =
-            searchPass(text, enzymes, first, last, tuning, entries);
+            searchPass(text, enzymes, topology, first, last, tuning, entries);
         std::size_t stop = last;
         for (std::size_t i = first; i < last; ++i) {
             if (i > first && progress && !progress(i, count)) {
