@@ -1,6 +1,8 @@
 // The restriction site search over the whole default enzyme list: the search as the program
 // runs it against the plain scan (every enzyme tried at every position, letter by letter),
-// on a plasmid-sized and a genome-sized sequence.
+// on a plasmid-sized sequence and on 1 Mb and 5 Mb genomes; and the whole `orbicle-cli sites`
+// process on the genomes (reading the FASTA file, searching, writing every match to
+// /dev/null), with its processor time and peak memory.
 //
 //   bench_site_search [--benchmark_filter=...] [--write-fasta=FILE] [--write-emboss-enzymes=FILE]
 //
@@ -16,17 +18,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <set>
 
+extern char** environ;
+
 namespace orbicle {
 namespace {
 
 constexpr std::size_t kPlasmidLength = 10'000;
+constexpr std::size_t kSmallGenomeLength = 1'000'000;
 constexpr std::size_t kGenomeLength = 5'000'000;
 
 const EnzymeList& defaultEnzymes() {
@@ -54,10 +66,22 @@ std::string randomBases(std::size_t length, unsigned seed) {
     return bases;
 }
 
+/// The benchmark's sequences; the 1 Mb one is the start of the 5 Mb one.
 const std::string& sequenceOf(std::size_t length) {
     static const std::string plasmid = randomBases(kPlasmidLength, 1);
     static const std::string genome = randomBases(kGenomeLength, 2);
-    return length == kPlasmidLength ? plasmid : genome;
+    static const std::string smallGenome = genome.substr(0, kSmallGenomeLength);
+    if (length == kPlasmidLength)
+        return plasmid;
+    return length == kSmallGenomeLength ? smallGenome : genome;
+}
+
+void writeFastaOf(std::size_t length, const std::string& path) {
+    std::ofstream out(path);
+    out << ">bench" << length << " random sequence of the site search benchmark\n";
+    const std::string& bases = sequenceOf(length);
+    for (std::size_t i = 0; i < bases.size(); i += 60)
+        out << bases.substr(i, 60) << '\n';
 }
 
 void BM_Search(benchmark::State& state) {
@@ -88,16 +112,73 @@ void BM_PlainScan(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
-BENCHMARK(BM_Search)->Arg(kPlasmidLength)->Arg(kGenomeLength)->Unit(benchmark::kMillisecond);
+/// Runs `orbicle-cli sites FASTA --enzymes ORBICLE.ENZ --format F` with its output thrown
+/// away and reports the whole process: wall time, processor time and peak memory.
+void BM_CliProcess(benchmark::State& state) {
+    const auto length = std::size_t(state.range(0));
+    const char* format = state.range(1) == 0 ? "json" : "tsv";
+    const std::string fasta = (std::filesystem::temp_directory_path() /
+                               ("orbicle_bench_" + std::to_string(length) + ".fa"))
+                                  .string();
+    writeFastaOf(length, fasta);
+    std::vector<std::string> args = {ORBICLE_CLI,         "sites",    fasta, "--enzymes",
+                                     ORBICLE_ENZYME_FILE, "--format", format};
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    double processorSeconds = 0;
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start orbicle-cli");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("orbicle-cli failed");
+            break;
+        }
+        processorSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        peakKilobytes = std::max(peakKilobytes, long(usage.ru_maxrss));
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::filesystem::remove(fasta);
+    state.counters["cpu_ms"] =
+        1000 * processorSeconds / double(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["peak_MB"] = double(peakKilobytes) / 1024;
+    state.SetLabel(format);
+}
+
+BENCHMARK(BM_Search)
+    ->Arg(kPlasmidLength)
+    ->Arg(kSmallGenomeLength)
+    ->Arg(kGenomeLength)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainScan)->Arg(kPlasmidLength)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainScan)->Arg(kGenomeLength)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainScan)
+    ->Arg(kSmallGenomeLength)
+    ->Arg(kGenomeLength)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliProcess)
+    ->Args({kSmallGenomeLength, 0})
+    ->Args({kGenomeLength, 0})
+    ->Args({kSmallGenomeLength, 1})
+    ->Args({kGenomeLength, 1})
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void writeFasta(const char* path) {
-    std::ofstream out(path);
-    out << ">bench5M random sequence of the site search benchmark\n";
-    const std::string& bases = sequenceOf(kGenomeLength);
-    for (std::size_t i = 0; i < bases.size(); i += 60)
-        out << bases.substr(i, 60) << '\n';
+    writeFastaOf(kGenomeLength, path);
 }
 
 /// The EMBOSS restrict data file: one line per enzyme "name site length ncuts blunt c1 c2

@@ -34,13 +34,23 @@ bool orderedEntries(const MatchList::Entry& a, const MatchList::Entry& b) {
 /// it cuts a linear molecule at or beyond one of its ends.
 std::optional<std::int32_t> cutOnMolecule(std::int32_t sitePosition, std::uint16_t cutOffset,
                                           std::int32_t length, Topology topology) {
-    const std::int64_t cut = std::int64_t(sitePosition) + cutOffset;
-    if (topology == Topology::Circular)
-        return static_cast<std::int32_t>(cut % length);
+    std::int64_t cut = std::int64_t(sitePosition) + cutOffset;
+    if (topology == Topology::Circular) {
+        if (cut >= length)
+            cut = cut < 2 * std::int64_t(length) ? cut - length : cut % length;
+        return static_cast<std::int32_t>(cut);
+    }
     if (cut <= 0 || cut >= length)
         return std::nullopt;
     return static_cast<std::int32_t>(cut);
 }
+
+/// An enzyme that a pattern stands for, with what its matches need.
+struct PatternEnzyme {
+    std::int32_t index;
+    std::uint16_t cutOffset;
+    std::int32_t siteLength;
+};
 
 /// Searches the enzymes first .. last-1 that have no twin in one pass, appending their
 /// matches to `entries` in list order; returns the count per enzyme of the pass.
@@ -51,39 +61,57 @@ std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeLis
     // Case does not matter to matching, so enzymes with the same site up to case share a
     // pattern.
     std::vector<std::string> patterns;
-    std::vector<std::vector<std::size_t>> enzymesOf;
+    std::vector<std::vector<PatternEnzyme>> enzymesOfPattern;
     std::map<std::string, std::size_t> patternOf;
     for (std::size_t i = first; i < last; ++i) {
         if (matchedEnzymeIndex(enzymes, i) != i)
             continue;
-        auto [it, isNew] = patternOf.try_emplace(upperCase(enzymes.at(i).site), patterns.size());
+        const Enzyme& e = enzymes.at(i);
+        auto [it, isNew] = patternOf.try_emplace(upperCase(e.site), patterns.size());
         if (isNew) {
             patterns.push_back(it->first);
-            enzymesOf.emplace_back();
+            enzymesOfPattern.emplace_back();
         }
-        enzymesOf[it->second].push_back(i);
+        enzymesOfPattern[it->second].push_back(
+            {static_cast<std::int32_t>(i), e.cutOffset, std::int32_t(e.siteLength)});
+    }
+    // The enzymes of pattern p are enzymesOf[enzymesStart[p] .. enzymesStart[p+1]-1]: one
+    // array, as millions of hits look them up.
+    std::vector<PatternEnzyme> enzymesOf;
+    std::vector<std::uint32_t> enzymesStart{0};
+    for (const std::vector<PatternEnzyme>& those : enzymesOfPattern) {
+        enzymesOf.insert(enzymesOf.end(), those.begin(), those.end());
+        enzymesStart.push_back(static_cast<std::uint32_t>(enzymesOf.size()));
     }
     std::vector<std::int32_t> counts(last - first, 0);
     const bool useTable =
         std::int64_t(text.length()) * std::int64_t(patterns.size()) >= tuning.minWorkForTable;
     const SitePatternIndex index(std::move(patterns), useTable);
-    index.scan(text, [&](std::int32_t pos, const std::vector<std::uint32_t>& found) {
+    const std::vector<SitePatternIndex::Hit> hits = index.scan(text);
+
+    std::size_t expected = 0;
+    for (const SitePatternIndex::Hit& hit : hits)
+        expected += enzymesStart[hit.pattern + 1] - enzymesStart[hit.pattern];
+    entries.reserve(entries.size() + expected);
+    for (std::size_t h = 0; h < hits.size();) {
+        const std::int32_t pos = hits[h].position;
         const std::size_t groupStart = entries.size();
-        for (std::uint32_t p : found) {
-            for (std::size_t i : enzymesOf[p]) {
-                const Enzyme& e = enzymes.at(i);
+        for (; h < hits.size() && hits[h].position == pos; ++h) {
+            for (std::uint32_t k = enzymesStart[hits[h].pattern],
+                               end = enzymesStart[hits[h].pattern + 1];
+                 k < end; ++k) {
+                const PatternEnzyme& e = enzymesOf[k];
                 const std::optional<std::int32_t> cut =
                     cutOnMolecule(pos, e.cutOffset, text.length(), topology);
                 if (!cut)
                     continue;
-                entries.push_back(
-                    {{static_cast<std::int32_t>(i), pos, *cut}, std::int32_t(e.siteLength)});
-                ++counts[i - first];
+                entries.push_back({{e.index, pos, *cut}, e.siteLength});
+                ++counts[std::size_t(e.index) - first];
             }
         }
         if (entries.size() - groupStart > 1)
             std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(), orderedEntries);
-    });
+    }
     return counts;
 }
 

@@ -21,8 +21,9 @@ using SiteSearchProgress = std::function<bool(std::size_t enzymeIndex, std::size
 /// on these.
 struct SiteSearchTuning {
     /// Enzymes searched in one pass over the sequence; the progress callback can cancel
-    /// between passes.
-    std::size_t enzymesPerPass = 128;
+    /// between passes. One pass for all is quickest: its cost is close to one look at each
+    /// position whatever the number of enzymes.
+    std::size_t enzymesPerPass = 4096;
     /// Below this many pattern letters to try (sequence length times patterns), patterns are
     /// tried at every position instead of building a word table first.
     std::int64_t minWorkForTable = std::int64_t(1) << 18;

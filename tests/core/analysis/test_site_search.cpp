@@ -250,6 +250,22 @@ TEST(SiteSearch, SameAsThePlainScanWithTheDefaultList) {
     }
 }
 
+TEST(SiteSearch, SameAsThePlainScanAcrossRunsOfAmbiguousLetters) {
+    // Runs of N (as in assembly gaps), other codes and letters between plain bases, at the
+    // ends too, with the default list and with patterns that take such letters.
+    std::mt19937 rng(11);
+    const std::string plain = "ACGTACGTACGTACGTacgt";
+    std::string bases;
+    for (const char* run :
+         {"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", "nnnnnnnnnnnn", "RYRYRYRYKM", "XXXXXXX",
+          "UUUU", "N", "-", "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"}) {
+        bases += run;
+        bases += randomText(rng, 40, plain);
+    }
+    expectSameAsPlain(bases, testing::rebaseList());
+    expectSameAsPlain(bases, listOf({"GANTC^", "NN^NN", "^RYRY", "AC^UU", "X^X", "NNNNNNNNG^"}));
+}
+
 TEST(SiteSearch, SameAsThePlainScanOnRealPlasmids) {
     const EnzymeList enzymes = testing::rebaseList();
     for (const char* file : {"pUC19.gb", "pBR322.gb", "pBAD30.gb",
