@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <thread>
 
 extern char** environ;
 
@@ -112,6 +114,22 @@ void BM_PlainScan(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 
+/// Waits for a child process, reading its peak resident memory (kB) every millisecond
+/// meanwhile: its own high-water mark, which the exit status's maximum resident size is not,
+/// as that counts the memory of this process that started it.
+long waitWatchingPeak(pid_t child, int& status, rusage& usage) {
+    const std::string statusFile = "/proc/" + std::to_string(child) + "/status";
+    long peak = 0;
+    while (wait4(child, &status, WNOHANG, &usage) != child) {
+        std::ifstream in(statusFile);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                peak = std::max(peak, std::atol(line.c_str() + 6));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return peak;
+}
+
 /// Runs `orbicle-cli sites FASTA --enzymes ORBICLE.ENZ --format F` with its output thrown
 /// away and reports the whole process: wall time, processor time and peak memory.
 void BM_CliProcess(benchmark::State& state) {
@@ -140,14 +158,13 @@ void BM_CliProcess(benchmark::State& state) {
         }
         int status = 0;
         rusage usage{};
-        wait4(child, &status, 0, &usage);
+        peakKilobytes = std::max(peakKilobytes, waitWatchingPeak(child, status, usage));
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("orbicle-cli failed");
             break;
         }
         processorSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                             double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-        peakKilobytes = std::max(peakKilobytes, long(usage.ru_maxrss));
     }
     posix_spawn_file_actions_destroy(&actions);
     std::filesystem::remove(fasta);

@@ -45,6 +45,14 @@ class StreamedOutput {
         used_ += piece.size();
         return *this;
     }
+    /// A literal: its length is known, so the copy is a few moves.
+    template <std::size_t N> StreamedOutput& operator<<(const char (&literal)[N]) {
+        static_assert(N > 0 && N < kCapacity / 2);
+        reserve(N - 1);
+        std::memcpy(buffer_.get() + used_, literal, N - 1);
+        used_ += N - 1;
+        return *this;
+    }
     StreamedOutput& operator<<(char c) {
         reserve(1);
         buffer_[used_++] = c;

@@ -83,26 +83,38 @@ bool isAnyLetter(char patternLetter) {
 /// than A, C, G and T, the patterns worth comparing there.
 class SitePatternIndex::Scan {
   public:
-    Scan(const SitePatternIndex& index, const SiteSearchText& text)
+    Scan(const SitePatternIndex& index, const SiteSearchText& text, const HitSink& sink)
         : index_(index), text_(text), data_(text.data()), length_(text.length()),
-          letters_(SiteLetterTable::instance()) {
-        hits_.reserve(std::size_t(length_) / 4 + 16);
-    }
+          letters_(SiteLetterTable::instance()), sink_(sink) {}
 
-    std::vector<Hit> run() {
+    void run() {
         if (length_ > 0 && !index_.patterns_.empty()) {
             if (index_.anchored_.empty())
                 compareEverywhereOnly();
             else
                 rollWindows();
         }
-        return std::move(hits_);
+        handOn(length_);
     }
 
   private:
     void compareEverywhereOnly() {
-        for (std::int64_t pos = 0; pos < length_; ++pos)
+        for (std::int64_t pos = 0; pos < length_; ++pos) {
             compareEverywherePatterns(pos);
+            if ((pos + 1) % kBlock == 0)
+                handOn(pos + 1);
+        }
+    }
+
+    /// Hands on the hits before position `before`: no later window finds one there.
+    void handOn(std::int64_t before) {
+        std::size_t ready = hits_.size();
+        while (ready > 0 && hits_[ready - 1].position >= before)
+            --ready;
+        if (ready == 0)
+            return;
+        sink_(hits_.data(), ready);
+        hits_.erase(hits_.begin(), hits_.begin() + std::ptrdiff_t(ready));
     }
 
     /// A window worth a closer look: its table bucket, or kMixed for a window that holds a
@@ -157,6 +169,7 @@ class SitePatternIndex::Scan {
                 if (everywhere && window.window < length_)
                     compareEverywherePatterns(window.window);
             }
+            handOn(blockEnd - std::int64_t(index_.maxAnchor_));
         }
     }
 
@@ -258,7 +271,8 @@ class SitePatternIndex::Scan {
     const unsigned char* data_;
     const std::int64_t length_;
     const SiteLetterTable& letters_;
-    std::vector<Hit> hits_;
+    const HitSink& sink_;
+    std::vector<Hit> hits_; ///< found, not yet handed on
     std::array<std::vector<std::vector<std::uint32_t>>, 256> accepting_;
 };
 
@@ -339,8 +353,15 @@ SitePatternIndex::Anchor SitePatternIndex::bestAnchor(const std::string& pattern
     return best;
 }
 
-std::vector<SitePatternIndex::Hit> SitePatternIndex::scan(const SiteSearchText& text) const {
-    return Scan(*this, text).run();
+double SitePatternIndex::matchChance(const std::string& pattern) {
+    double chance = 1;
+    for (char letter : pattern)
+        chance *= popcount4(baseSet(letter)) / 4.0;
+    return chance;
+}
+
+void SitePatternIndex::scan(const SiteSearchText& text, const HitSink& sink) const {
+    Scan(*this, text, sink).run();
 }
 
 } // namespace orbicle

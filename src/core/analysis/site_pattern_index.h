@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,18 @@ class SitePatternIndex {
     /// little work than building the table.
     explicit SitePatternIndex(std::vector<std::string> patterns, bool useTable = true);
 
-    /// Every position 0 .. length-1 where a pattern matches, in increasing position order;
-    /// the patterns that match at one position come in no particular order.
-    std::vector<Hit> scan(const SiteSearchText& text) const;
+    /// Receives hits in increasing position order, a batch at a time; the patterns that
+    /// match at one position come in no particular order but never split across batches.
+    using HitSink = std::function<void(const Hit* hits, std::size_t count)>;
+
+    /// Reports every position 0 .. length-1 where a pattern matches. Hits are handed on as
+    /// the scan passes them, so that millions of them are never held at once.
+    void scan(const SiteSearchText& text, const HitSink& sink) const;
 
     std::size_t tableWords() const { return words_.size(); }
+
+    /// The chance that a pattern matches at a position of a random sequence of plain bases.
+    static double matchChance(const std::string& pattern);
 
   private:
     struct Anchor {

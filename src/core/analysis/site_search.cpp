@@ -86,32 +86,37 @@ std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeLis
     std::vector<std::int32_t> counts(last - first, 0);
     const bool useTable =
         std::int64_t(text.length()) * std::int64_t(patterns.size()) >= tuning.minWorkForTable;
+    // Room for the matches a random sequence would give, and a little more: a vector grown
+    // step by step would copy millions of them.
+    double matchesPerBase = 0;
+    for (std::size_t p = 0; p < patterns.size(); ++p)
+        matchesPerBase += SitePatternIndex::matchChance(patterns[p]) *
+                          double(enzymesStart[p + 1] - enzymesStart[p]);
+    entries.reserve(entries.size() +
+                    std::size_t(std::min(1.0, matchesPerBase) * 1.2 * text.length()) + 1024);
     const SitePatternIndex index(std::move(patterns), useTable);
-    const std::vector<SitePatternIndex::Hit> hits = index.scan(text);
-
-    std::size_t expected = 0;
-    for (const SitePatternIndex::Hit& hit : hits)
-        expected += enzymesStart[hit.pattern + 1] - enzymesStart[hit.pattern];
-    entries.reserve(entries.size() + expected);
-    for (std::size_t h = 0; h < hits.size();) {
-        const std::int32_t pos = hits[h].position;
-        const std::size_t groupStart = entries.size();
-        for (; h < hits.size() && hits[h].position == pos; ++h) {
-            for (std::uint32_t k = enzymesStart[hits[h].pattern],
-                               end = enzymesStart[hits[h].pattern + 1];
-                 k < end; ++k) {
-                const PatternEnzyme& e = enzymesOf[k];
-                const std::optional<std::int32_t> cut =
-                    cutOnMolecule(pos, e.cutOffset, text.length(), topology);
-                if (!cut)
-                    continue;
-                entries.push_back({{e.index, pos, *cut}, e.siteLength});
-                ++counts[std::size_t(e.index) - first];
+    index.scan(text, [&](const SitePatternIndex::Hit* hits, std::size_t count) {
+        for (std::size_t h = 0; h < count;) {
+            const std::int32_t pos = hits[h].position;
+            const std::size_t groupStart = entries.size();
+            for (; h < count && hits[h].position == pos; ++h) {
+                for (std::uint32_t k = enzymesStart[hits[h].pattern],
+                                   end = enzymesStart[hits[h].pattern + 1];
+                     k < end; ++k) {
+                    const PatternEnzyme& e = enzymesOf[k];
+                    const std::optional<std::int32_t> cut =
+                        cutOnMolecule(pos, e.cutOffset, text.length(), topology);
+                    if (!cut)
+                        continue;
+                    entries.push_back({{e.index, pos, *cut}, e.siteLength});
+                    ++counts[std::size_t(e.index) - first];
+                }
             }
+            if (entries.size() - groupStart > 1)
+                std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(),
+                          orderedEntries);
         }
-        if (entries.size() - groupStart > 1)
-            std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(), orderedEntries);
-    }
+    });
     return counts;
 }
 

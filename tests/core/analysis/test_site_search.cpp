@@ -32,9 +32,9 @@ SequenceData searched(const std::string& bases, const EnzymeList& enzymes,
     return sequence;
 }
 
-/// The default division of work, the word table for every pass however small, and small
-/// passes (so that passes are merged).
-const SiteSearchTuning kTunings[] = {{}, {128, 0}, {3, 0}};
+/// The default division of work, the word table for every pass however small, small passes
+/// (so that passes are merged), and no word table however large.
+const SiteSearchTuning kTunings[] = {{}, {128, 0}, {3, 0}, {4096, INT64_MAX}};
 
 void expectSameAsPlain(const std::string& bases, const EnzymeList& enzymes) {
     for (Topology topology : {Topology::Circular, Topology::Linear}) {
