@@ -18,7 +18,8 @@ const std::vector<CliCommand>& allCommands() {
          runExport},
         {"enzymes", "enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]",
          runEnzymes},
-        {"sites", "sites FILE [--enzymes FILE.ENZ] [--json]", runSites},
+        {"sites", "sites FILE [--enzymes FILE.ENZ] [--linear] [--json | --format text|json|tsv]",
+         runSites},
         {"label",
          "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
          "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...]",

@@ -404,6 +404,41 @@ TEST(OpenAt, SiteHoldingTheOriginIsSplit) {
     EXPECT_EQ(across->text.text, "across (split)");
 }
 
+TEST(SequenceEditing, SiteMarkersAcrossTheOriginKeepTheirCutWithTheirSite) {
+    // Cuts lie in 0 .. length-1: the cut of a site across the origin stands before the site.
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 100);
+    MarkerObject* wrap = addSiteMarker(plasmid, "wrap", 1, 97, 6); // site 97..99, 0..2
+    ASSERT_TRUE(plasmid.DeleteRegion(10, 19));
+    EXPECT_EQ(wrap->sitePosition, 87);
+    EXPECT_EQ(wrap->position, 1);
+    ASSERT_TRUE(plasmid.InsertText(50, "AAAAA", 5));
+    EXPECT_EQ(wrap->sitePosition, 92);
+    EXPECT_EQ(wrap->position, 1);
+    ASSERT_TRUE(plasmid.OpenAt(20));
+    EXPECT_TRUE(wrap->automatic);
+    EXPECT_EQ(wrap->sitePosition, 72);
+    EXPECT_EQ(wrap->position, 76);
+
+    // Deleting bases of the part after the origin removes the marker; inserting at the origin
+    // splits its site. A cut at the origin after a site that ends there stays at the origin.
+    PlasmidManager deleted;
+    makePlasmid(deleted, 100);
+    addSiteMarker(deleted, "wrap", 1, 97, 6);
+    ASSERT_TRUE(deleted.DeleteRegion(0, 1));
+    EXPECT_TRUE(describeObjects(deleted).empty());
+    PlasmidManager inserted;
+    makePlasmid(inserted, 100);
+    MarkerObject* split = addSiteMarker(inserted, "wrap", 1, 97, 6);
+    MarkerObject* atEnd = addSiteMarker(inserted, "end", 0, 96, 4); // site 96..99, cut after it
+    ASSERT_TRUE(inserted.InsertText(0, "GG", 2));
+    EXPECT_FALSE(split->automatic);
+    EXPECT_EQ(split->text.text, "wrap (split)");
+    EXPECT_TRUE(atEnd->automatic);
+    EXPECT_EQ(atEnd->sitePosition, 98);
+    EXPECT_EQ(atEnd->position, 0);
+}
+
 TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
@@ -418,8 +453,10 @@ TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     const Lines objectsBefore = describeObjects(plasmid);
     const std::vector<Feature> featuresBefore = plasmid.sequence->features;
     const std::string basesBefore = plasmid.sequence->bases;
+    plasmid.sequence->rescanNeeded = false;
     ASSERT_TRUE(plasmid.CloseCircle());
     EXPECT_FALSE(plasmid.linear);
+    EXPECT_TRUE(plasmid.sequence->rescanNeeded) << "a circle has sites across its origin";
     EXPECT_EQ(describeObjects(plasmid), objectsBefore);
     EXPECT_EQ(plasmid.sequence->features, featuresBefore);
     EXPECT_EQ(plasmid.sequence->bases, basesBefore);
