@@ -10,7 +10,7 @@ const std::vector<CliCommand>& allCommands() {
         {"roundtrip", "roundtrip IN.pls -o OUT.pls", runRoundtrip},
         {"detect", "detect FILE [--json]", runDetect},
         {"read", "read FILE [--entry N] [--json]", runRead},
-        {"genbank", "genbank FILE [--json] [--bases]", runGenBank},
+        {"genbank", "genbank FILE [--entry N] [--json] [--bases]", runGenBank},
         {"import", "import FILE -o OUT.pls [--entry N]", runImport},
         {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
         {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
