@@ -4,6 +4,7 @@
 #include "core/import/genbank_reader.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace orbicle::cli {
 
@@ -44,7 +45,9 @@ Json RecordToJson(const SequenceData& data, const std::vector<GenBankWarning>& w
     return result;
 }
 
-void PrintRecord(std::ostream& out, const SequenceData& data, bool withBases) {
+void PrintRecord(std::ostream& stream, const SequenceData& data, bool withBases) {
+    // One write for the whole record: thousands of features print at the speed of the disk.
+    std::ostringstream out;
     out << "name: " << data.name << "\ndefinition: " << data.definition
         << "\naccession: " << data.accession << "\nlength: " << data.length()
         << "\nfeatures: " << data.features.size() << '\n';
@@ -62,6 +65,7 @@ void PrintRecord(std::ostream& out, const SequenceData& data, bool withBases) {
     }
     if (withBases)
         out << data.bases << '\n';
+    stream << out.view();
 }
 
 } // namespace

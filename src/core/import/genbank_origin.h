@@ -17,20 +17,23 @@ namespace orbicle {
 /// After a "^^" line (the caret variant) lines need no number: their bases are all taken.
 class GenBankOrigin {
   public:
-    GenBankOrigin(std::string& bases, GenBankWarningList& warnings, bool numbered)
-        : bases_(bases), warnings_(warnings), numbered_(numbered) {}
+    /// Reads into `bases`, which is made room for `expected` bases at once.
+    GenBankOrigin(std::string& bases, GenBankWarningList& warnings, bool numbered,
+                  std::size_t expected);
 
     void readLine(std::string_view line, std::int64_t number);
+    /// Gives `bases` the length of what was read.
+    void finish();
 
   private:
     void checkNumber(std::int64_t lineNumber, std::int64_t baseNumber);
-    void reportLine(std::int64_t lineNumber, std::string_view strangeCharacters,
-                    std::size_t longestGroup);
+    void reportLine(std::int64_t lineNumber, std::string_view text, std::size_t longestGroup);
 
     std::string& bases_;
     GenBankWarningList& warnings_;
     bool numbered_;
-    std::int64_t shift_ = 0; ///< base number less the bases before, as last reported
+    std::size_t written_ = 0; ///< bases read; bases_ is longer while reading
+    std::int64_t shift_ = 0;  ///< base number less the bases before, as last reported
 };
 
 } // namespace orbicle

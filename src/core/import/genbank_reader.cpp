@@ -5,9 +5,9 @@
 #include "core/import/genbank_records.h"
 #include "core/import/genbank_tables.h"
 #include "core/import/genbank_warning_list.h"
+#include "core/import/sequence_file.h"
 #include "core/import/sequence_loader.h"
 #include "core/import/text_lines.h"
-#include "core/model/file_io.h"
 
 #include <new>
 #include <optional>
@@ -87,7 +87,7 @@ class GenBankReader {
             }
             if (state_ == GenBankState::FeatureTable)
                 features_.finish();
-            readHeaderLine(line, lines.remaining());
+            readHeaderLine(line, lines.bytesLeft());
         } while (lines.next());
         finish();
     }
@@ -118,7 +118,7 @@ class GenBankReader {
         return continuation;
     }
 
-    void readHeaderLine(std::string_view line, std::size_t bytesLeft) {
+    void readHeaderLine(std::string_view line, std::uint64_t bytesLeft) {
         if (line.substr(0, 2) == "^^") {
             storeOpenField();
             startSequence(false, bytesLeft);
@@ -180,19 +180,21 @@ class GenBankReader {
         state_ = GenBankState::Skipping;
     }
 
-    void startSequence(bool numbered, std::size_t bytesLeft) {
+    void startSequence(bool numbered, std::uint64_t bytesLeft) {
         state_ = GenBankState::Sequence;
         // A sequence line holds fewer bases than bytes: reserve what the LOCUS line promises,
         // never more than the file can hold.
         const LocusFacts locus = ReadLocusFacts(data_.name);
-        const std::size_t promised =
-            locus.length && *locus.length > 0 ? static_cast<std::size_t>(*locus.length) : 0;
-        data_.bases.reserve(std::min(promised, bytesLeft));
-        origin_.emplace(data_.bases, warnings_, numbered);
+        const std::uint64_t promised =
+            locus.length && *locus.length > 0 ? static_cast<std::uint64_t>(*locus.length) : 0;
+        origin_.emplace(data_.bases, warnings_, numbered,
+                        static_cast<std::size_t>(std::min(promised, bytesLeft)));
     }
 
     /// A record may end inside a field or a feature (no ORIGIN): keep what was collected.
     void finish() {
+        if (origin_)
+            origin_->finish();
         storeOpenField();
         if (state_ == GenBankState::FeatureTable)
             features_.finish();
@@ -218,12 +220,41 @@ class GenBankReader {
     bool sawLocus_ = false;
 };
 
-std::string readAll(std::istream& in) {
-    std::string text;
-    char chunk[1 << 16];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
-    return text;
+GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
+                                   const std::string& sourceName,
+                                   const GenBankReadOptions& options) {
+    ClearSequenceData(data);
+    GenBankReadResult result;
+    std::int32_t records = 0;
+    bool found = true;
+    if (options.entry > 1)
+        found = SkipToGenBankRecord(lines, options.entry, records);
+    else
+        lines.next();
+    if (!found) {
+        result.outcome =
+            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(),
+                                "no entry " + std::to_string(options.entry) + " (the file holds " +
+                                    std::to_string(records) + ")");
+        return result;
+    }
+    GenBankWarningList warnings(result.warnings);
+    try {
+        if (lines.number() > 0)
+            GenBankReader(data, warnings, options).run(lines);
+    } catch (const std::bad_alloc&) {
+        ClearSequenceData(data);
+        result.warnings.clear();
+        result.outcome =
+            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(), "out of memory");
+        return result;
+    }
+    warnings.close();
+    data.status = 1;
+    data.sourceFile = sourceName;
+    data.rescanNeeded = true;
+    result.outcome = ReadResult::success(lines.lineStart());
+    return result;
 }
 
 } // namespace
@@ -249,52 +280,29 @@ void ClearSequenceData(SequenceData& data) {
 GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,
                                   const std::string& sourceName,
                                   const GenBankReadOptions& options) {
-    ClearSequenceData(data);
-    GenBankReadResult result;
     TextLines lines(text);
-    std::int32_t records = 0;
-    bool found = true;
-    if (options.entry > 1)
-        found = SkipToGenBankRecord(lines, options.entry, records);
-    else
-        lines.next();
-    if (!found) {
-        result.outcome =
-            ReadResult::failure(ReadStatus::BadContent, text.size(),
-                                "no entry " + std::to_string(options.entry) + " (the file holds " +
-                                    std::to_string(records) + ")");
-        return result;
-    }
-    GenBankWarningList warnings(result.warnings);
-    try {
-        if (lines.number() > 0)
-            GenBankReader(data, warnings, options).run(lines);
-    } catch (const std::bad_alloc&) {
-        ClearSequenceData(data);
-        result.warnings.clear();
-        result.outcome =
-            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(), "out of memory");
-        return result;
-    }
-    warnings.close();
-    data.status = 1;
-    data.sourceFile = sourceName;
-    data.rescanNeeded = true;
-    result.outcome = ReadResult::success(lines.lineStart());
-    return result;
+    return readGenBankLines(data, lines, sourceName, options);
 }
 
 GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
                                   const GenBankReadOptions& options) {
-    std::string error;
-    const std::optional<std::string> bytes = readWholeFile(path, error);
-    if (!bytes) {
+    std::ifstream in;
+    std::string reason;
+    if (!OpenSequenceFile(in, path, reason)) {
         ClearSequenceData(data);
         GenBankReadResult result;
-        result.outcome = ReadResult::failure(ReadStatus::OpenFailed, 0, error);
+        result.outcome = ReadResult::failure(ReadStatus::OpenFailed, 0, reason);
         return result;
     }
-    return readGenBankText(data, *bytes, path, options);
+    TextLines lines(in);
+    GenBankReadResult result = readGenBankLines(data, lines, path, options);
+    if (in.bad()) {
+        ClearSequenceData(data);
+        result.warnings.clear();
+        result.outcome =
+            ReadResult::failure(ReadStatus::OpenFailed, lines.lineStart(), "read error");
+    }
+    return result;
 }
 
 bool ReadGenBank(SequenceData& data, const std::string& fileName) {
@@ -302,7 +310,8 @@ bool ReadGenBank(SequenceData& data, const std::string& fileName) {
 }
 
 bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
-    return static_cast<bool>(readGenBankText(data, readAll(in), sourceName));
+    TextLines lines(in);
+    return static_cast<bool>(readGenBankLines(data, lines, sourceName, {}));
 }
 
 bool FromLoader(SequenceData& data, const SequenceLoader& loader) {
