@@ -52,7 +52,9 @@ bool TextLines::readMore() {
 
 bool TextLines::next() {
     for (;;) {
-        if (position_ >= text_.size() && !readMore()) {
+        if (position_ >= text_.size()) {
+            if (readMore())
+                continue;
             line_ = {};
             lineStart_ = textStart_ + position_;
             return false;

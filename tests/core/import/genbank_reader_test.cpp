@@ -236,7 +236,7 @@ TEST(GenBankReader, CollectedTextStopsAtTheLimit) {
 
 TEST(GenBankReader, NonGenBankTextGivesAnEmptyRecord) {
     const char withNul[] = ">x\nACGT\n\0\0\xff garbage";
-    for (const std::string text : {std::string(withNul, sizeof withNul - 1), std::string()}) {
+    for (const std::string& text : {std::string(withNul, sizeof withNul - 1), std::string()}) {
         const SequenceData data = ReadText(text);
         EXPECT_TRUE(data.features.empty());
         EXPECT_TRUE(data.bases.empty());
