@@ -166,6 +166,25 @@ TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
     EXPECT_EQ(snapshot(), after);
 }
 
+TEST_F(InsertionCommandsTest, GenBankWithDamagedLinesSaysWhatWasPutRightAndImports) {
+    prompts.fileToOpen = writeFile("damaged.gb", "LOCUS       D 20 bp DNA circular\nFEATURES\n"
+                                                 "     CDS             15..9999\n"
+                                                 "ORIGIN\n        1 acgtacgtac acgt!cgtac\n//\n");
+    insertion::insertGenBankFile(document, nullptr);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.captions[0], "Notice");
+    EXPECT_EQ(prompts.messages[0].toStdString(),
+              "Parts of " + prompts.fileToOpen.toStdString() +
+                  " could not be read as written:\n\n"
+                  "line 3: location \"15..9999\" runs past the end of the sequence; it is cut at "
+                  "the end (19 bases)\n"
+                  "line 5: characters that are no bases are left out of the sequence: \"!\"\n"
+                  "the LOCUS line gives 20 bases, the sequence holds 19");
+    ASSERT_NE(document.plasmid().sequence, nullptr);
+    EXPECT_EQ(document.plasmid().length, 19);
+    EXPECT_EQ(document.plasmid().sequence->features.at(0).positions[1], 19);
+}
+
 TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing) {
     document.plasmid().InitBlank("pHost", 500, false);
     const std::string before = snapshot();

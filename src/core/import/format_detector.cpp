@@ -1,11 +1,12 @@
 #include "core/import/format_detector.h"
 
+#include "core/import/sequence_file.h"
+
 #include "core/import/count_line.h"
 #include "core/import/line_reader.h"
 #include "core/import/reader_state.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
-#include "core/model/file_io.h"
 
 #include <fstream>
 #include <string_view>
@@ -296,7 +297,8 @@ FormatDetection DetectSequenceFormat(std::istream& in) {
 
 FormatDetection DetectSequenceFormat(const std::string& fileName) {
     std::ifstream in;
-    if (!openInputFile(in, fileName, kMaxSequenceFileBytes))
+    std::string reason;
+    if (!OpenSequenceFile(in, fileName, reason))
         return FormatDetection{};
     return DetectSequenceFormat(in);
 }

@@ -1,8 +1,8 @@
 #include "core/import/sequence_reader.h"
 
 #include "core/import/format_readers.h"
+#include "core/import/sequence_file.h"
 #include "core/import/sequence_format.h"
-#include "core/model/file_io.h"
 
 #include <fstream>
 
@@ -113,7 +113,8 @@ SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::in
         return result;
     }
     std::ifstream in;
-    if (!openInputFile(in, fileName, kMaxSequenceFileBytes)) {
+    std::string reason;
+    if (!OpenSequenceFile(in, fileName, reason)) {
         SequenceReadResult result;
         result.error = seqerror::kCannotOpen;
         return result;

@@ -1,6 +1,7 @@
 #include "core/model/plasmid_file.h"
 
 #include "core/model/arc_object.h"
+#include "core/model/feature_details_block.h"
 #include "core/model/file_io.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/stream_reader.h"
@@ -535,11 +536,14 @@ ReadResult ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
     } catch (const StreamError& error) {
         return ReadResult::failure(error.status, error.offset, error.what());
     }
+    std::size_t end = reader.offset();
+    if (fresh.sequence)
+        end += ReadFeatureDetails(bytes.substr(end), fresh.sequence->features);
     plasmid.TakeContentsFrom(fresh);
     plasmid.RecomputeAllArcs();
     if (plasmid.options.arcsOutside)
         plasmid.LayoutAllLabels();
-    return ReadResult::success(reader.offset(), version);
+    return ReadResult::success(end, version);
 }
 
 ReadResult ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
@@ -551,7 +555,10 @@ ReadResult ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
 }
 
 std::string WritePlasmid(const PlasmidManager& plasmid) {
-    return PlasmidStreamWriter().write(plasmid);
+    std::string bytes = PlasmidStreamWriter().write(plasmid);
+    if (plasmid.sequence)
+        bytes += WriteFeatureDetails(plasmid.sequence->features);
+    return bytes;
 }
 
 bool WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid, std::string& error) {

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace orbicle::insertion {
 
@@ -60,6 +61,18 @@ void showInvalidParameters(QWidget* parent) {
 void showImportError(QWidget* parent, const QString& path) {
     UserPrompts::current().message(parent, importErrorText(path), QStringLiteral("File Error"),
                                    UserPrompts::Icon::Critical);
+}
+
+/// What the GenBank reader put right or left out, so the user knows what was imported.
+void showReadWarnings(QWidget* parent, const QString& path,
+                      const std::vector<GenBankWarning>& warnings) {
+    if (warnings.empty())
+        return;
+    QString text = QStringLiteral("Parts of %1 could not be read as written:\n").arg(path);
+    for (const GenBankWarning& warning : warnings)
+        text += QStringLiteral("\n") + QString::fromStdString(warning.describe());
+    UserPrompts::current().message(parent, text, QStringLiteral("Notice"),
+                                   UserPrompts::Icon::Warning);
 }
 
 struct InsertionOutcome {
@@ -260,16 +273,17 @@ void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString
     if (path.isEmpty())
         return;
     auto record = std::make_unique<SequenceData>();
-    bool read = false;
+    GenBankReadResult read;
     {
         WaitCursor wait;
-        read = ReadGenBank(*record, path.toStdString());
+        read = readGenBankFile(*record, path.toStdString());
     }
     // A record without bases (no ORIGIN, or not GenBank at all) holds nothing to insert.
     if (!read || record->bases.empty()) {
         showImportError(parent, path);
         return;
     }
+    showReadWarnings(parent, path, read.warnings);
     insertRecord(document, parent, std::move(record), QStringLiteral("Insert GenBank File"));
 }
 

@@ -162,6 +162,54 @@ TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     EXPECT_EQ(read.sequence->reserved, -5);
 }
 
+TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
+    PlasmidManager original;
+    fillRichPlasmid(original);
+    Feature gene;
+    gene.key = 63; // misc_feature, for readers that know only the key table
+    gene.keyText = "gene";
+    gene.count = 2;
+    gene.positions[0] = 100;
+    gene.positions[1] = 124;
+    gene.locationText = "join(100..109,120..124)";
+    gene.parts = {{0, 10}, {20, 5}};
+    gene.label = "AmpR";
+    gene.gene = "bla";
+    gene.locusTag = "b0001";
+    original.sequence->features.push_back(gene);
+    const std::string bytes = WritePlasmid(original);
+
+    PlasmidManager read;
+    const ReadResult result = ReadPlasmid(bytes, read);
+    ASSERT_TRUE(result) << result.description();
+    EXPECT_EQ(result.offset, bytes.size());
+    EXPECT_EQ(read.sequence->features, original.sequence->features);
+    EXPECT_EQ(WritePlasmid(read), bytes);
+
+    // The file up to the block is the file without the details: what older readers read.
+    Feature plain = gene;
+    plain.keyText.clear();
+    plain.label.clear();
+    plain.gene.clear();
+    plain.locusTag.clear();
+    plain.parts.clear();
+    original.sequence->features.back() = plain;
+    const std::string classic = WritePlasmid(original);
+    ASSERT_LT(classic.size(), bytes.size());
+    EXPECT_EQ(bytes.substr(0, classic.size()), classic);
+
+    // A block that does not fit the features is passed over: the features read as before.
+    const std::string block = bytes.substr(classic.size());
+    const std::string damaged[] = {classic + block.substr(0, block.size() - 1),
+                                   classic + block.substr(0, 30), classic + "[garbage"};
+    for (const std::string& file : damaged) {
+        PlasmidManager older;
+        const ReadResult olderResult = ReadPlasmid(file, older);
+        ASSERT_TRUE(olderResult) << olderResult.description();
+        EXPECT_EQ(older.sequence->features.back(), plain);
+    }
+}
+
 TEST(PlasmidFileRoundTrip, SequenceEdgeCases) {
     PlasmidManager noSequence;
     noSequence.InitBlank("t", 50, false);
