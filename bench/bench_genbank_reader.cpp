@@ -1,9 +1,12 @@
-// Reading a large generated GenBank record: 5 Mb of sequence and 5000 features.
+// Reading a large generated GenBank record: 5 Mb of sequence and 5000 features (coding
+// sequences with translations), side by side with the time it takes to read the file's bytes.
 //
-//   bench_genbank_reader                    run the benchmark
+//   bench_genbank_reader                    run the benchmarks
 //   bench_genbank_reader --write FILE       write the generated record (to time other readers)
 //   bench_genbank_reader --read FILE        read FILE once and print what was read
 #include "core/import/genbank_reader.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,17 +34,35 @@ std::string GenerateRecord() {
            "FEATURES             Location/Qualifiers\n"
            "     source          1.."
         << kBases << "\n                     /organism=\"synthetic construct\"\n";
+    // Features as an annotated genome has them: coding sequences with their gene, locus tag
+    // and translation, and regions with notes over two lines.
     const int step = kBases / kFeatures;
+    const char aminoAcids[] = "ACDEFGHIKLMNPQRSTVWY";
     for (int i = 0; i < kFeatures; ++i) {
         const int start = i * step + 1;
         const int end = start + step / 2;
-        if (i % 2 == 0)
-            out << "     CDS             " << start << ".." << end << "\n";
-        else
-            out << "     misc_feature    complement(" << start << ".." << end << ")\n";
-        out << "                     /product=\"protein number " << i << "\"\n"
-            << "                     /note=\"a generated feature with a note that runs on and "
-               "on\n                     over two lines\"\n";
+        if (i % 2 == 0) {
+            out << "     CDS             " << start << ".." << end << "\n"
+                << "                     /gene=\"gen" << i << "\"\n"
+                << "                     /locus_tag=\"BENCH_" << i << "\"\n"
+                << "                     /codon_start=1\n"
+                << "                     /product=\"protein number " << i << "\"\n"
+                << "                     /translation=\"M";
+            int column = 36;
+            for (int a = 1; a < (end - start + 1) / 3 - 1; ++a) {
+                if (column == 79) {
+                    out << "\n                     ";
+                    column = 21;
+                }
+                out << aminoAcids[random() % 20];
+                ++column;
+            }
+            out << "\"\n";
+        } else {
+            out << "     misc_feature    complement(" << start << ".." << end << ")\n"
+                << "                     /note=\"a generated feature with a note that runs on "
+                   "and on\n                     over two lines\"\n";
+        }
     }
     out << "ORIGIN\n";
     const char letters[] = "acgt";
@@ -70,19 +92,64 @@ const std::string& RecordFile() {
     return path;
 }
 
+std::int64_t FileBytes() {
+    return static_cast<std::int64_t>(std::filesystem::file_size(RecordFile()));
+}
+
+// The floor: the file's bytes read in blocks, nothing done with them.
+void BM_ReadBytesOnly(benchmark::State& state) {
+    std::vector<char> block(std::size_t{1} << 18);
+    for (auto _ : state) {
+        std::ifstream in(RecordFile(), std::ios::binary);
+        std::int64_t total = 0;
+        while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+            total += in.gcount();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes());
+}
+BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
+
+// The whole record: header, features and bases.
 void BM_ReadGenBank(benchmark::State& state) {
-    const std::string& path = RecordFile();
     for (auto _ : state) {
         orbicle::SequenceData data;
-        orbicle::ReadGenBank(data, path);
+        orbicle::readGenBankFile(data, RecordFile());
         benchmark::DoNotOptimize(data.bases.data());
         if (data.length() != kBases || data.features.size() != kFeatures)
             state.SkipWithError("record read wrongly");
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() * FileBytes());
 }
 BENCHMARK(BM_ReadGenBank)->Unit(benchmark::kMillisecond);
+
+// Header and bases, the feature table passed over (what the site search needs).
+void BM_ReadGenBankWithoutFeatures(benchmark::State& state) {
+    orbicle::GenBankReadOptions options;
+    options.features = false;
+    for (auto _ : state) {
+        orbicle::SequenceData data;
+        orbicle::readGenBankFile(data, RecordFile(), options);
+        benchmark::DoNotOptimize(data.bases.data());
+        if (data.length() != kBases)
+            state.SkipWithError("record read wrongly");
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes());
+}
+BENCHMARK(BM_ReadGenBankWithoutFeatures)->Unit(benchmark::kMillisecond);
+
+// The same file through the sequence readers of every format (the sequence-file command).
+void BM_ReadSequenceFile(benchmark::State& state) {
+    for (auto _ : state) {
+        const orbicle::SequenceReadResult read =
+            orbicle::ReadSequence(1, RecordFile(), 0, orbicle::seqformat::kGenBank);
+        benchmark::DoNotOptimize(read.sequence.data());
+        if (read.length != kBases)
+            state.SkipWithError("record read wrongly");
+    }
+    state.SetBytesProcessed(state.iterations() * FileBytes());
+}
+BENCHMARK(BM_ReadSequenceFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

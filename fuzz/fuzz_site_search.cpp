@@ -34,15 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     enzymes.computeTwins();
     orbicle::SequenceData sequence;
     sequence.bases = input.substr(0, bar);
-    const auto plain = orbicle::reference::findAllSitesPlain(sequence.bases, enzymes);
-    const auto expected = orbicle::reference::literalList(plain.inserted);
-    for (const orbicle::SiteSearchTuning& tuning :
-         {orbicle::SiteSearchTuning{}, orbicle::SiteSearchTuning{2, 0}}) {
-        orbicle::findAllSites(sequence, enzymes, {}, tuning);
-        std::vector<orbicle::EnzymeMatch> found;
-        sequence.matches.forEach([&](const orbicle::EnzymeMatch& m) { found.push_back(m); });
-        if (found != expected || sequence.cutCounts != plain.cutCounts)
-            __builtin_trap();
+    for (orbicle::Topology topology : {orbicle::Topology::Circular, orbicle::Topology::Linear}) {
+        const auto plain = orbicle::reference::findAllSitesPlain(sequence.bases, enzymes, topology);
+        const auto expected = orbicle::reference::literalList(plain.inserted);
+        for (const orbicle::SiteSearchTuning& tuning :
+             {orbicle::SiteSearchTuning{}, orbicle::SiteSearchTuning{2, 0}}) {
+            orbicle::findAllSites(sequence, enzymes, topology, {}, tuning);
+            std::vector<orbicle::EnzymeMatch> found;
+            sequence.matches.forEach([&](const orbicle::EnzymeMatch& m) { found.push_back(m); });
+            if (found != expected || sequence.cutCounts != plain.cutCounts)
+                __builtin_trap();
+        }
     }
     return 0;
 }

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth libwmf-bin fonts-urw-base35 python3-pil
+    xvfb xauth libwmf-bin libtiff-tools fonts-urw-base35 python3-pil
 )
 
 missing=()

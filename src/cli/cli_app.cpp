@@ -14,6 +14,13 @@ void printUsage(std::ostream& os) {
 
 } // namespace
 
+bool runsWithoutQt(const std::vector<std::string>& args) {
+    for (const CliCommand& command : allCommands())
+        if (!args.empty() && args[0] == command.name)
+            return command.withoutQt;
+    return false;
+}
+
 int runCli(const std::vector<std::string>& args, CliStreams& io) {
     if (args.empty()) {
         printUsage(io.err);

@@ -1,5 +1,7 @@
 #include "cli/cli_args.h"
 
+#include "core/model/file_io.h"
+
 #include <algorithm>
 #include <charconv>
 #include <ostream>
@@ -64,6 +66,13 @@ std::optional<std::int64_t> parseInteger(const std::string& text) {
 
 void reportFileError(std::ostream& err, const std::string& file, const std::string& reason) {
     err << "orbicle-cli: " << file << ": " << reason << '\n';
+}
+
+bool reportOutputIsInput(std::ostream& err, const std::string& input, const std::string& output) {
+    if (!isSameFile(input, output))
+        return false;
+    reportFileError(err, output, "is the input file; choose another output");
+    return true;
 }
 
 } // namespace orbicle::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@ namespace orbicle::cli {
 
 /// A small parser for "positional --flag --option value" argument lists.
 class CliArgs {
-public:
+  public:
     /// valueOptions are the options that take a value, e.g. {"-o", "--length"}.
     CliArgs(const std::vector<std::string>& args, std::vector<std::string> valueOptions);
 
@@ -23,7 +24,7 @@ public:
     /// Sets an error when an option outside `known` was given.
     bool onlyKnown(const std::vector<std::string>& known);
 
-private:
+  private:
     std::vector<std::string> valueOptions_;
     std::vector<std::string> positional_;
     std::vector<std::pair<std::string, std::string>> values_;
@@ -37,5 +38,10 @@ std::optional<std::int64_t> parseInteger(const std::string& text);
 
 /// Prints "orbicle-cli: <file>: <reason>" on the error stream.
 void reportFileError(std::ostream& err, const std::string& file, const std::string& reason);
+
+/// For a command whose output is of another kind than its input: reports and returns true when
+/// the output names the input file itself (also through another path or a link), which the
+/// command must then leave alone.
+bool reportOutputIsInput(std::ostream& err, const std::string& input, const std::string& output);
 
 } // namespace orbicle::cli

@@ -20,7 +20,13 @@ struct CliCommand {
     const char* name;
     const char* usage;
     int (*run)(const std::vector<std::string>& args, CliStreams& io);
+    /// The command reads sequence files only (no fonts, no painting), so the program spares
+    /// itself the start of Qt.
+    bool withoutQt = false;
 };
+
+/// Whether the command named by the first argument runs without a Qt application.
+bool runsWithoutQt(const std::vector<std::string>& args);
 
 /// Every subcommand, in the order `orbicle-cli --help` lists them.
 const std::vector<CliCommand>& allCommands();

@@ -57,12 +57,17 @@ bool readSequenceFile(const std::string& path, SequenceData& data) {
 
 } // namespace
 
-std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err) {
+std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err,
+                                           Topology& topology) {
     std::error_code ec;
-    if (startsWithStreamHeader(path) || !std::filesystem::is_regular_file(path, ec)) {
+    topology = Topology::Circular;
+    // Only a regular file is opened to look at; anything else goes to the plasmid reader,
+    // which refuses it with the reason.
+    if (!std::filesystem::is_regular_file(path, ec) || startsWithStreamHeader(path)) {
         PlasmidManager plasmid;
         if (!loadPlasmid(path, plasmid, err))
             return nullptr;
+        topology = plasmid.linear ? Topology::Linear : Topology::Circular;
         if (!plasmid.sequence)
             reportFileError(err, path, "the plasmid has no sequence");
         return std::move(plasmid.sequence);
@@ -98,7 +103,8 @@ bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzyme
     if (!loadEnzymeFile(enzymePath, enzymes, err))
         return false;
     plasmid.sequence->rescanNeeded = true;
-    return findAllSites(*plasmid.sequence, enzymes);
+    return findAllSites(*plasmid.sequence, enzymes,
+                        plasmid.linear ? Topology::Linear : Topology::Circular);
 }
 
 } // namespace orbicle::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/site_search.h"
 #include "core/model/read_result.h"
 
 #include <iosfwd>
@@ -25,7 +26,9 @@ ReadResult loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ost
 
 /// The sequence of a plasmid file (a file starting with the stream header ':'), or of the
 /// first entry of any readable sequence file; null after printing the error line.
-std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err);
+/// `topology` becomes the plasmid's, or circular for a sequence file (as its import makes it).
+std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err,
+                                           Topology& topology);
 
 /// Reads the plasmid and the enzyme file and runs the site search over the plasmid's
 /// sequence, printing the error line for whatever fails. A plasmid without a sequence fails.

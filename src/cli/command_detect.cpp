@@ -4,6 +4,7 @@
 #include "core/import/format_detector.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_reader.h"
+#include "core/model/file_io.h"
 
 #include <ostream>
 
@@ -16,6 +17,10 @@ int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitUsage;
     }
     const std::string& path = args.positional()[0];
+    if (const FileResult checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
+        reportFileError(io.err, path, checked.reason);
+        return kExitBadInput;
+    }
     const FormatDetection detection = DetectSequenceFormat(path);
     if (detection.error == seqerror::kCannotOpen) {
         reportFileError(io.err, path, std::string(SequenceErrorText(detection.error)));

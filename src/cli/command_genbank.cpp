@@ -3,33 +3,53 @@
 #include "cli/plasmid_json.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/genbank_tables.h"
+#include "core/model/file_io.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace orbicle::cli {
 
 namespace {
 
-Json RecordToJson(const SequenceData& data, bool withBases) {
+constexpr const char* kUsage = "usage: genbank FILE [--entry N] [--json] [--bases]";
+
+Json RangesToJson(const Feature& feature, std::int32_t sequenceLength) {
+    Json ranges = Json::array();
+    for (const FeatureRange& range : feature.ranges(sequenceLength))
+        ranges.push_back({{"first", range.first}, {"length", range.length}});
+    return ranges;
+}
+
+Json RecordToJson(const SequenceData& data, const std::vector<GenBankWarning>& warnings,
+                  bool withBases) {
     Json features = Json::array();
     for (const Feature& feature : data.features) {
         Json item = featureToJson(feature);
-        item["keyText"] = std::string(FeatureKeyText(feature.key));
+        item["keyName"] = textToJson(std::string(feature.keyName()));
         item["name"] = textToJson(feature.Name());
+        item["shortName"] = textToJson(feature.shortName());
+        item["ranges"] = RangesToJson(feature, data.length());
         features.push_back(std::move(item));
     }
+    Json messages = Json::array();
+    for (const GenBankWarning& warning : warnings)
+        messages.push_back({{"line", warning.line}, {"text", textToJson(warning.text)}});
     Json result = {{"name", textToJson(data.name)},
                    {"definition", textToJson(data.definition)},
                    {"accession", textToJson(data.accession)},
                    {"length", data.length()},
                    {"status", data.status},
-                   {"features", features}};
+                   {"features", features},
+                   {"warnings", messages}};
     if (withBases)
         result["bases"] = textToJson(data.bases);
     return result;
 }
 
-void PrintRecord(std::ostream& out, const SequenceData& data, bool withBases) {
+void PrintRecord(std::ostream& stream, const SequenceData& data, bool withBases) {
+    // One write for the whole record: thousands of features print at the speed of the disk.
+    std::ostringstream out;
     out << "name: " << data.name << "\ndefinition: " << data.definition
         << "\naccession: " << data.accession << "\nlength: " << data.length()
         << "\nfeatures: " << data.features.size() << '\n';
@@ -41,28 +61,50 @@ void PrintRecord(std::ostream& out, const SequenceData& data, bool withBases) {
             out << ".." << feature.positions[1];
         if (feature.count >= 1)
             out << (feature.complement ? ", complement]" : "]");
+        if (feature.parts.size() > 1)
+            out << "  " << feature.parts.size() << " parts";
         out << '\n';
     }
     if (withBases)
         out << data.bases << '\n';
+    stream << out.view();
 }
 
 } // namespace
 
 int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
-    CliArgs args(arguments, {});
-    if (!args.onlyKnown({"--json", "--bases"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: genbank FILE [--json] [--bases]\n";
+    CliArgs args(arguments, {"--entry"});
+    if (!args.onlyKnown({"--entry", "--json", "--bases"}) || args.positional().size() != 1) {
+        io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
         return kExitUsage;
     }
+    GenBankReadOptions options;
+    if (const auto entryText = args.value("--entry")) {
+        const auto parsed = parseInteger(*entryText);
+        if (!parsed || *parsed < 1 || *parsed > INT32_MAX) {
+            io.err << "orbicle-cli: --entry needs a number from 1\n";
+            return kExitUsage;
+        }
+        options.entry = static_cast<std::int32_t>(*parsed);
+    }
     const std::string& path = args.positional()[0];
-    SequenceData data;
-    if (!ReadGenBank(data, path)) {
-        reportFileError(io.err, path, "cannot open the file");
+    if (const FileResult checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
+        reportFileError(io.err, path, checked.reason);
         return kExitBadInput;
     }
+    SequenceData data;
+    const GenBankReadResult read = readGenBankFile(data, path, options);
+    if (!read) {
+        reportFileError(io.err, path,
+                        read.outcome.status == ReadStatus::OpenFailed
+                            ? "cannot open the file (" + read.outcome.message + ")"
+                            : read.outcome.message);
+        return kExitBadInput;
+    }
+    for (const GenBankWarning& warning : read.warnings)
+        reportFileError(io.err, path, "warning: " + warning.describe());
     if (args.flag("--json"))
-        io.out << RecordToJson(data, args.flag("--bases")).dump(2) << '\n';
+        io.out << RecordToJson(data, read.warnings, args.flag("--bases")).dump(2) << '\n';
     else
         PrintRecord(io.out, data, args.flag("--bases"));
     return kExitOk;

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace orbicle::cli {
 
@@ -20,23 +22,45 @@ constexpr std::int32_t kMaxLoadedLength = 60000;
 
 enum class ImportOutcome { Ok, Unreadable, TooLong, BadEntry };
 
-ImportOutcome ReadRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
+struct ImportRead {
+    ImportOutcome outcome = ImportOutcome::Unreadable;
+    std::string reason;                   ///< for a refused entry
+    std::vector<GenBankWarning> warnings; ///< what the GenBank reader put right
+};
+
+ImportRead ReadGenBankRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
+    GenBankReadOptions options;
+    options.entry = entry;
+    GenBankReadResult read = readGenBankFile(data, path, options);
+    ImportRead result;
+    result.warnings = std::move(read.warnings);
+    if (!read && read.outcome.status == ReadStatus::BadContent) {
+        result.outcome = ImportOutcome::BadEntry;
+        result.reason = read.outcome.message;
+    } else if (read && data.length() > 0) {
+        result.outcome = ImportOutcome::Ok;
+    }
+    return result;
+}
+
+ImportRead ReadRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
     const FormatDetection detection = DetectSequenceFormat(path);
     if (detection.error != seqerror::kNone)
-        return ImportOutcome::Unreadable;
+        return {};
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
-        return ReadGenBank(data, path) && data.length() > 0 ? ImportOutcome::Ok
-                                                            : ImportOutcome::Unreadable;
+        return ReadGenBankRecord(path, entry, data);
     SequenceLoader loader;
     if (loader.Open(path) < 1)
-        return ImportOutcome::Unreadable;
+        return {};
     if (entry > loader.entryCount)
-        return ImportOutcome::BadEntry;
+        return {ImportOutcome::BadEntry, "no entry " + std::to_string(entry), {}};
     if (!loader.Load(entry))
-        return ImportOutcome::Unreadable;
+        return {};
     if (loader.length > kMaxLoadedLength)
-        return ImportOutcome::TooLong;
-    return FromLoader(data, loader) ? ImportOutcome::Ok : ImportOutcome::Unreadable;
+        return {ImportOutcome::TooLong, {}, {}};
+    if (!FromLoader(data, loader))
+        return {};
+    return {ImportOutcome::Ok, {}, {}};
 }
 
 } // namespace
@@ -60,14 +84,17 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::string& path = args.positional()[0];
     auto data = std::make_unique<SequenceData>();
-    switch (ReadRecord(path, static_cast<std::int16_t>(entry), *data)) {
+    const ImportRead read = ReadRecord(path, static_cast<std::int16_t>(entry), *data);
+    for (const GenBankWarning& warning : read.warnings)
+        reportFileError(io.err, path, "warning: " + warning.describe());
+    switch (read.outcome) {
     case ImportOutcome::Ok:
         break;
     case ImportOutcome::TooLong:
         reportFileError(io.err, path, "The sequence you wish to load is too long for Orbicle");
         return kExitBadInput;
     case ImportOutcome::BadEntry:
-        reportFileError(io.err, path, "no entry " + std::to_string(entry));
+        reportFileError(io.err, path, read.reason);
         return kExitBadInput;
     case ImportOutcome::Unreadable:
         reportFileError(io.err, path, "An error occurred while attempting to import file " + path);

@@ -2,11 +2,13 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_enzyme_file.h"
 #include "core/analysis/enzyme_list.h"
+#include "core/analysis/enzyme_names.h"
 #include "core/analysis/enzyme_selection.h"
 #include "core/analysis/site_labelling.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -70,26 +72,26 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
                            plasmid, enzymes, io.err))
         return kExitBadInput;
 
-    // The rows the selection dialog would have selected, in list order.
+    // The enzymes (by name: an enzyme may have an entry per strand) the selection dialog
+    // would have selected.
+    const EnzymeNames enzymeNames(enzymes);
     std::vector<std::int32_t> selected;
     if (bounds) {
-        selected = enzymesWithCuts(plasmid.sequence->cutCounts, *bounds);
+        selected = enzymesWithCuts(enzymeNames.cutsPerName(plasmid.sequence->cutCounts), *bounds);
     } else {
         for (const std::string& name : splitNames(*names)) {
-            const std::size_t before = selected.size();
-            for (std::size_t i = 0; i < enzymes.count(); ++i)
-                if (enzymes.at(i).name == name)
-                    selected.push_back(std::int32_t(i));
-            if (selected.size() == before) {
+            const std::optional<std::size_t> found = enzymeNames.find(name);
+            if (!found) {
                 io.err << "orbicle-cli: no enzyme named '" << name << "' in the enzyme list\n";
                 return kExitUsage;
             }
+            selected.push_back(std::int32_t(*found));
         }
         std::sort(selected.begin(), selected.end());
         selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     }
     const std::size_t objectsBefore = plasmid.ObjectCount();
-    labelSites(plasmid, enzymes, orderChosenEnzymes(enzymes, selected));
+    labelSites(plasmid, enzymes, orderChosenEnzymes(enzymes, enzymeNames.entriesOf(selected)));
     std::string error;
     if (!WritePlasmidFile(*output, plasmid, error)) {
         reportFileError(io.err, *output, error);

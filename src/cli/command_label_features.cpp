@@ -5,6 +5,7 @@
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -16,41 +17,37 @@ namespace {
 
 constexpr const char* kUsage = "usage: label IN.pls -o OUT.pls --features all|KEY[,KEY...]";
 
-// Feature keys are named as in the feature-key table of the GenBank reader ("CDS", "promoter").
-std::optional<std::int32_t> lookUpFeatureKey(const std::string& text) {
-    for (std::size_t i = 0; i < kFeatureKeys.size(); ++i)
-        if (kFeatureKeys[i].word == text)
-            return static_cast<std::int32_t>(i);
-    return std::nullopt;
-}
-
-/// The feature keys a --features value names; nullopt for "all". Sets `unknown` to the
-/// first key text that names no key.
-std::optional<std::set<std::int32_t>> parseFeatureKeys(const std::string& value,
-                                                       std::optional<std::string>& unknown) {
+/// The feature key names a --features value lists; nullopt for "all".
+std::optional<std::set<std::string>> parseFeatureKeys(const std::string& value) {
     if (value == "all")
         return std::nullopt;
-    std::set<std::int32_t> keys;
+    std::set<std::string> keys;
     std::istringstream list(value);
     std::string text;
-    while (std::getline(list, text, ',')) {
-        const std::optional<std::int32_t> key = lookUpFeatureKey(text);
-        if (!key) {
-            unknown = text;
-            return keys;
-        }
-        keys.insert(*key);
-    }
-    if (keys.empty())
-        unknown = value;
+    while (std::getline(list, text, ','))
+        keys.insert(text);
     return keys;
 }
 
+/// A key name that is neither in the feature key table ("CDS", "promoter") nor the key of any
+/// of the features ("gene", "regulatory"), or empty when all are known.
+std::optional<std::string> unknownKey(const std::set<std::string>& keys,
+                                      const std::vector<Feature>& features) {
+    for (const std::string& key : keys) {
+        const bool inTable = FindFeatureKey(key) >= 0;
+        const bool onFeature = std::any_of(features.begin(), features.end(),
+                                           [&](const Feature& f) { return f.keyName() == key; });
+        if (!inTable && !onFeature)
+            return key;
+    }
+    return std::nullopt;
+}
+
 std::vector<Feature> chosenFeatures(const SequenceData& sequence,
-                                    const std::optional<std::set<std::int32_t>>& keys) {
+                                    const std::optional<std::set<std::string>>& keys) {
     std::vector<Feature> chosen;
     for (const Feature& feature : sequence.features)
-        if (!keys || keys->contains(feature.key))
+        if (!keys || keys->contains(std::string(feature.keyName())))
             chosen.push_back(feature);
     return chosen;
 }
@@ -66,16 +63,23 @@ int runLabelFeatures(const std::vector<std::string>& arguments, CliStreams& io) 
         io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
         return kExitUsage;
     }
-    std::optional<std::string> unknownKey;
-    const auto keys = parseFeatureKeys(*featureList, unknownKey);
-    if (unknownKey) {
-        io.err << "orbicle-cli: unknown feature key '" << *unknownKey << "'\n";
+    const auto keys = parseFeatureKeys(*featureList);
+    if (keys && keys->empty()) {
+        io.err << "orbicle-cli: unknown feature key '" << *featureList << "'\n";
         return kExitUsage;
     }
     const std::string& input = args.positional()[0];
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
+    const std::vector<Feature> none;
+    const auto unknown =
+        keys ? unknownKey(*keys, plasmid.sequence ? plasmid.sequence->features : none)
+             : std::nullopt;
+    if (unknown) {
+        io.err << "orbicle-cli: unknown feature key '" << *unknown << "'\n";
+        return kExitUsage;
+    }
     // A plasmid without a sequence has no features: it is written back unchanged.
     if (plasmid.sequence && plasmid.length > 0)
         plasmid.LabelFeatures(chosenFeatures(*plasmid.sequence, keys));

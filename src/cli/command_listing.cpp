@@ -2,8 +2,8 @@
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
 #include "core/analysis/sequence_listing_layout.h"
+#include "core/model/file_io.h"
 
-#include <fstream>
 #include <ostream>
 
 namespace orbicle::cli {
@@ -21,20 +21,20 @@ int runListing(const std::vector<std::string>& arguments, CliStreams& io) {
                << '\n';
         return kExitUsage;
     }
+    const std::string& input = args.positional()[0];
+    const auto output = args.value("-o");
+    if (output && reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
     PlasmidManager plasmid;
-    if (!loadPlasmid(args.positional()[0], plasmid, io.err))
+    if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
     const std::string text = SequenceListingLayout(plasmid).plainText();
-    const auto output = args.value("-o");
     if (!output) {
         io.out << text;
         return kExitOk;
     }
-    std::ofstream file(*output, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) {
-        reportFileError(io.err, *output, "cannot be written");
+    if (const FileResult written = writeFileSafely(*output, text); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     return kExitOk;

@@ -4,6 +4,7 @@
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
 #include "core/model/global_options.h"
+#include "core/model/safe_file_writer.h"
 #include "render/digest_report_painter.h"
 #include "render/listing_report_painter.h"
 #include "render/map_picture.h"
@@ -13,7 +14,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -31,15 +36,42 @@ int usageError(CliStreams& io, const std::string& message) {
 
 /// Prints onto Letter paper with half-inch margins at 600 dots per inch, as a PDF file.
 /// Returns the number of pages `print` put on the device.
-int printToPdf(const std::string& output, const QString& title,
+int printToPdf(const std::string& path, const QString& title,
                const std::function<int(QPagedPaintDevice&)>& print) {
-    QPdfWriter writer(QString::fromStdString(output));
+    QPdfWriter writer(QString::fromStdString(path));
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
     writer.setResolution(600);
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Orbicle"));
     return print(writer);
+}
+
+/// The printing system does not report a failed write, so the PDF counts as complete only when
+/// it ends with its end-of-file marker.
+bool endsWithPdfEofMarker(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+    constexpr std::streamoff kTail = 32;
+    if (size < kTail)
+        return false;
+    std::string tail(kTail, '\0');
+    in.seekg(size - kTail);
+    in.read(tail.data(), kTail);
+    return in && tail.find("%%EOF") != std::string::npos;
+}
+
+FileResult commitPrintedPdf(SafeFileWriter& file, const std::string& output) {
+    if (!endsWithPdfEofMarker(file.temporaryPath())) {
+        std::error_code error;
+        const auto space = std::filesystem::space(file.temporaryPath(), error);
+        file.discard();
+        if (!error && space.available == 0)
+            return FileResult::systemFailure(FileStatus::WriteFailed, output, ENOSPC);
+        return FileResult::failure(FileStatus::WriteFailed, output,
+                                   "the printed file was not written completely");
+    }
+    return file.commit();
 }
 
 } // namespace
@@ -59,9 +91,11 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     if (QFileInfo(QString::fromStdString(*output)).suffix().compare("pdf", Qt::CaseInsensitive) !=
         0)
         return usageError(io, *output + ": the output must end in .pdf");
+    const std::string& input = args.positional()[0];
+    if (reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
 
     QtApplicationScope application;
-    const std::string& input = args.positional()[0];
     PlasmidManager plasmid;
     plasmid.SetMeasurer(&screenMeasurer());
     if (!loadPlasmid(input, plasmid, io.err))
@@ -69,30 +103,39 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     // The document title the program would show: the file's name.
     const QString title = QFileInfo(QString::fromStdString(input)).fileName();
 
+    SafeFileWriter file(*output);
+    if (const FileResult opened = file.open(); !opened) {
+        reportFileError(io.err, *output, opened.reason);
+        return kExitBadInput;
+    }
     int pages = 0;
     if (view == "map") {
         const MapPrintout printout(plasmid, {*style, GlobalOptions::current().geometricArcs},
                                    screenMeasurer());
-        pages = printToPdf(*output, title, [&printout](QPagedPaintDevice& device) {
+        pages = printToPdf(file.temporaryPath(), title, [&printout](QPagedPaintDevice& device) {
             return printout.printTo(device);
         });
     } else if (view == "digest") {
         DigestReportPainter digest;
         digest.setDocumentTitle(title);
         digest.rebuild(plasmid);
-        pages = printToPdf(*output, title,
+        pages = printToPdf(file.temporaryPath(), title,
                            [&digest](QPagedPaintDevice& device) { return digest.printTo(device); });
     } else {
         ListingReportPainter listing;
         listing.setDocumentTitle(title);
         listing.rebuild(plasmid);
-        pages = printToPdf(*output, title, [&listing](QPagedPaintDevice& device) {
+        pages = printToPdf(file.temporaryPath(), title, [&listing](QPagedPaintDevice& device) {
             return listing.printTo(device);
         });
     }
     if (pages == 0) {
         // A digest of a plasmid without sequence lists nothing, so there is no page.
         reportFileError(io.err, *output, view == "map" ? "cannot be written" : "nothing to print");
+        return kExitBadInput;
+    }
+    if (const FileResult written = commitPrintedPdf(file, *output); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     if (args.flag("--json")) {

@@ -1,11 +1,13 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_json.h"
+#include "core/import/format_detector.h"
 #include "core/import/sequence_format.h"
-#include "core/import/sequence_loader.h"
+#include "core/import/sequence_reader.h"
 
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace orbicle::cli {
 
@@ -13,10 +15,10 @@ namespace {
 
 constexpr std::size_t kFastaWidth = 60;
 
-/// Opens a sequence file and loads the wanted entry, printing the error line when it fails.
-/// Returns the exit code.
-int loadSequenceEntry(const std::string& path, const std::optional<std::string>& entryText,
-                      SequenceLoader& loader, std::ostream& err) {
+/// Reads the wanted entry of a sequence file in one pass, printing the error line when it
+/// fails. Returns the exit code.
+int readSequenceEntry(const std::string& path, const std::optional<std::string>& entryText,
+                      SequenceReadResult& read, std::ostream& err) {
     std::int64_t entry = 1;
     if (entryText) {
         const auto parsed = parseInteger(*entryText);
@@ -26,31 +28,46 @@ int loadSequenceEntry(const std::string& path, const std::optional<std::string>&
         }
         entry = *parsed;
     }
-    const std::int16_t format = loader.Open(path);
-    if (format < 1) {
-        const std::string reason = loader.error == seqerror::kCannotOpen
-                                       ? std::string(SequenceErrorText(loader.error))
-                                       : "not a readable sequence file";
-        reportFileError(err, path, reason);
+    const FormatDetection detection = DetectSequenceFormat(path);
+    if (detection.error == seqerror::kCannotOpen) {
+        reportFileError(err, path, std::string(SequenceErrorText(detection.error)));
         return kExitBadInput;
     }
-    if (entry > loader.entryCount) {
+    const bool readable = detection.error == seqerror::kNone &&
+                          detection.format != seqformat::kAsn1 &&
+                          detection.format != seqformat::kUnknown;
+    if (readable)
+        read = ReadSequence(static_cast<int>(entry), path, detection.skipLines, detection.format);
+    // A read that ends before the wanted entry has counted every entry of the file.
+    if (!readable || read.entryCount < 1 || !IsReadableSequenceFormat(detection.format)) {
+        reportFileError(err, path, "not a readable sequence file");
+        return kExitBadInput;
+    }
+    if (entry > read.entryCount) {
         reportFileError(err, path,
                         "no entry " + std::to_string(entry) + " (the file holds " +
-                            std::to_string(loader.entryCount) + ")");
+                            std::to_string(read.entryCount) + ")");
         return kExitBadInput;
     }
-    if (!loader.Load(static_cast<std::int16_t>(entry))) {
+    if (!read.hasSequence || read.error != seqerror::kNone || read.length == 0) {
         reportFileError(err, path, "entry " + std::to_string(entry) + " holds no sequence");
         return kExitBadInput;
     }
     return kExitOk;
 }
 
-void PrintFasta(std::ostream& out, const SequenceLoader& loader) {
-    out << '>' << loader.name << '\n';
-    for (std::size_t at = 0; at < loader.sequence.size(); at += kFastaWidth)
-        out << loader.sequence.substr(at, kFastaWidth) << '\n';
+void PrintFasta(std::ostream& out, const SequenceReadResult& read) {
+    const std::string_view sequence = read.sequence;
+    std::string text;
+    text.reserve(read.name.size() + 2 + sequence.size() + sequence.size() / kFastaWidth + 1);
+    text += '>';
+    text += read.name;
+    text += '\n';
+    for (std::size_t at = 0; at < sequence.size(); at += kFastaWidth) {
+        text += sequence.substr(at, kFastaWidth);
+        text += '\n';
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 } // namespace
@@ -62,18 +79,17 @@ int runRead(const std::vector<std::string>& arguments, CliStreams& io) {
                << (args.ok() ? "usage: read FILE [--entry N] [--json]" : args.error()) << '\n';
         return kExitUsage;
     }
-    SequenceLoader loader;
-    const int status =
-        loadSequenceEntry(args.positional()[0], args.value("--entry"), loader, io.err);
+    SequenceReadResult read;
+    const int status = readSequenceEntry(args.positional()[0], args.value("--entry"), read, io.err);
     if (status != kExitOk)
         return status;
     if (args.flag("--json")) {
-        const Json result = {{"name", textToJson(loader.name)},
-                             {"length", loader.length},
-                             {"sequence", textToJson(loader.sequence)}};
+        const Json result = {{"name", textToJson(read.name)},
+                             {"length", read.length},
+                             {"sequence", textToJson(read.sequence)}};
         io.out << result.dump(2) << '\n';
     } else {
-        PrintFasta(io.out, loader);
+        PrintFasta(io.out, read);
     }
     return kExitOk;
 }

@@ -76,15 +76,17 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
         size = *parsed;
     }
 
-    QtApplicationScope gui;
     const std::string& input = args.positional()[0];
+    if (reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
+    QtApplicationScope gui;
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    std::string error;
     const MapDrawOptions options{*style, GlobalOptions::current().geometricArcs};
-    if (!writeMapFile(plasmid, *output, *format, size, options, error)) {
-        reportFileError(io.err, *output, error);
+    const FileResult written = writeMapFile(plasmid, *output, *format, size, options);
+    if (!written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     if (args.flag("--json")) {

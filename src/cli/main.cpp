@@ -19,9 +19,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessageHandler);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    orbicle::cli::CliStreams io{std::cout, std::cerr};
+    if (orbicle::cli::runsWithoutQt(args))
+        return orbicle::cli::runCli(args, io);
     // Painting and printing need no widgets: a plain GUI application does.
     QGuiApplication app(argc, argv);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    orbicle::cli::CliStreams io{std::cout, std::cerr};
     return orbicle::cli::runCli(args, io);
 }

@@ -109,6 +109,9 @@ Json featureToJson(const Feature& feature) {
     json positions = json::array();
     for (std::uint32_t i = 0; i < feature.count && i < Feature::kMaxPositions; ++i)
         positions.push_back(feature.positions[i]);
+    json parts = json::array();
+    for (const FeaturePart& part : feature.parts)
+        parts.push_back({{"offset", part.offset}, {"length", part.length}});
     return {{"key", feature.key},
             {"count", feature.count},
             {"positions", positions},
@@ -116,7 +119,12 @@ Json featureToJson(const Feature& feature) {
             {"product", textToJson(feature.product)},
             {"standardName", textToJson(feature.standardName)},
             {"note", textToJson(feature.note)},
-            {"locationText", textToJson(feature.locationText)}};
+            {"locationText", textToJson(feature.locationText)},
+            {"keyText", textToJson(feature.keyText)},
+            {"label", textToJson(feature.label)},
+            {"gene", textToJson(feature.gene)},
+            {"locusTag", textToJson(feature.locusTag)},
+            {"parts", parts}};
 }
 
 Json sequenceToJson(const SequenceData& sequence, bool withBases) {

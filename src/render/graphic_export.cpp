@@ -7,7 +7,6 @@
 #include "core/export/pcx_writer.h"
 #include "core/export/placeable_metafile.h"
 #include "core/export/tiff_writer.h"
-#include "core/export/xgraph_error.h"
 #include "core/map/map_extent.h"
 #include "core/map/map_layout_engine.h"
 #include "core/map/map_layout_renderer.h"
@@ -20,7 +19,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace orbicle {
 
@@ -40,7 +38,8 @@ std::string lowerExtension(const std::string& path) {
     return extension;
 }
 
-bool writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path, GraphicFormat format) {
+FileResult writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path,
+                           GraphicFormat format) {
     switch (format) {
     case GraphicFormat::Gif:
         return writeGifFile(bitmap, path, kExportComment);
@@ -51,11 +50,12 @@ bool writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path, Graph
     case GraphicFormat::Metafile:
         break;
     }
-    return false;
+    return FileResult::failure(FileStatus::Refused, path, "not a bitmap format");
 }
 
-bool writeGraphicFile(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
-                      const ExportImageSize& size, const MapDrawOptions& options) {
+FileResult writeGraphicFile(const PlasmidManager& plasmid, const std::string& path,
+                            GraphicFormat format, const ExportImageSize& size,
+                            const MapDrawOptions& options) {
     if (format == GraphicFormat::Metafile) {
         const MapMetafile metafile = recordMapMetafile(plasmid, options);
         return writePlaceableMetafileFile(path, metafile.bounds, metafile.bytes);
@@ -147,26 +147,14 @@ MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOption
     return {extent, canvas.metafileBytes()};
 }
 
-bool exportGraphic(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
-                   const ExportImageSize& size, const MapDrawOptions& options, std::string& error) {
+FileResult exportGraphic(const PlasmidManager& plasmid, const std::string& path,
+                         GraphicFormat format, const ExportImageSize& size,
+                         const MapDrawOptions& options) {
     if (format != GraphicFormat::Metafile) {
-        if (const auto rangeError = size.rangeError()) {
-            error = *rangeError;
-            return false;
-        }
+        if (const auto rangeError = size.rangeError())
+            return FileResult::failure(FileStatus::Refused, path, *rangeError);
     }
-    bool written = false;
-    try {
-        written = writeGraphicFile(plasmid, path, format, size, options);
-    } catch (const XGraphError&) {
-        // Only a partial file of our own goes; a device or the like named as target stays.
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(path, ignored))
-            std::filesystem::remove(path, ignored);
-    }
-    if (!written)
-        error = kExportCreateFileError;
-    return written;
+    return writeGraphicFile(plasmid, path, format, size, options);
 }
 
 } // namespace orbicle

@@ -2,6 +2,7 @@
 
 #include "core/export/export_image_size.h"
 #include "core/export/indexed_bitmap.h"
+#include "core/model/file_result.h"
 #include "core/model/geometry_types.h"
 #include "render/map_draw_options.h"
 
@@ -58,10 +59,11 @@ struct MapMetafile {
 /// name outside its band (metafile text is not turned).
 MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOptions& options);
 
-/// Exports the map to the file. The size applies to the bitmap formats and must be in range.
-/// On failure returns false with the message to show in `error` (the range message, or
-/// kExportCreateFileError); a partly written file is then removed.
-bool exportGraphic(const PlasmidManager& plasmid, const std::string& path, GraphicFormat format,
-                   const ExportImageSize& size, const MapDrawOptions& options, std::string& error);
+/// Exports the map to the file, which is replaced completely or not at all. The size applies
+/// to the bitmap formats and must be in range. A failure carries the range message, or the
+/// reason the file could not be written (the program shows it after kExportCreateFileError).
+FileResult exportGraphic(const PlasmidManager& plasmid, const std::string& path,
+                         GraphicFormat format, const ExportImageSize& size,
+                         const MapDrawOptions& options);
 
 } // namespace orbicle

@@ -2,15 +2,16 @@
 
 #include "core/map/map_extent.h"
 #include "core/map/map_renderer.h"
+#include "core/model/file_io.h"
 #include "core/model/plasmid_manager.h"
 #include "render/device_mapping.h"
 #include "render/qt_painter_canvas.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
@@ -32,13 +33,13 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-bool writePng(const PlasmidManager& plasmid, QSaveFile& file, QSize size,
+bool writePng(const PlasmidManager& plasmid, QIODevice& file, QSize size,
               const MapDrawOptions& options) {
     const QImage image = renderMapImage(plasmid, size, options);
     return image.save(&file, "PNG");
 }
 
-bool writeSvg(const PlasmidManager& plasmid, QSaveFile& file, QSize size,
+bool writeSvg(const PlasmidManager& plasmid, QIODevice& file, QSize size,
               const MapDrawOptions& options) {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -54,7 +55,7 @@ bool writeSvg(const PlasmidManager& plasmid, QSaveFile& file, QSize size,
     return painter.end();
 }
 
-bool writePdf(const PlasmidManager& plasmid, QSaveFile& file, QSize size,
+bool writePdf(const PlasmidManager& plasmid, QIODevice& file, QSize size,
               const MapDrawOptions& options) {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
@@ -116,13 +117,11 @@ QImage renderMapImage(const PlasmidManager& plasmid, QSize size, const MapDrawOp
     return image;
 }
 
-bool writeMapFile(const PlasmidManager& plasmid, const std::string& path, MapFileFormat format,
-                  QSize size, const MapDrawOptions& options, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
+std::optional<QByteArray> encodeMapFile(const PlasmidManager& plasmid, MapFileFormat format,
+                                        QSize size, const MapDrawOptions& options) {
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     bool drawn = false;
     switch (format) {
     case MapFileFormat::Png:
@@ -135,16 +134,19 @@ bool writeMapFile(const PlasmidManager& plasmid, const std::string& path, MapFil
         drawn = writePdf(plasmid, file, size, options);
         break;
     }
-    if (!drawn) {
-        file.cancelWriting();
-        error = "the map could not be drawn into the file";
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    file.close();
+    if (!drawn)
+        return std::nullopt;
+    return bytes;
+}
+
+FileResult writeMapFile(const PlasmidManager& plasmid, const std::string& path,
+                        MapFileFormat format, QSize size, const MapDrawOptions& options) {
+    const std::optional<QByteArray> bytes = encodeMapFile(plasmid, format, size, options);
+    if (!bytes)
+        return FileResult::failure(FileStatus::WriteFailed, path,
+                                   "the map could not be drawn into the file");
+    return writeFileSafely(path, std::string_view(bytes->constData(), std::size_t(bytes->size())));
 }
 
 } // namespace orbicle

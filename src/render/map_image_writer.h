@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/model/file_result.h"
 #include "render/map_picture.h"
 
+#include <QByteArray>
 #include <QSize>
 #include <optional>
 #include <string>
@@ -30,10 +32,14 @@ void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize
 /// The map as an image of the given size.
 QImage renderMapImage(const PlasmidManager& plasmid, QSize size, const MapDrawOptions& options);
 
-/// Writes the map as PNG (size in pixels), SVG (size in pixels) or PDF (a page of size in
-/// points). The file is replaced only when it was written completely. On failure returns false
-/// and says why in `error`.
-bool writeMapFile(const PlasmidManager& plasmid, const std::string& path, MapFileFormat format,
-                  QSize size, const MapDrawOptions& options, std::string& error);
+/// The map file's bytes: PNG (size in pixels), SVG (size in pixels) or PDF (a page of size in
+/// points); nullopt when it could not be drawn.
+std::optional<QByteArray> encodeMapFile(const PlasmidManager& plasmid, MapFileFormat format,
+                                        QSize size, const MapDrawOptions& options);
+
+/// Writes the map file through a SafeFileWriter: the file is replaced completely or not at
+/// all, and a failure says why.
+FileResult writeMapFile(const PlasmidManager& plasmid, const std::string& path,
+                        MapFileFormat format, QSize size, const MapDrawOptions& options);
 
 } // namespace orbicle

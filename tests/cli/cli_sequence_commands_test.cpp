@@ -2,6 +2,7 @@
 #include "cli/cli_command.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -65,7 +66,7 @@ TEST(CliDetect, JsonGivesFormatSkipLinesErrorAndNames) {
 TEST(CliDetect, MissingFileAndUsage) {
     const SeqRun missing = runSeq({"detect", "/nonexistent/x.seq"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "orbicle-cli: /nonexistent/x.seq: cannot open the file\n");
+    EXPECT_EQ(missing.err, "orbicle-cli: /nonexistent/x.seq: No such file or directory\n");
     EXPECT_EQ(runSeq({"detect"}).status, 1);
     EXPECT_EQ(runSeq({"detect", "a", "--bogus"}).status, 1);
 }
@@ -96,21 +97,40 @@ TEST(CliRead, RefusesWhatCannotBeRead) {
 TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
     const SeqRun run = runSeq({"genbank", fixture("genbank/pBR322.gb"), "--json", "--bases"});
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["definition"], "Cloning vector pBR322, complete sequence.");
     EXPECT_EQ(json["length"], 4361);
     EXPECT_EQ(json["status"], 1);
     EXPECT_EQ(json["bases"].get<std::string>().size(), 4361u);
-    ASSERT_EQ(json["features"].size(), 39u);
+    EXPECT_TRUE(json["warnings"].empty());
+    ASSERT_EQ(json["features"].size(), 48u);
     const auto& feature = json["features"][0];
     EXPECT_EQ(feature["key"], 56);
-    EXPECT_EQ(feature["keyText"], "misc_binding");
-    // The regulatory feature after it has a key outside the table: its note and location
-    // stay out of this feature.
+    EXPECT_EQ(feature["keyName"], "misc_binding");
     EXPECT_EQ(feature["name"], "misc_binding: Unnamed Feature");
     EXPECT_EQ(feature["positions"], nlohmann::json::array({24, 27}));
     EXPECT_TRUE(feature.contains("locationText"));
+    // The regulatory feature after it keeps its key and its note.
+    const auto& regulatory = json["features"][1];
+    EXPECT_EQ(regulatory["keyName"], "regulatory");
+    EXPECT_EQ(regulatory["keyText"], "regulatory");
+    EXPECT_EQ(regulatory["ranges"], nlohmann::json::parse(R"([{"first": 27, "length": 7}])"));
     EXPECT_EQ(runSeq({"genbank", "/nonexistent/x.gb"}).status, 2);
+}
+
+TEST(CliGenBank, EntriesAndWarnings) {
+    const SeqRun second = runSeq({"genbank", fixture("genbank/multiseq.gb"), "--entry", "2"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_NE(second.out.find("name: sequence2"), std::string::npos);
+    EXPECT_EQ(second.err, "orbicle-cli: " + fixture("genbank/multiseq.gb") +
+                              ": warning: line 8: location \"2812..915\" lies outside the "
+                              "sequence (171 bases); the feature keeps no position\n");
+    const SeqRun beyond = runSeq({"genbank", fixture("genbank/multiseq.gb"), "--entry", "5"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err, "orbicle-cli: " + fixture("genbank/multiseq.gb") +
+                              ": no entry 5 (the file holds 4)\n");
+    EXPECT_EQ(runSeq({"genbank", fixture("genbank/multiseq.gb"), "--entry", "0"}).status, 1);
 }
 
 TEST_F(CliSequenceTest, ImportGenBankKeepsHeaderAndFeatures) {
@@ -127,7 +147,53 @@ TEST_F(CliSequenceTest, ImportGenBankKeepsHeaderAndFeatures) {
               "SYNPBR322               4361 bp    DNA     circular SYN 30-SEP-2008");
     EXPECT_EQ(sequence["definition"], "Cloning vector pBR322, complete sequence.");
     EXPECT_EQ(sequence["accession"], "J01749 VERSION     J01749.1");
-    EXPECT_EQ(sequence["features"].size(), 39u);
+    EXPECT_EQ(sequence["features"].size(), 48u);
+}
+
+TEST_F(CliSequenceTest, ImportGenBankEntryNAndTheCaretVariant) {
+    const std::string out = path("entry.pls");
+    const SeqRun sixth =
+        runSeq({"import", fixture("genbank/cor6_6.gb"), "-o", out, "--entry", "6"});
+    ASSERT_EQ(sixth.status, 0) << sixth.err;
+    auto json = nlohmann::json::parse(runSeq({"dump", out, "--json"}).out);
+    EXPECT_EQ(json["length"], 497);
+    EXPECT_EQ(json["sequence"]["name"].get<std::string>().substr(0, 8), "AF297471");
+    const auto& mRNA = json["sequence"]["features"][0];
+    EXPECT_EQ(mRNA["locationText"], "join(<1..54,241..309,423..>497)");
+    EXPECT_EQ(mRNA["parts"].size(), 3u);
+
+    const SeqRun beyond =
+        runSeq({"import", fixture("genbank/cor6_6.gb"), "-o", path("none.pls"), "--entry", "7"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err,
+              "orbicle-cli: " + fixture("genbank/cor6_6.gb") + ": no entry 7 (the file holds 6)\n");
+    EXPECT_FALSE(std::filesystem::exists(path("none.pls")));
+
+    const std::string caret = path("caret.gb");
+    std::ofstream(caret) << "LOCUS       CARET 8 bp\n^^\nacgtacgt\n//\n";
+    ASSERT_EQ(runSeq({"import", caret, "-o", out}).status, 0);
+    json = nlohmann::json::parse(runSeq({"dump", out, "--json", "--bases"}).out);
+    EXPECT_EQ(json["sequence"]["bases"], "acgtacgt");
+}
+
+TEST_F(CliSequenceTest, ImportTellsWhatItPutRight) {
+    const std::string damaged = path("damaged.gb");
+    std::ofstream(damaged) << "LOCUS       D 20 bp DNA circular\nFEATURES\n"
+                              "     CDS             1..2147483648\n"
+                              "     gene            15..9999\n"
+                              "ORIGIN\n        1 acgtacgtac acgtacgtac\n//\n";
+    const std::string out = path("d.pls");
+    const SeqRun run = runSeq({"import", damaged, "-o", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string prefix = "orbicle-cli: " + damaged + ": warning: ";
+    EXPECT_EQ(run.err, prefix +
+                           "line 3: location \"1..2147483648\" cannot be read (number too large); "
+                           "the feature keeps no position\n" +
+                           prefix +
+                           "line 4: location \"15..9999\" runs past the end of the sequence; "
+                           "it is cut at the end (20 bases)\n");
+    const auto json = nlohmann::json::parse(runSeq({"dump", out, "--json"}).out);
+    EXPECT_EQ(json["sequence"]["features"][1]["positions"], nlohmann::json::array({15, 20}));
 }
 
 TEST_F(CliSequenceTest, ImportOtherFormatsThroughTheLoader) {

@@ -108,7 +108,7 @@ TEST_F(CommandExport, UnwritableFileLeavesNothingBehind) {
     const std::string out = path("missing/map.tif");
     const ExportRun run = exportMap({input_, "-o", out});
     EXPECT_EQ(run.status, kExitBadInput);
-    EXPECT_EQ(run.err, "orbicle-cli: " + out + ": An error occurred while creating the file.\n");
+    EXPECT_EQ(run.err, "orbicle-cli: " + out + ": No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(out));
 }
 

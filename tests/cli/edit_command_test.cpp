@@ -117,6 +117,9 @@ TEST_P(EditOperations, WritesTheEditedPlasmid) {
     EXPECT_EQ(std::string(out["sequence"]["bases"]).size(), std::size_t(c.length));
     EXPECT_EQ(out["linear"], c.linear);
     EXPECT_EQ(dumpedObjects(out), c.objects);
+    // The size text made with the plasmid follows its length.
+    ASSERT_EQ(out["objects"][0]["class"], "TextObject");
+    EXPECT_EQ(out["objects"][0]["text"], std::to_string(c.length) + " bp");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,6 +40,9 @@ class LabelFeaturesCommand : public ::testing::Test {
         Feature other = range;
         other.positions = {1000, 1500};
         other.complement = 0;
+        other.key = 63;
+        other.keyText = "gene";
+        other.gene = "tet";
         Feature site;
         site.positions[0] = 57;
         site.count = 1;
@@ -83,6 +86,20 @@ TEST_F(LabelFeaturesCommand, AllFeaturesBecomeArcsAndMarkers) {
     }
     EXPECT_EQ(arcs, 2);
     EXPECT_EQ(markers, 1);
+}
+
+TEST_F(LabelFeaturesCommand, KeysAreNamedAsTheFileNamesThem) {
+    const std::string input = writeInput();
+    ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "gene"}), 0) << err_.str();
+    PlasmidManager result;
+    ASSERT_TRUE(ReadPlasmidFile(path("out.pls"), result));
+    std::vector<std::string> labels;
+    for (const auto& object : result.Objects())
+        if (object->Kind() == ObjectKind::Arc)
+            labels.push_back(static_cast<const ArcObject&>(*object).text.text);
+    EXPECT_EQ(labels, std::vector<std::string>{"tet"});
+    // A key of the key table that no feature has labels nothing.
+    EXPECT_EQ(run({input, "-o", path("none.pls"), "--features", "CDS"}), 0) << err_.str();
 }
 
 TEST_F(LabelFeaturesCommand, UsageAndInputErrors) {

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace orbicle::cli {
@@ -257,6 +259,193 @@ TEST_F(CliSites, LabelChosenEnzymes) {
              "1-0", "--enzyme-file", twoAtOne});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(markerLabels(path("two-out.pls")), (std::vector<std::string>{"TspX EcoRI@4"}));
+}
+
+std::string sequenceData(const std::string& name) {
+    return std::string(ORBICLE_TEST_DATA) + "/sequences/genbank/" + name;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An independent count of restriction sites, written as a biologist would: each enzyme's
+// recognition site and its reverse complement, matched with the IUPAC codes on a circle.
+
+std::string basesOfCode(char code) {
+    switch (code) {
+    case 'R':
+        return "AG";
+    case 'Y':
+        return "CT";
+    case 'S':
+        return "CG";
+    case 'W':
+        return "AT";
+    case 'K':
+        return "GT";
+    case 'M':
+        return "AC";
+    case 'B':
+        return "CGT";
+    case 'D':
+        return "AGT";
+    case 'H':
+        return "ACT";
+    case 'V':
+        return "ACG";
+    case 'N':
+        return "ACGT";
+    default:
+        return std::string(1, code);
+    }
+}
+
+std::string reverseComplement(const std::string& site) {
+    const std::string from = "ACGTRYSWKMBDHVN";
+    const std::string to = "TGCAYRSWMKVHDBN";
+    std::string reversed;
+    for (auto c = site.rbegin(); c != site.rend(); ++c)
+        reversed += to[from.find(*c)];
+    return reversed;
+}
+
+int sitesOnCircle(const std::string& bases, const std::string& site) {
+    std::string text = bases + bases.substr(0, site.size());
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    int found = 0;
+    for (std::size_t p = 0; p < bases.size(); ++p) {
+        std::size_t k = 0;
+        while (k < site.size() && basesOfCode(site[k]).find(text[p + k]) != std::string::npos)
+            ++k;
+        found += k == site.size() ? 1 : 0;
+    }
+    return found;
+}
+
+/// Sites per enzyme name on both strands of a circular sequence, from the first pattern the
+/// enzyme list text gives for each name (the site without its cut mark and its N padding).
+std::map<std::string, int> sitesOnBothStrands(const std::string& bases,
+                                              const std::string& listText) {
+    std::istringstream tokens(listText);
+    int count = 0;
+    tokens >> count;
+    std::map<std::string, int> sites;
+    for (std::string name, pattern; count-- > 0 && tokens >> name >> pattern;) {
+        if (sites.count(name))
+            continue;
+        std::erase(pattern, '!');
+        const std::size_t first = pattern.find_first_not_of('N');
+        const std::size_t last = pattern.find_last_not_of('N');
+        const std::string site = pattern.substr(first, last - first + 1);
+        const std::string other = reverseComplement(site);
+        sites[name] =
+            sitesOnCircle(bases, site) + (other == site ? 0 : sitesOnCircle(bases, other));
+    }
+    return sites;
+}
+
+struct LabelledMarker {
+    std::string label;
+    std::int32_t position = 0;
+};
+
+std::vector<LabelledMarker> siteMarkersOf(const std::string& file) {
+    PlasmidManager plasmid;
+    EXPECT_TRUE(ReadPlasmidFile(file, plasmid));
+    std::vector<LabelledMarker> markers;
+    for (const auto& object : plasmid.Objects())
+        if (object->Kind() == ObjectKind::Marker && object->automatic) {
+            const auto& marker = static_cast<const MarkerObject&>(*object);
+            markers.push_back({marker.GetLabel(), marker.position});
+        }
+    return markers;
+}
+
+/// The digest of a plasmid file: fragment sizes add up to the length, every start and end lies
+/// inside the molecule, and there is a fragment per cut (one more on a line).
+void expectDigestAddsUp(const CliRun& digest, std::int64_t length, std::size_t cuts, bool linear) {
+    ASSERT_EQ(digest.status, 0) << digest.err;
+    const auto fragments = nlohmann::json::parse(digest.out);
+    EXPECT_EQ(fragments.size(), std::max<std::size_t>(cuts + (linear ? 1 : 0), 1));
+    std::int64_t total = 0;
+    for (const auto& f : fragments) {
+        EXPECT_GT(f["size"].get<int>(), 0) << f;
+        total += f["size"].get<int>();
+        for (const char* end : {"start", "end"}) {
+            EXPECT_GE(f[end].get<int>(), 0) << f;
+            EXPECT_LT(f[end].get<int>(), length) << f;
+        }
+    }
+    EXPECT_EQ(total, length);
+}
+
+TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
+    const std::string enzymes = enzymeFile("rebase-commercial.txt");
+    const std::string listText = readFile(enzymeData("rebase-commercial.txt"));
+    for (const char* file : {"pUC19.gb", "pBR322.gb", "pBAD30.gb",
+                             "addgene-plasmid-39296-sequence-49545.gbk", "NC_005816.gb"}) {
+        SCOPED_TRACE(file);
+        const std::string bases = genbankBases(sequenceData(file));
+        const auto length = std::int64_t(bases.size());
+        const std::map<std::string, int> expected = sitesOnBothStrands(bases, listText);
+
+        const CliRun sites = run({"sites", sequenceData(file), "--enzymes", enzymes, "--json"});
+        ASSERT_EQ(sites.status, 0) << sites.err;
+        const auto json = nlohmann::json::parse(sites.out);
+        ASSERT_EQ(json["length"], length);
+        std::map<std::string, int> counted;
+        for (const auto& n : json["names"])
+            counted[n["name"]] = n["cuts"];
+        EXPECT_EQ(counted, expected);
+        for (const auto& m : json["matches"]) {
+            EXPECT_LT(m["sitePosition"].get<int>(), length);
+            EXPECT_GE(m["cutPosition"].get<int>(), 0);
+            EXPECT_LT(m["cutPosition"].get<int>(), length);
+        }
+
+        // The single cutters labelled are the enzymes with one site on either strand, each
+        // once.
+        std::set<std::string> single;
+        for (const auto& [name, n] : expected)
+            if (n == 1)
+                single.insert(name);
+        ASSERT_EQ(run({"import", sequenceData(file), "-o", path("v.pls")}).status, 0);
+        CliRun r = run({"label", path("v.pls"), "-o", path("one.pls"), "--cuts", "1-1",
+                        "--enzyme-file", enzymes});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::multiset<std::string> labelled;
+        const std::vector<LabelledMarker> markers = siteMarkersOf(path("one.pls"));
+        for (const LabelledMarker& marker : markers) {
+            EXPECT_GE(marker.position, 0);
+            EXPECT_LT(marker.position, length) << marker.label;
+            std::istringstream words(marker.label);
+            for (std::string word; words >> word;)
+                labelled.insert(word);
+        }
+        EXPECT_EQ(std::set<std::string>(labelled.begin(), labelled.end()), single);
+        EXPECT_EQ(labelled.size(), single.size()) << "one label per enzyme";
+        expectDigestAddsUp(run({"digest", path("one.pls"), "--json"}), length, markers.size(),
+                           false);
+
+        // Opened into a line: no site runs past an end, and the fragments still add up.
+        const std::string at = std::to_string(length / 3);
+        ASSERT_EQ(run({"edit", path("v.pls"), "-o", path("line.pls"), "open", at}).status, 0);
+        r = run({"label", path("line.pls"), "-o", path("line-one.pls"), "--cuts", "1-1",
+                 "--enzyme-file", enzymes});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<LabelledMarker> lineMarkers = siteMarkersOf(path("line-one.pls"));
+        for (const LabelledMarker& marker : lineMarkers) {
+            EXPECT_GT(marker.position, 0);
+            EXPECT_LT(marker.position, length);
+        }
+        expectDigestAddsUp(run({"digest", path("line-one.pls"), "--json"}), length,
+                           lineMarkers.size(), true);
+    }
 }
 
 TEST_F(CliSites, LabelUsageErrors) {

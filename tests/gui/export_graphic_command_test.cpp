@@ -166,9 +166,52 @@ TEST_F(ExportGraphicCommandTest, FileThatCannotBeCreatedShowsTheErrorMessage) {
     runExportGraphicCommand(document, nullptr);
 
     ASSERT_TRUE(size.shown());
-    EXPECT_EQ(prompts.messages, QStringList{"An error occurred while creating the file."});
+    EXPECT_EQ(prompts.messages, QStringList{"An error occurred while creating the file.\n\n" +
+                                            target + ": No such file or directory"});
     EXPECT_EQ(prompts.captions, QStringList{"Error"});
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(ExportGraphicCommandTest, TheTypedExtensionDecidesOrTheFilterExtensionIsAdded) {
+    struct Case {
+        int filter;
+        const char* typed;
+        const char* written;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {1, "x.tif", "x.tif", QByteArray("II\x2a\x00", 4)}, // GIF chosen, TIFF named
+        {3, "y.Gif", "y.Gif", "GIF89a"},
+        {4, "z.pcx", "z.pcx", QByteArray("\x0a\x05\x01\x08", 4)},
+        {1, "map.png", "map.png.GIF", "GIF89a"}, // not an export extension: the filter's is added
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::OnModalDialog<QFileDialog> file(chooseFile(c.filter, path(c.typed)));
+        test::OnModalDialog<TImageSizeDlg> size(chooseSize("120", "100"));
+        runExportGraphicCommand(document, nullptr);
+        EXPECT_TRUE(contents(path(c.written)).startsWith(c.magic));
+    }
+    EXPECT_FALSE(QFile::exists(path("map.png"))) << "no GIF written under a PNG name";
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
+}
+
+TEST_F(ExportGraphicCommandTest, ACorrectedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
+    QFile existing(path("map.png.GIF"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep");
+    existing.close();
+    for (auto answer : {test::RecordingPrompts::Answer::No, test::RecordingPrompts::Answer::Yes}) {
+        prompts.answers = {answer};
+        test::OnModalDialog<QFileDialog> file(chooseFile(1, path("map.png")));
+        test::OnModalDialog<TImageSizeDlg> size(chooseSize("120", "100"));
+        runExportGraphicCommand(document, nullptr);
+        const bool replaced = answer == test::RecordingPrompts::Answer::Yes;
+        EXPECT_EQ(size.shown(), replaced);
+        EXPECT_EQ(contents(path("map.png.GIF")).startsWith("GIF89a"), replaced);
+    }
+    EXPECT_EQ(prompts.questions,
+              QStringList(2, "map.png.GIF already exists.\nDo you want to replace it?"));
 }
 
 TEST(ExportGraphicFrameTest, FrameOffersTheCommandForAnOpenPlasmid) {

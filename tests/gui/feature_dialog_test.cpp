@@ -104,6 +104,16 @@ TEST_F(FeatureDialogTest, ListsEveryFeatureInOrderAndHandsBackTheChosen) {
     Feature noPosition;
     noPosition.note = "text only";
     EXPECT_EQ(TFeatureDlg::rowTexts(noPosition)[1], "");
+
+    // A key outside the key table shows as the file writes it; a range across the origin as
+    // its two ends.
+    Feature gene;
+    gene.keyText = "gene";
+    gene.gene = "bla";
+    gene.count = 2;
+    gene.positions[0] = 3922;
+    gene.positions[1] = 2;
+    EXPECT_EQ(TFeatureDlg::rowTexts(gene), (QStringList{"gene", "3922-2", "gene: bla"}));
 }
 
 TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
@@ -127,11 +137,11 @@ TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
     const auto* bla = static_cast<const ArcObject*>(arcs[1]);
     EXPECT_EQ(bla->position, 100);
     EXPECT_EQ(bla->length, 101);
-    EXPECT_EQ(bla->GetLabel(), "CDS: bla");
+    EXPECT_EQ(bla->GetLabel(), "bla");
     const auto markers = objectsOf(ObjectKind::Marker);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(static_cast<const MarkerObject*>(markers[0])->position, 57);
-    EXPECT_EQ(static_cast<const MarkerObject*>(markers[0])->GetLabel(), "misc_feature: site");
+    EXPECT_EQ(static_cast<const MarkerObject*>(markers[0])->GetLabel(), "site");
     EXPECT_TRUE(document.isModified());
     EXPECT_TRUE(prompts.messages.isEmpty()) << "an overlap is dropped without a message";
 }

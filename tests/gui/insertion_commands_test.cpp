@@ -1,5 +1,6 @@
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_loader.h"
+#include "core/model/arc_object.h"
 #include "core/model/marker_object.h"
 #include "core/model/plasmid_file.h"
 #include "gui/app/command_ids.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace orbicle {
@@ -28,6 +30,12 @@ namespace {
 
 QString dataPath(const char* relative) {
     return QString::fromLatin1(ORBICLE_TEST_DATA) + "/sequences/" + relative;
+}
+
+std::unique_ptr<SequenceData> readRecord(const char* relative) {
+    auto record = std::make_unique<SequenceData>();
+    EXPECT_TRUE(ReadGenBank(*record, dataPath(relative).toStdString()));
+    return record;
 }
 
 /// Types into an edit as a user would: select what is there, then type.
@@ -119,6 +127,7 @@ TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
     SequenceData record;
     ASSERT_TRUE(ReadGenBank(record, dataPath("genbank/pUC19.gb").toStdString()));
     document.plasmid().InitBlank("pHost", 500, false);
+    const std::string before = snapshot();
     prompts.fileToOpen = dataPath("genbank/pUC19.gb");
     test::OnModalDialog<TSeqInsertDlg> insert([](TSeqInsertDlg& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Insert Sequence");
@@ -147,6 +156,33 @@ TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
         EXPECT_EQ(plasmid.sequence->features[i], raised) << i;
     }
     EXPECT_TRUE(document.isModified());
+
+    // The bases and the features they brought are one step.
+    const std::string after = snapshot();
+    document.undoStack()->undo();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(plasmid.sequence, nullptr);
+    document.undoStack()->redo();
+    EXPECT_EQ(snapshot(), after);
+}
+
+TEST_F(InsertionCommandsTest, GenBankWithDamagedLinesSaysWhatWasPutRightAndImports) {
+    prompts.fileToOpen = writeFile("damaged.gb", "LOCUS       D 20 bp DNA circular\nFEATURES\n"
+                                                 "     CDS             15..9999\n"
+                                                 "ORIGIN\n        1 acgtacgtac acgt!cgtac\n//\n");
+    insertion::insertGenBankFile(document, nullptr);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.captions[0], "Notice");
+    EXPECT_EQ(prompts.messages[0].toStdString(),
+              "Parts of " + prompts.fileToOpen.toStdString() +
+                  " could not be read as written:\n\n"
+                  "line 3: location \"15..9999\" runs past the end of the sequence; it is cut at "
+                  "the end (19 bases)\n"
+                  "line 5: characters that are no bases are left out of the sequence: \"!\"\n"
+                  "the LOCUS line gives 20 bases, the sequence holds 19");
+    ASSERT_NE(document.plasmid().sequence, nullptr);
+    EXPECT_EQ(document.plasmid().length, 19);
+    EXPECT_EQ(document.plasmid().sequence->features.at(0).positions[1], 19);
 }
 
 TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing) {
@@ -154,7 +190,7 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
     const std::string before = snapshot();
     struct Case {
         QString path;
-        void (*command)(PlasmidDocument&, QWidget*);
+        void (*command)(PlasmidDocument&, QWidget*, const QString&);
     };
     const Case cases[] = {
         {dataPath("asn1/dna.asn1"), insertion::insertSequenceFile},
@@ -168,7 +204,7 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
         prompts.messages.clear();
         prompts.captions.clear();
         prompts.fileToOpen = c.path;
-        c.command(document, nullptr);
+        c.command(document, nullptr, QString());
         EXPECT_EQ(prompts.messages,
                   QStringList{"An error occurred while attempting to import file " + c.path});
         EXPECT_EQ(prompts.captions, QStringList{"File Error"});
@@ -365,6 +401,52 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
     EXPECT_EQ(document.plasmid().length, 90);
     EXPECT_EQ(markerPositions(), std::vector<std::int32_t>{40});
     EXPECT_TRUE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable) {
+    document.plasmid().SetSequence(readRecord("genbank/pUC19.gb"), false);
+    auto arc = std::make_unique<ArcObject>(StyleText("gene"), 100, 300);
+    ArcObject* gene = arc.get();
+    document.plasmid().AppendStored(std::move(arc));
+    TPlasDrawView view(document);
+    view.setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::string before = snapshot();
+
+    // With an arc selected, one Enter deletes the arc's bases.
+    document.selectObject(gene, true);
+    {
+        test::OnModalDialog<TSeqDeleteDlg> dialog([](TSeqDeleteDlg& d) {
+            EXPECT_EQ(d.fromEdit()->text(), "100");
+            EXPECT_EQ(d.toEdit()->text(), "399");
+            QTest::keyClick(&d, Qt::Key_Return);
+        });
+        view.handleCommand(kCmDeleteRegion);
+        ASSERT_TRUE(dialog.shown());
+    }
+    EXPECT_EQ(document.plasmid().length, 2386);
+    EXPECT_EQ(document.plasmid().ObjectCount(), 2u) << "the arc went with its bases";
+    document.undoStack()->undo();
+    EXPECT_EQ(snapshot(), before);
+
+    // Without one, the dialog offers the whole sequence: one Enter deletes every base, and
+    // Undo brings all of them back.
+    document.selectObject(nullptr, true);
+    {
+        test::OnModalDialog<TSeqDeleteDlg> dialog([](TSeqDeleteDlg& d) {
+            EXPECT_EQ(d.fromEdit()->text(), "0");
+            EXPECT_EQ(d.toEdit()->text(), "2685");
+            QTest::keyClick(&d, Qt::Key_Return);
+        });
+        view.handleCommand(kCmDeleteRegion);
+    }
+    EXPECT_EQ(document.plasmid().length, 0);
+    document.undoStack()->undo();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(document.isModified());
+    document.undoStack()->redo();
+    EXPECT_EQ(document.plasmid().sequence->length(), 0);
 }
 
 TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {

@@ -2,6 +2,7 @@
 #include "core/model/arc_object.h"
 #include "core/model/global_options.h"
 #include "core/model/global_options_file.h"
+#include "core/model/plasmid_file.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/global_properties_command.h"
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace orbicle {
@@ -173,6 +175,7 @@ TEST_F(MapEditingTest, CancelledNewObjectIsNotAdded) {
 
 TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     codes.clear();
+    const std::string before = WritePlasmid(document.plasmid());
     ScriptedSheets sheets([](TPropertySheet& sheet) {
         sheet.page(0)->findChild<TRangeSpinEdit*>(QStringLiteral("813"))->spinBox()->setValue(2.0);
         return true;
@@ -183,6 +186,9 @@ TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     EXPECT_EQ(document.plasmid().options.innerRadius, 2880 - 288);
     EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
     EXPECT_TRUE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_EQ(WritePlasmid(document.plasmid()), before);
+    EXPECT_EQ(codes.back(), kNotifyPlasmidChanged) << "every view redraws after the undo too";
 }
 
 TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
@@ -192,6 +198,7 @@ TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
     ObjectBase* moved = plasmid.AddObject(std::make_unique<ArcObject>(StyleText("ori"), 1000, 100));
     ASSERT_EQ(plasmid.ObjectCount(), 4u);
     document.selectObject(moved, true);
+    const std::string before = WritePlasmid(plasmid);
     ScriptedSheets sheets([](TPropertySheet& sheet) {
         pageOf<TArcPropertyPage>(sheet)->basePair()->setText(QStringLiteral("150"));
         return true;
@@ -212,6 +219,11 @@ TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
     ASSERT_EQ(document.lastRecord()->removed.size(), 1u);
     EXPECT_EQ(document.lastRecord()->removed.front().get(), moved);
     EXPECT_TRUE(plasmid.TakeRejectedObjects().empty());
+
+    // Undo brings the arc back where it was.
+    document.undoStack()->undo();
+    EXPECT_EQ(WritePlasmid(plasmid), before);
+    EXPECT_EQ(plasmid.ObjectCount(), 4u);
 }
 
 TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {

@@ -26,7 +26,7 @@ TEST(OutlineEnzymesTest, RowsCarryPatternCountAndTheEntryWhoseSitesTheyShow) {
     SequenceData sequence;
     sequence.bases =
         std::string(20, 'T') + "GAATTC" + std::string(30, 'T') + "GAATTC" + std::string(10, 'T');
-    ASSERT_TRUE(findAllSites(sequence, list));
+    ASSERT_TRUE(findAllSites(sequence, list, Topology::Circular));
     const std::vector<OutlineEnzyme> rows = outlineEnzymes(list, sequence);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].name, "EcoRI");
@@ -36,6 +36,25 @@ TEST(OutlineEnzymesTest, RowsCarryPatternCountAndTheEntryWhoseSitesTheyShow) {
     EXPECT_EQ(rows[1].siteCount, 0);
     EXPECT_EQ(rows[2].siteCount, 2);
     EXPECT_EQ(rows[2].matchIndex, 0) << "a twin shows its twin's sites";
+}
+
+TEST(OutlineEnzymesTest, AnEnzymeListedOncePerStrandIsOneRowWithTheSitesOfBoth) {
+    EnzymeList list;
+    list.add(enzyme("BsaI", "GGTCTCN", 7));
+    list.add(enzyme("BsaI", "NNNNNGAGACC", 0));
+    list.add(enzyme("EcoRI", "GAATTC", 1));
+    SequenceData sequence;
+    sequence.bases = "AAGGTCTCAAAAAAAAAAAGAGACCAAAA";
+    ASSERT_TRUE(findAllSites(sequence, list, Topology::Circular));
+    const std::vector<OutlineEnzyme> rows = outlineEnzymes(list, sequence);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "BsaI");
+    EXPECT_EQ(rows[0].pattern, "GGTCTCN^, ^NNNNNGAGACC");
+    EXPECT_EQ(rows[0].siteCount, 2);
+    EXPECT_TRUE(rows[0].showsSitesOf(0));
+    EXPECT_TRUE(rows[0].showsSitesOf(1));
+    EXPECT_FALSE(rows[0].showsSitesOf(2));
+    EXPECT_EQ(rows[1].siteCount, 0);
 }
 
 } // namespace

@@ -131,7 +131,11 @@ TEST_F(PlasmidDocumentTest, FailedOpenShowsMessageAndKeepsThePlasmid) {
         fillFixture(document);
         const std::string before = WritePlasmid(document.plasmid());
         EXPECT_FALSE(document.open(pathOf(c.file)));
-        EXPECT_EQ(prompts.messages, QStringList{c.message});
+        // The framework's message, then the file and the reader's reason.
+        ASSERT_EQ(prompts.messages.size(), 1);
+        EXPECT_TRUE(
+            prompts.messages[0].startsWith(QStringLiteral("%1\n\n%2: ").arg(c.message, c.file)))
+            << prompts.messages[0].toStdString();
         EXPECT_EQ(prompts.captions.last(), "Orbicle 2.7");
         EXPECT_EQ(WritePlasmid(document.plasmid()), before);
         EXPECT_TRUE(document.path().isEmpty());

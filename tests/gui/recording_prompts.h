@@ -28,7 +28,9 @@ class RecordingPrompts final : public UserPrompts {
         return answer;
     }
     QString openFileName(QWidget*, const QString&, const QString&) override { return fileToOpen; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    QString saveFileName(QWidget*, const QString&, const QString&,
+                         const QString& suggested) override {
+        suggestedToSave = suggested;
         return fileToSave;
     }
 
@@ -38,6 +40,7 @@ class RecordingPrompts final : public UserPrompts {
     std::deque<Answer> answers;
     QString fileToOpen;
     QString fileToSave;
+    QString suggestedToSave;
 
   private:
     UserPrompts* previous_ = nullptr;

@@ -330,6 +330,50 @@ TEST_F(RestrictionEnzymesTest, SelectDialogFiltersByNumberOfCuts) {
     EXPECT_EQ(chosen, (std::vector<std::int32_t>{4, 0})) << "shorter sites first";
 }
 
+TEST_F(RestrictionEnzymesTest, AnEnzymeListedOncePerStrandIsOneRowInBothDialogs) {
+    EnzymeList list;
+    for (const auto& [name, pattern] :
+         {std::pair{"BsaI", "GGTCTCN^"}, {"BsaI", "^NNNNNGAGACC"}, {"EcoRI", "G^AATTC"}})
+        list.add(enzyme(name, pattern));
+    SequenceData sequence;
+    sequence.bases = "AAGGTCTCAAAAAAAAAAAGAGACCAAAAGAATTCAA"; // a BsaI site on each strand
+    ASSERT_TRUE(findAllSites(sequence, list, Topology::Circular));
+
+    std::vector<std::int32_t> chosen;
+    TEnzymeDlg select(list, sequence, chosen);
+    QTreeWidget* grid = select.grid();
+    EXPECT_EQ(columnOf(grid, 0), (QStringList{"BsaI", "EcoRI"}));
+    EXPECT_EQ(rowOf(grid, 0), (QStringList{"BsaI", "2", "GGTCTCN^, ^NNNNNGAGACC"}));
+    select.singleCutters()->click();
+    EXPECT_EQ(columnOf(grid, 0), QStringList{"EcoRI"}) << "BsaI cuts twice";
+    select.allCutters()->click();
+    selectRows(grid, {0});
+    test::clickButton(select, QDialogButtonBox::Ok);
+    EXPECT_EQ(chosen, (std::vector<std::int32_t>{0, 1})) << "both strands are labelled";
+
+    TEditEnzymeListDlg edit(list);
+    grid = edit.grid();
+    EXPECT_EQ(columnOf(grid, 1), (QStringList{"BsaI", "EcoRI"}));
+    grid->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(edit.patternEdit()->text(), "GGTCTCN^, ^NNNNNGAGACC");
+    // Fewer patterns drop an entry, more add one; each row stays one name.
+    edit.patternEdit()->setText(QStringLiteral("GGTCTC^"));
+    edit.saveButton()->click();
+    ASSERT_EQ(list.count(), 2u);
+    EXPECT_EQ(rowOf(grid, 0), (QStringList{"**", "BsaI", "GGTCTC^"}));
+    edit.patternEdit()->setText(QStringLiteral("GGTCTCN^, ^NNNNNGAGACC"));
+    edit.saveButton()->click();
+    ASSERT_EQ(list.count(), 3u);
+    EXPECT_EQ(list.at(2).site, "NNNNNGAGACC");
+    EXPECT_EQ(columnOf(grid, 1), (QStringList{"BsaI", "EcoRI"}));
+    EXPECT_EQ(edit.patternEdit()->text(), "GGTCTCN^, ^NNNNNGAGACC");
+    // Delete removes the enzyme with all its entries.
+    edit.deleteButton()->click();
+    ASSERT_EQ(list.count(), 1u);
+    EXPECT_EQ(columnOf(grid, 1), QStringList{"EcoRI"});
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 TEST_F(RestrictionEnzymesTest, CommandLabelsTheChosenSitesAndMergesMarkers) {
     TPlasDrawView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,4 +1,5 @@
 #include "core/model/arc_object.h"
+#include "core/model/plasmid_file.h"
 #include "gui/analysis/sequence_editor_layout.h"
 #include "gui/analysis/sequence_editor_search.h"
 #include "gui/analysis/sequence_editor_search_dialog.h"
@@ -20,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace orbicle {
@@ -231,6 +233,28 @@ TEST_F(SequenceEditorTest, DeleteAndBackspace) {
     key(Qt::Key_Delete);
     for (const auto& object : document.plasmid().Objects())
         EXPECT_NE(object->Kind(), ObjectKind::Arc);
+}
+
+TEST_F(SequenceEditorTest, TypingAndDeletingUndoAsWholeSteps) {
+    load(repeated("ACGTA", 20));
+    const std::string saved = WritePlasmid(document.plasmid());
+    moveTo(10);
+    QTest::keyClicks(editor, "gat");
+    const std::string typed = WritePlasmid(document.plasmid());
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Backspace);
+    select(40, 45);
+    key(Qt::Key_Delete);
+    QUndoStack& stack = *document.undoStack();
+    EXPECT_EQ(stack.count(), 3) << "typing, the two backspaces, the deleted selection";
+    EXPECT_EQ(stack.undoText(), "Delete");
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(WritePlasmid(document.plasmid()), typed);
+    stack.undo();
+    EXPECT_EQ(WritePlasmid(document.plasmid()), saved);
+    EXPECT_EQ(markerPosition(), 60);
+    EXPECT_FALSE(document.isModified());
 }
 
 TEST_F(SequenceEditorTest, CaretKeysAndShiftSelection) {

@@ -4,12 +4,14 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/command_table.h"
 #include "gui/app/document_manager.h"
+#include "gui/app/global_properties_command.h"
 #include "gui/app/help_window.h"
 #include "gui/app/new_plasmid_dialog.h"
 #include "gui/app/page_area.h"
 #include "gui/app/plasmid_app.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/plasmid_frame.h"
+#include "gui/import/outline_view.h"
 #include "recording_prompts.h"
 
 #include <QAction>
@@ -23,7 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QUndoStack>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace orbicle {
 namespace {
@@ -126,6 +131,13 @@ class FrameTest : public ::testing::Test {
             titles.append(action->text());
         return titles;
     }
+    QMenu* menu(const QString& title) const {
+        for (QAction* action : frame->menuBar()->actions())
+            if (action->text() == title)
+                return action->menu();
+        return nullptr;
+    }
+    QMdiSubWindow* activeWindow() const { return frame->mdiArea()->activeSubWindow(); }
     QStringList windowTitles() const {
         QStringList titles;
         for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
@@ -300,6 +312,237 @@ TEST(GlobalOptionsLoadTest, ConfigFolderFirstThenProgramFolder) {
     EXPECT_FALSE(TPlasmidApp::loadGlobalOptions(empty.path(), QString()));
     EXPECT_EQ(GlobalOptions::current(), GlobalOptions{}) << "defaults stay";
     GlobalOptions::current() = saved;
+}
+
+TEST_F(FrameTest, MenuAcceleratorsAreUnique) {
+    frame->openFiles({writePlasmid("pA", 3000)});
+    frame->refreshOnIdle();
+    for (const char* title : {"&File", "&Edit", "&Window"}) {
+        SCOPED_TRACE(title);
+        QMenu* entries = menu(title);
+        ASSERT_NE(entries, nullptr);
+        std::set<QChar> keys;
+        for (QAction* action : entries->actions()) {
+            const qsizetype amp = action->text().indexOf('&');
+            if (action->isSeparator() || amp < 0)
+                continue;
+            EXPECT_TRUE(keys.insert(action->text().at(amp + 1).toLower()).second)
+                << action->text().toStdString();
+        }
+    }
+    EXPECT_EQ(frame->action(kCmFilePrinterSetup)->text(), "Printer Set&up...");
+}
+
+TEST_F(FrameTest, UndoAndRedoThroughTheEditMenuAndKeys) {
+    frame->openFiles({writePlasmid("pA", 3000)});
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    PlasmidDocument* document = frame->activeDocument();
+    frame->refreshOnIdle();
+    const QList<QAction*> edit = menu("&Edit")->actions();
+    ASSERT_GE(edit.size(), 3);
+    EXPECT_EQ(edit[0], frame->action(kCmEditUndo));
+    EXPECT_EQ(edit[1], frame->action(kCmEditRedo));
+    EXPECT_FALSE(frame->commandEnabled(kCmEditUndo));
+
+    document->selectObject(document->plasmid().ObjectAt(0), true);
+    frame->runCommand(kCmDeleteItem);
+    frame->refreshOnIdle();
+    EXPECT_EQ(document->plasmid().ObjectCount(), 1u);
+    EXPECT_EQ(frame->action(kCmEditUndo)->text(), "&Undo Delete\tCtrl+Z");
+    QTest::keyClick(frame->activeView()->viewWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(document->plasmid().ObjectCount(), 2u);
+    EXPECT_FALSE(document->isModified());
+    frame->refreshOnIdle();
+    EXPECT_EQ(frame->action(kCmEditRedo)->text(), "&Redo Delete\tCtrl+Shift+Z");
+    QTest::keyClick(frame->activeView()->viewWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document->plasmid().ObjectCount(), 1u);
+    EXPECT_TRUE(document->isModified());
+}
+
+TEST_F(FrameTest, CloseAllAsksOnceForEachChangedDocument) {
+    frame->openFiles({writePlasmid("pA", 3000), writePlasmid("pB", 2000)});
+    PlasmidDocument* changed = manager.documents().front();
+    manager.createViewForCommand(*changed, kCmViewDrawing);
+    manager.createViewForCommand(*changed, kCmViewOutline);
+    ASSERT_EQ(frame->mdiArea()->subWindowList().size(), 4);
+    changed->initBlank("pChanged", 100, false);
+
+    prompts.answers = {UserPrompts::Answer::Cancel};
+    frame->runCommand(kCmCloseAll);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 4) << "cancel keeps every window";
+
+    prompts.answers = {UserPrompts::Answer::No};
+    frame->runCommand(kCmCloseAll);
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.questions.size(), 2) << "asked once more, not once per window";
+    EXPECT_TRUE(frame->mdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(manager.documents().empty());
+}
+
+TEST_F(FrameTest, ClosingWindowsOneByOneAsksAtTheLastOfAChangedDocument) {
+    frame->openFiles({writePlasmid("pA", 3000)});
+    PlasmidDocument* document = manager.documents().front();
+    manager.createViewForCommand(*document, kCmViewOutline);
+    document->initBlank("pChanged", 100, false);
+    QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+
+    // Both windows closed in one go, before either is gone: the second asks.
+    prompts.answers = {UserPrompts::Answer::Cancel};
+    windows[0]->close();
+    windows[1]->close();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.questions.size(), 1);
+    ASSERT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+
+    prompts.answers = {UserPrompts::Answer::Yes};
+    frame->mdiArea()->subWindowList().front()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(prompts.questions.size(), 2);
+    EXPECT_TRUE(manager.documents().empty());
+    PlasmidManager reread;
+    ASSERT_TRUE(ReadPlasmidFile(QDir(dir.path()).filePath("pA.pls").toStdString(), reread));
+    EXPECT_EQ(reread.length, 100) << "Yes saved the change";
+}
+
+TEST_F(FrameTest, WindowMenuListsTheWindowsAndTheKeysCycleThem) {
+    frame->openFiles({writePlasmid("pA", 3000), writePlasmid("pB", 2000)});
+    frame->runCommand(kCmViewSequenceEditor);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_EQ(frame->windowMenuEntries(),
+              (QStringList{"&1 pA.pls - Map View", "&2 pB.pls - Map View",
+                           "&3 pB.pls - Sequence Editor"}));
+    const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList();
+    ASSERT_EQ(activeWindow(), windows[2]);
+
+    // Ctrl+Tab leaves even the sequence editor, which takes Tab itself.
+    QWidget* editor = frame->activeView()->viewWidget();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(activeWindow(), windows[0]);
+    QTest::keyClick(frame->activeView()->viewWidget(), Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(activeWindow(), windows[1]);
+    frame->runCommand(kCmPreviousWindow);
+    EXPECT_EQ(activeWindow(), windows[0]);
+    frame->runCommand(kCmPreviousWindow);
+    EXPECT_EQ(activeWindow(), windows[2]);
+}
+
+TEST_F(FrameTest, NewWindowsOpenInsideTheVisibleArea) {
+    frame->resize(700, 500);
+    QApplication::processEvents();
+    frame->openFiles({writePlasmid("pA", 3000)});
+    PlasmidDocument* document = manager.documents().front();
+    for (int i = 0; i < 8; ++i)
+        manager.createViewForCommand(*document, kCmViewDrawing);
+    const QRect area = frame->mdiArea()->viewport()->rect();
+    for (QMdiSubWindow* sub : frame->mdiArea()->subWindowList())
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->geometry().width()
+            << "x" << sub->geometry().height();
+}
+
+TEST_F(FrameTest, OpenOffersToImportASequenceFile) {
+    const QString genbank = QString::fromLatin1(ORBICLE_TEST_DATA) + "/sequences/genbank/pBR322.gb";
+    prompts.fileToOpen = genbank;
+    prompts.answers = {UserPrompts::Answer::No};
+    frame->runCommand(kCmFileOpen);
+    EXPECT_EQ(prompts.questions,
+              QStringList{"pBR322.gb is not a plasmid file: it holds a sequence in GenBank "
+                          "format.\n\nImport the sequence as a new plasmid?"});
+    EXPECT_TRUE(manager.documents().empty());
+    EXPECT_TRUE(prompts.messages.isEmpty()) << "declining is no error";
+
+    prompts.answers = {UserPrompts::Answer::Yes};
+    frame->runCommand(kCmFileOpen);
+    ASSERT_EQ(manager.documents().size(), 1u);
+    PlasmidDocument* imported = manager.documents().front();
+    EXPECT_EQ(imported->plasmid().length, 4361);
+    EXPECT_FALSE(imported->plasmid().sequence->features.empty());
+    EXPECT_TRUE(imported->path().isEmpty()) << "saving never overwrites the sequence file";
+    EXPECT_TRUE(imported->isModified());
+    EXPECT_FALSE(imported->undoStack()->canUndo());
+    EXPECT_EQ(windowTitles(), QStringList{"Untitled - Map View"});
+
+    prompts.fileToSave.clear(); // the user cancels Save As, having seen the name offered
+    frame->runCommand(kCmFileSave);
+    EXPECT_TRUE(imported->isModified());
+    EXPECT_EQ(prompts.suggestedToSave,
+              QString::fromLatin1(ORBICLE_TEST_DATA) + "/sequences/genbank/pBR322.pls");
+
+    // Other formats go through the sequence-file import.
+    prompts.fileToOpen = QString::fromLatin1(ORBICLE_TEST_DATA) + "/sequences/fasta/NC_005816.fna";
+    prompts.answers = {UserPrompts::Answer::Yes};
+    frame->runCommand(kCmFileOpen);
+    ASSERT_EQ(manager.documents().size(), 2u);
+    EXPECT_EQ(manager.documents().back()->plasmid().length, 9609);
+}
+
+TEST_F(FrameTest, ReadErrorsSayWhy) {
+    const QString broken = QDir(dir.path()).filePath("broken.pls");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(":\x01\x01\x00\x00[garbage", 14);
+    file.close();
+    prompts.fileToOpen = broken;
+    frame->runCommand(kCmFileOpen);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages[0].startsWith("Document read error.\n\nbroken.pls: "))
+        << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains(" at byte ")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.questions.isEmpty()) << "a damaged plasmid is not offered for import";
+    EXPECT_TRUE(manager.documents().empty());
+}
+
+TEST_F(FrameTest, OutlineOpenedFromTheDeferringEditorShowsEachGroupOnce) {
+    frame->openFiles({writePlasmid("pA", 3000)});
+    PlasmidDocument* document = manager.documents().front();
+    // The site search that the outline brings up to date handles window events, and with
+    // them the editor's loss of focus, which ends the deferral: the outline hears of it
+    // while it is being built.
+    TPlasTreeView::setEnzymeSource([](PlasmidDocument& d) {
+        d.endDeferredUpdates();
+        return std::optional<std::vector<OutlineEnzyme>>(std::vector<OutlineEnzyme>{});
+    });
+    frame->runCommand(kCmViewSequenceEditor);
+    document->beginDeferredUpdates(frame->activeView());
+    frame->runCommand(kCmViewOutline);
+    TPlasTreeView::setEnzymeSource(nullptr);
+    auto* outline = dynamic_cast<TPlasTreeView*>(frame->activeView());
+    ASSERT_NE(outline, nullptr);
+    QStringList groups;
+    for (int i = 0; i < outline->topLevelItemCount(); ++i)
+        groups.append(outline->topLevelItem(i)->text(0));
+    EXPECT_EQ(groups, (QStringList{"Text Objects", "Marker Objects", "Arc Objects",
+                                   "Restriction Enzymes"}));
+    EXPECT_EQ(outline->topLevelItem(0)->childCount(), 2);
+}
+
+TEST(GlobalOptionsSaveTest, ConfigFolderWhenTheProgramFolderTakesNoFiles) {
+    QTemporaryDir appDir;
+    QTemporaryDir configRoot;
+    const QString config = QDir(configRoot.path()).filePath("Orbicle");
+    // A program folder below a plain file cannot be written, whoever runs the program.
+    QFile blocker(QDir(appDir.path()).filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setGlobalOptionsFolders(QDir(appDir.path()).filePath("blocker/bin"), config);
+    EXPECT_EQ(saveGlobalOptions(), QDir(config).filePath("ORBICLE.CFG"));
+    EXPECT_TRUE(QFileInfo(QDir(config).filePath("ORBICLE.CFG")).isFile());
+
+    // A writable program folder takes it while the user has no copy of their own ...
+    QTemporaryDir otherConfig;
+    setGlobalOptionsFolders(appDir.path(), otherConfig.path());
+    EXPECT_EQ(saveGlobalOptions(), QDir(appDir.path()).filePath("ORBICLE.CFG"));
+    // ... and the user's copy, once there, is the one written (it is the one read).
+    setGlobalOptionsFolders(appDir.path(), config);
+    EXPECT_EQ(saveGlobalOptions(), QDir(config).filePath("ORBICLE.CFG"));
+    setGlobalOptionsFolders(QString(), QString());
 }
 
 } // namespace

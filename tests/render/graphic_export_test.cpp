@@ -8,12 +8,11 @@
 #include "core/model/text_object.h"
 #include "render/graphic_export.h"
 #include "render/qt_text_measurer.h"
+#include "support/file_size_limit.h"
 
 #include <QImage>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <set>
-#include <sys/resource.h>
 
 namespace orbicle {
 namespace {
@@ -123,10 +122,9 @@ TEST_F(GraphicExport, BitmapFilesDecodeToTheQuantisedImage) {
     std::vector<std::filesystem::path> paths;
     for (const char* name : {"map.gif", "map.pcx", "map.tif"}) {
         paths.push_back(dir_.file(name));
-        std::string error;
-        ASSERT_TRUE(exportGraphic(plasmid_, paths.back().string(), *graphicFormatForPath(name),
-                                  size, kClassic, error))
-            << error;
+        const FileResult written = exportGraphic(plasmid_, paths.back().string(),
+                                                 *graphicFormatForPath(name), size, kClassic);
+        ASSERT_TRUE(written) << written.description();
     }
     const auto decoded = test::decodeWithPillow(paths);
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -137,9 +135,8 @@ TEST_F(GraphicExport, BitmapFilesDecodeToTheQuantisedImage) {
 
 TEST_F(GraphicExport, MetafileHasTheExtentAndReadsInWmf2svg) {
     const std::string path = dir_.file("map.wmf").string();
-    std::string error;
-    ASSERT_TRUE(exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, kClassic, error))
-        << error;
+    const FileResult written = exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, kClassic);
+    ASSERT_TRUE(written) << written.description();
     const test::Bytes wmf = test::readFileBytes(path);
     const TRect extent = mapExtent(plasmid_);
     ASSERT_GT(wmf.size(), 22u + 18u);
@@ -163,58 +160,38 @@ TEST_F(GraphicExport, MetafileHasTheExtentAndReadsInWmf2svg) {
     EXPECT_NE(text.find("ellipse"), std::string::npos);
 }
 
-TEST_F(GraphicExport, FileThatCannotBeCreatedReportsTheMessage) {
+TEST_F(GraphicExport, FileThatCannotBeCreatedReportsTheReason) {
     for (GraphicFormat format :
          {GraphicFormat::Gif, GraphicFormat::Pcx, GraphicFormat::Tiff, GraphicFormat::Metafile}) {
-        std::string error;
         const auto path = dir_.file("no_such_folder") / "map.out";
-        EXPECT_FALSE(exportGraphic(plasmid_, path.string(), format, {}, kClassic, error));
-        EXPECT_EQ(error, "An error occurred while creating the file.");
+        const FileResult written = exportGraphic(plasmid_, path.string(), format, {}, kClassic);
+        EXPECT_EQ(written.status, FileStatus::OpenFailed);
+        EXPECT_EQ(written.reason, "No such file or directory");
     }
 }
 
 TEST_F(GraphicExport, SizeOutOfRangeIsRefused) {
-    std::string error;
     const auto path = dir_.file("map.gif");
-    EXPECT_FALSE(
-        exportGraphic(plasmid_, path.string(), GraphicFormat::Gif, {2000, 480}, kClassic, error));
-    EXPECT_EQ(error, "Value is not in the range 100 to 1024.");
+    const FileResult written =
+        exportGraphic(plasmid_, path.string(), GraphicFormat::Gif, {2000, 480}, kClassic);
+    EXPECT_EQ(written.status, FileStatus::Refused);
+    EXPECT_EQ(written.reason, "Value is not in the range 100 to 1024.");
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-/// Lowers the largest file this process may write, so writes past it fail as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-TEST_F(GraphicExport, ShortWriteRemovesThePartialFile) {
+TEST_F(GraphicExport, ShortWriteKeepsThePreviousFile) {
     for (const char* name : {"map.gif", "map.pcx", "map.tif", "map.wmf"}) {
         const auto path = dir_.file(name);
-        std::string error;
-        bool written = true;
+        std::ofstream(path, std::ios::binary) << "previous";
+        FileResult written;
         {
-            FileSizeLimit limit(100);
-            written = exportGraphic(plasmid_, path.string(), *graphicFormatForPath(name), {},
-                                    kClassic, error);
+            test::FileSizeLimit limit(100);
+            written =
+                exportGraphic(plasmid_, path.string(), *graphicFormatForPath(name), {}, kClassic);
         }
-        EXPECT_FALSE(written) << name;
-        EXPECT_EQ(error, "An error occurred while creating the file.") << name;
-        EXPECT_FALSE(std::filesystem::exists(path)) << name;
+        EXPECT_EQ(written.status, FileStatus::WriteFailed) << name;
+        EXPECT_EQ(written.reason, "File too large") << name;
+        EXPECT_EQ(test::readFileBytes(path), test::toBytes("previous")) << name;
     }
 }
 

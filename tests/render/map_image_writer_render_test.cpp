@@ -81,9 +81,8 @@ TEST(MapImageWriterRender, WritesEachFormat) {
                           {"m.pdf", MapFileFormat::Pdf, "%PDF"}};
     for (const Case& c : cases) {
         const std::string path = dir.filePath(c.name).toStdString();
-        std::string error;
-        ASSERT_TRUE(writeMapFile(plasmid, path, c.format, QSize(300, 200), kClassic, error))
-            << error;
+        const FileResult written = writeMapFile(plasmid, path, c.format, QSize(300, 200), kClassic);
+        ASSERT_TRUE(written) << written.description();
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(c.magic)) << c.name;
@@ -92,10 +91,9 @@ TEST(MapImageWriterRender, WritesEachFormat) {
 
 TEST(MapImageWriterRender, UnwritablePathFailsWithAReason) {
     PlasmidManager plasmid;
-    std::string error;
-    EXPECT_FALSE(writeMapFile(plasmid, "/nonexistent-dir/map.png", MapFileFormat::Png,
-                              QSize(100, 100), kClassic, error));
-    EXPECT_FALSE(error.empty());
+    const FileResult written = writeMapFile(plasmid, "/nonexistent-dir/map.png", MapFileFormat::Png,
+                                            QSize(100, 100), kClassic);
+    EXPECT_EQ(written.reason, "No such file or directory");
 }
 
 } // namespace

@@ -12,12 +12,15 @@ class MarkerObject;
 class PlasmidManager;
 
 /// The site markers that cut: every plain marker (not an arc) made by site labelling, by
-/// cut position, ties in object order.
+/// cut position, ties in object order. A cut is the marker's position, taken modulo the
+/// length on a circular plasmid; on a linear plasmid a marker at or beyond an end cuts
+/// nothing.
 std::vector<const MarkerObject*> digestCuts(const PlasmidManager& plasmid);
 
 /// The fragments of a digest at the site markers, in cut-position order. Empty when the
 /// plasmid has no sequence; one whole fragment when nothing cuts. On a circular plasmid
-/// the last fragment runs across the origin.
+/// the last fragment runs across the origin. Starts and ends lie in 0 .. length-1 and the
+/// sizes add up to the length.
 std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid);
 
 /// The listing text of fragment `index` (counted from 0): number, size, extent and the

@@ -2,6 +2,7 @@
 
 #include "core/analysis/enzyme_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace orbicle {
@@ -59,25 +60,80 @@ EnzymeEntryCheck checkEnzymeEntry(const std::string& nameField, const std::strin
     return check;
 }
 
-std::optional<std::size_t> saveEnzymeEntry(EnzymeList& list, std::optional<std::size_t> selected,
-                                           const std::string& nameField,
-                                           const std::string& patternField, std::string& message) {
-    EnzymeEntryCheck check = checkEnzymeEntry(nameField, patternField);
+namespace {
+
+std::vector<std::string> splitPatterns(const std::string& field) {
+    std::vector<std::string> patterns;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = field.find(kPatternSeparator, start);
+        patterns.push_back(stripBlanks(field.substr(start, comma - start)));
+        if (comma == std::string::npos)
+            return patterns;
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+EnzymeEntriesCheck checkEnzymeEntries(const std::string& nameField,
+                                      const std::string& patternField) {
+    EnzymeEntriesCheck check;
+    const std::vector<std::string> patterns = splitPatterns(patternField);
+    // Each rule is applied to every pattern before the next rule, so that the messages come in
+    // the order of a single pattern's.
+    for (const char* rule : {kBlankEntryMessage, kNoCutMarkerMessage, kIllegalCharacterMessage}) {
+        for (const std::string& pattern : patterns) {
+            const EnzymeEntryCheck one = checkEnzymeEntry(nameField, pattern);
+            if (one.message == rule) {
+                check.message = rule;
+                return check;
+            }
+        }
+    }
+    for (const std::string& pattern : patterns)
+        check.entries.push_back(checkEnzymeEntry(nameField, pattern).enzyme);
+    return check;
+}
+
+std::optional<std::size_t> saveEnzymeEntries(EnzymeList& list,
+                                             const std::vector<std::int32_t>& replaced,
+                                             const std::string& nameField,
+                                             const std::string& patternField,
+                                             std::string& message) {
+    EnzymeEntriesCheck check = checkEnzymeEntries(nameField, patternField);
     message = check.message;
     if (!check)
         return std::nullopt;
-    if (selected && *selected < list.count()) {
-        Enzyme& e = list.at(*selected);
-        e.name = check.enzyme.name;
-        e.site = check.enzyme.site;
-        e.cutOffset = check.enzyme.cutOffset;
-        e.siteLength = check.enzyme.siteLength;
+    std::vector<std::size_t> slots;
+    for (std::int32_t index : replaced)
+        if (index >= 0 && std::size_t(index) < list.count())
+            slots.push_back(std::size_t(index));
+    std::sort(slots.begin(), slots.end());
+    slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+    std::optional<std::size_t> first;
+    for (std::size_t k = 0; k < check.entries.size() && k < slots.size(); ++k) {
+        Enzyme& e = list.at(slots[k]);
+        const Enzyme& typed = check.entries[k];
+        e.name = typed.name;
+        e.site = typed.site;
+        e.cutOffset = typed.cutOffset;
+        e.siteLength = typed.siteLength;
         e.userDefined = true;
-        return selected;
+        if (!first)
+            first = slots[k];
     }
-    check.enzyme.userDefined = true;
-    list.add(std::move(check.enzyme));
-    return list.count() - 1;
+    // Surplus old entries go from the back, so that the indices before them hold.
+    for (std::size_t k = slots.size(); k-- > check.entries.size();)
+        list.remove(slots[k]);
+    for (std::size_t k = slots.size(); k < check.entries.size(); ++k) {
+        Enzyme added = std::move(check.entries[k]);
+        added.userDefined = true;
+        list.add(std::move(added));
+        if (!first)
+            first = list.count() - 1;
+    }
+    return first;
 }
 
 std::int32_t findEnzymeByNamePrefix(const EnzymeList& list, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orbicle {
 
@@ -34,12 +35,32 @@ struct EnzymeEntryCheck {
 /// '^' stays in the site.
 EnzymeEntryCheck checkEnzymeEntry(const std::string& nameField, const std::string& patternField);
 
-/// Stores a checked entry as the editor's Save does: replaces the selected entry in place, or
-/// appends a new one when none is selected; either way the entry becomes user defined.
-/// Returns the index of the stored entry, or nullopt with `message` set when the check fails.
-std::optional<std::size_t> saveEnzymeEntry(EnzymeList& list, std::optional<std::size_t> selected,
-                                           const std::string& nameField,
-                                           const std::string& patternField, std::string& message);
+/// What separates the patterns of an enzyme that has one per strand in the editor's field.
+inline constexpr char kPatternSeparator = ',';
+
+/// The outcome of checking the editor's fields for an enzyme with one or more patterns.
+struct EnzymeEntriesCheck {
+    std::string message;         ///< empty when the entries are acceptable
+    std::vector<Enzyme> entries; ///< one per pattern, all with the name
+
+    explicit operator bool() const { return message.empty(); }
+};
+
+/// Checks a typed name and one or more patterns separated by commas (as the editor shows an
+/// enzyme with an entry per strand), each as checkEnzymeEntry does and in its order: a blank
+/// name or pattern first, then a pattern without '^', then an illegal letter.
+EnzymeEntriesCheck checkEnzymeEntries(const std::string& nameField,
+                                      const std::string& patternField);
+
+/// Stores checked entries as the editor's Save does: the entries `replaced` (the selected
+/// enzyme's, in list order; none for a new enzyme) are replaced in place by the typed ones,
+/// surplus old entries are deleted and surplus new ones appended; every stored entry becomes
+/// user defined. Returns the index of the first stored entry, or nullopt with `message` set
+/// when the check fails (the list is then unchanged).
+std::optional<std::size_t> saveEnzymeEntries(EnzymeList& list,
+                                             const std::vector<std::int32_t>& replaced,
+                                             const std::string& nameField,
+                                             const std::string& patternField, std::string& message);
 
 /// The editor's Find: the first entry whose name begins with the text (blanks around it
 /// ignored), compared without regard to case; -1 when none or the text is blank.

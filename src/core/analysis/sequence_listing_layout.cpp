@@ -34,10 +34,49 @@ char listingComplement(char base) {
 }
 
 SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid)
-    : markers_(objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker)),
-      arcs_(objectsOfKind<ArcObject>(plasmid, ObjectKind::Arc)) {
+    : arcs_(objectsOfKind<ArcObject>(plasmid, ObjectKind::Arc)) {
     if (plasmid.sequence)
         bases_ = plasmid.sequence->bases;
+    placeMarks(plasmid, objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker));
+}
+
+/// The base before which each cut is drawn, in position order (a site's top-strand cut
+/// before its bottom-strand cut, ties in marker order). On a circle every position is taken
+/// modulo the length; on a line a cut outside 0 .. length-1 is not drawn.
+void SequenceListingLayout::placeMarks(const PlasmidManager& plasmid,
+                                       const std::vector<const MarkerObject*>& markers) {
+    const std::int64_t length = plasmid.length;
+    if (length <= 0)
+        return;
+    auto place = [&](const MarkerObject* marker, std::int64_t position,
+                     ListingMark::Strand strand) {
+        if (!plasmid.linear)
+            position = ((position % length) + length) % length;
+        if (position >= 0 && position < length)
+            marks_.push_back({std::int32_t(position), strand, marker});
+    };
+    for (const MarkerObject* marker : markers) {
+        if (!marker->automatic) {
+            place(marker, marker->position, ListingMark::Strand::Both);
+            continue;
+        }
+        // The bottom strand is cut as far from the site's end as the top strand is cut from
+        // its start; on a circle the cut's offset is taken the short way round, so a site
+        // across the origin keeps its cuts inside it.
+        std::int64_t offset = std::int64_t(marker->position) - marker->sitePosition;
+        if (!plasmid.linear) {
+            offset %= length;
+            if (offset > length / 2)
+                offset -= length;
+            else if (offset < -(length / 2))
+                offset += length;
+        }
+        place(marker, marker->position, ListingMark::Strand::Top);
+        place(marker, std::int64_t(marker->sitePosition) + marker->siteLength - offset,
+              ListingMark::Strand::Bottom);
+    }
+    std::stable_sort(marks_.begin(), marks_.end(),
+                     [](const PlacedMark& a, const PlacedMark& b) { return a.base < b.base; });
 }
 
 std::int32_t SequenceListingLayout::blockCount() const {
@@ -74,26 +113,10 @@ ListingBlock SequenceListingLayout::block(std::int32_t b) const {
 void SequenceListingLayout::addMarks(ListingBlock& block) const {
     const std::int32_t s = block.start;
     const std::int32_t e = s + kBasesPerBlock - 1;
-    for (const MarkerObject* marker : markers_) {
-        if (marker->position > e)
-            break;
-        const std::string& label = marker->GetLabel();
-        const bool inBlock = marker->position >= s;
-        if (!marker->automatic) {
-            if (inBlock)
-                block.marks.push_back({marker->position - s, ListingMark::Strand::Both, label});
-            continue;
-        }
-        if (std::int64_t(marker->sitePosition) + marker->siteLength < s)
-            continue;
-        if (inBlock)
-            block.marks.push_back({marker->position - s, ListingMark::Strand::Top, label});
-        const std::int64_t bottomCut = std::int64_t(marker->sitePosition) + marker->siteLength -
-                                       (std::int64_t(marker->position) - marker->sitePosition);
-        if (bottomCut >= s && bottomCut <= e)
-            block.marks.push_back(
-                {std::int32_t(bottomCut - s), ListingMark::Strand::Bottom, label});
-    }
+    auto mark = std::lower_bound(marks_.begin(), marks_.end(), s,
+                                 [](const PlacedMark& m, std::int32_t at) { return m.base < at; });
+    for (; mark != marks_.end() && mark->base <= e; ++mark)
+        block.marks.push_back({mark->base - s, mark->strand, mark->marker->GetLabel()});
 }
 
 namespace {

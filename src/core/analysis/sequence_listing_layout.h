@@ -39,11 +39,18 @@ class SequenceListingLayout {
     std::string plainText() const;
 
   private:
+    struct PlacedMark {
+        std::int32_t base; ///< the cut lies in the gap before this base
+        ListingMark::Strand strand;
+        const MarkerObject* marker;
+    };
+
     ColorRef colorAt(std::int32_t index, std::size_t& arc) const;
+    void placeMarks(const PlasmidManager& plasmid, const std::vector<const MarkerObject*>& markers);
     void addMarks(ListingBlock& block) const;
 
     std::string bases_; // a copy: the view must not read a sequence being edited
-    std::vector<const MarkerObject*> markers_;
+    std::vector<PlacedMark> marks_;
     std::vector<const ArcObject*> arcs_;
 };
 

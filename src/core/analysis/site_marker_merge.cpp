@@ -14,6 +14,12 @@ MarkerObject* asSiteMarker(ObjectBase* object) {
     return static_cast<MarkerObject*>(object);
 }
 
+/// Whether the label already names the enzyme: the name stands in it as whole words, so that
+/// "Eco" is not taken for part of "EcoRI".
+bool labelHoldsName(const std::string& label, const std::string& name) {
+    return (' ' + label + ' ').find(' ' + name + ' ') != std::string::npos;
+}
+
 void appendLabel(StyleText& label, const StyleText& added) {
     label.styles.resize(label.text.size(), char(StyleText::kPlain));
     label.text += ' ';
@@ -29,15 +35,24 @@ void appendLabel(StyleText& label, const StyleText& added) {
 SiteMarkerMerger::SiteMarkerMerger(PlasmidManager& plasmid) : plasmid_(plasmid) {
     for (const auto& object : plasmid_.Objects())
         if (MarkerObject* marker = asSiteMarker(object.get()))
-            siteMarkerAt_.try_emplace(marker->position, marker);
+            siteMarkerAt_.try_emplace(basePair(marker->position), marker);
+}
+
+std::int32_t SiteMarkerMerger::basePair(std::int32_t position) const {
+    const std::int32_t length = plasmid_.length;
+    if (plasmid_.linear || length <= 0)
+        return position;
+    const std::int32_t inRange = position % length;
+    return inRange < 0 ? inRange + length : inRange;
 }
 
 MarkerObject* SiteMarkerMerger::add(std::unique_ptr<MarkerObject> marker) {
     if (marker->automatic && marker->Kind() == ObjectKind::Marker) {
+        marker->position = basePair(marker->position);
         auto found = siteMarkerAt_.find(marker->position);
         if (found != siteMarkerAt_.end()) {
             MarkerObject* existing = found->second;
-            if (existing->text.text.find(marker->text.text) == std::string::npos) {
+            if (!labelHoldsName(existing->text.text, marker->text.text)) {
                 plasmid_.ObjectChanging(existing);
                 appendLabel(existing->text, marker->text);
                 existing->ReanchorBounds(plasmid_.Measurer());
@@ -48,7 +63,7 @@ MarkerObject* SiteMarkerMerger::add(std::unique_ptr<MarkerObject> marker) {
     }
     auto* added = static_cast<MarkerObject*>(plasmid_.AddObject(std::move(marker)));
     if (asSiteMarker(added) != nullptr)
-        siteMarkerAt_.try_emplace(added->position, added);
+        siteMarkerAt_.try_emplace(basePair(added->position), added);
     return added;
 }
 

@@ -12,8 +12,10 @@ class PlasmidManager;
 /// Adds restriction-site markers to a plasmid, merging markers that stand at the same base
 /// pair: when an automatic site marker already stands at the new marker's position, the new
 /// one is not added; the existing label gets a blank and the new label (with its styles)
-/// appended unless it already contains the new label's text. Other markers are added as
-/// they are. Keeps an index of the site markers, so adding many is linear.
+/// appended unless it already holds the new label's text as whole words. On a circular
+/// plasmid a site marker's position is taken modulo the length, so that it lies in
+/// 0 .. length-1. Other markers are added as they are. Keeps an index of the site markers,
+/// so adding many is linear.
 class SiteMarkerMerger {
   public:
     explicit SiteMarkerMerger(PlasmidManager& plasmid);
@@ -22,6 +24,9 @@ class SiteMarkerMerger {
     MarkerObject* add(std::unique_ptr<MarkerObject> marker);
 
   private:
+    /// The position as a base pair of the plasmid: modulo the length on a circle.
+    std::int32_t basePair(std::int32_t position) const;
+
     PlasmidManager& plasmid_;
     std::unordered_map<std::int32_t, MarkerObject*> siteMarkerAt_;
 };

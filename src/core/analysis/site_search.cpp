@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,44 +30,92 @@ bool orderedEntries(const MatchList::Entry& a, const MatchList::Entry& b) {
     return a.match.enzymeIndex < b.match.enzymeIndex;
 }
 
+/// Where an enzyme whose site starts at `sitePosition` cuts the molecule, or nothing when
+/// it cuts a linear molecule at or beyond one of its ends.
+std::optional<std::int32_t> cutOnMolecule(std::int32_t sitePosition, std::uint16_t cutOffset,
+                                          std::int32_t length, Topology topology) {
+    std::int64_t cut = std::int64_t(sitePosition) + cutOffset;
+    if (topology == Topology::Circular) {
+        if (cut >= length)
+            cut = cut < 2 * std::int64_t(length) ? cut - length : cut % length;
+        return static_cast<std::int32_t>(cut);
+    }
+    if (cut <= 0 || cut >= length)
+        return std::nullopt;
+    return static_cast<std::int32_t>(cut);
+}
+
+/// An enzyme that a pattern stands for, with what its matches need.
+struct PatternEnzyme {
+    std::int32_t index;
+    std::uint16_t cutOffset;
+    std::int32_t siteLength;
+};
+
 /// Searches the enzymes first .. last-1 that have no twin in one pass, appending their
 /// matches to `entries` in list order; returns the count per enzyme of the pass.
 std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeList& enzymes,
-                                     std::size_t first, std::size_t last,
+                                     Topology topology, std::size_t first, std::size_t last,
                                      const SiteSearchTuning& tuning,
                                      std::vector<MatchList::Entry>& entries) {
     // Case does not matter to matching, so enzymes with the same site up to case share a
     // pattern.
     std::vector<std::string> patterns;
-    std::vector<std::vector<std::size_t>> enzymesOf;
+    std::vector<std::vector<PatternEnzyme>> enzymesOfPattern;
     std::map<std::string, std::size_t> patternOf;
     for (std::size_t i = first; i < last; ++i) {
         if (matchedEnzymeIndex(enzymes, i) != i)
             continue;
-        auto [it, isNew] = patternOf.try_emplace(upperCase(enzymes.at(i).site), patterns.size());
+        const Enzyme& e = enzymes.at(i);
+        auto [it, isNew] = patternOf.try_emplace(upperCase(e.site), patterns.size());
         if (isNew) {
             patterns.push_back(it->first);
-            enzymesOf.emplace_back();
+            enzymesOfPattern.emplace_back();
         }
-        enzymesOf[it->second].push_back(i);
+        enzymesOfPattern[it->second].push_back(
+            {static_cast<std::int32_t>(i), e.cutOffset, std::int32_t(e.siteLength)});
+    }
+    // The enzymes of pattern p are enzymesOf[enzymesStart[p] .. enzymesStart[p+1]-1]: one
+    // array, as millions of hits look them up.
+    std::vector<PatternEnzyme> enzymesOf;
+    std::vector<std::uint32_t> enzymesStart{0};
+    for (const std::vector<PatternEnzyme>& those : enzymesOfPattern) {
+        enzymesOf.insert(enzymesOf.end(), those.begin(), those.end());
+        enzymesStart.push_back(static_cast<std::uint32_t>(enzymesOf.size()));
     }
     std::vector<std::int32_t> counts(last - first, 0);
     const bool useTable =
         std::int64_t(text.length()) * std::int64_t(patterns.size()) >= tuning.minWorkForTable;
+    // Room for the matches a random sequence would give, and a little more: a vector grown
+    // step by step would copy millions of them.
+    double matchesPerBase = 0;
+    for (std::size_t p = 0; p < patterns.size(); ++p)
+        matchesPerBase += SitePatternIndex::matchChance(patterns[p]) *
+                          double(enzymesStart[p + 1] - enzymesStart[p]);
+    entries.reserve(entries.size() +
+                    std::size_t(std::min(1.0, matchesPerBase) * 1.2 * text.length()) + 1024);
     const SitePatternIndex index(std::move(patterns), useTable);
-    index.scan(text, [&](std::int32_t pos, const std::vector<std::uint32_t>& found) {
-        const std::size_t groupStart = entries.size();
-        for (std::uint32_t p : found) {
-            for (std::size_t i : enzymesOf[p]) {
-                const Enzyme& e = enzymes.at(i);
-                const EnzymeMatch match{static_cast<std::int32_t>(i), pos,
-                                        pos + std::int32_t(e.cutOffset)};
-                entries.push_back({match, std::int32_t(e.siteLength)});
-                ++counts[i - first];
+    index.scan(text, [&](const SitePatternIndex::Hit* hits, std::size_t count) {
+        for (std::size_t h = 0; h < count;) {
+            const std::int32_t pos = hits[h].position;
+            const std::size_t groupStart = entries.size();
+            for (; h < count && hits[h].position == pos; ++h) {
+                for (std::uint32_t k = enzymesStart[hits[h].pattern],
+                                   end = enzymesStart[hits[h].pattern + 1];
+                     k < end; ++k) {
+                    const PatternEnzyme& e = enzymesOf[k];
+                    const std::optional<std::int32_t> cut =
+                        cutOnMolecule(pos, e.cutOffset, text.length(), topology);
+                    if (!cut)
+                        continue;
+                    entries.push_back({{e.index, pos, *cut}, e.siteLength});
+                    ++counts[std::size_t(e.index) - first];
+                }
             }
+            if (entries.size() - groupStart > 1)
+                std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(),
+                          orderedEntries);
         }
-        if (entries.size() - groupStart > 1)
-            std::sort(entries.begin() + std::ptrdiff_t(groupStart), entries.end(), orderedEntries);
     });
     return counts;
 }
@@ -105,12 +154,14 @@ std::size_t matchedEnzymeIndex(const EnzymeList& enzymes, std::size_t index) {
     return current;
 }
 
-bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
+bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes, Topology topology,
                   const SiteSearchProgress& progress, const SiteSearchTuning& tuning) {
     sequence.matches.clear();
     const std::size_t count = enzymes.count();
     sequence.cutCounts.assign(count, 0);
-    const SiteSearchText text(sequence.bases, enzymes.maxSiteLength());
+    // A linear molecule has no text beyond its end, so no site runs past it.
+    const SiteSearchText text(sequence.bases,
+                              topology == Topology::Circular ? enzymes.maxSiteLength() : 0);
     std::vector<MatchList::Entry> entries;
     std::vector<std::size_t> passStarts{0};
     bool cancelled = false;
@@ -126,7 +177,7 @@ bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes,
             break;
         }
         const std::vector<std::int32_t> counts =
-            searchPass(text, enzymes, first, last, tuning, entries);
+            searchPass(text, enzymes, topology, first, last, tuning, entries);
         std::size_t stop = last;
         for (std::size_t i = first; i < last; ++i) {
             if (i > first && progress && !progress(i, count)) {

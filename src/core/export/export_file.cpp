@@ -1,20 +1,24 @@
 #include "core/export/export_file.h"
 
 #include "core/export/xgraph_error.h"
-
-#include <fstream>
+#include "core/model/safe_file_writer.h"
 
 namespace orbicle {
 
-bool writeExportFile(const std::string& path, const std::function<void(std::ostream&)>& encode) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file.is_open())
-        return false;
-    encode(file);
-    file.close();
-    if (file.fail())
-        throw XGraphError();
-    return true;
+FileResult writeExportFile(const std::string& path,
+                           const std::function<void(std::ostream&)>& encode) {
+    SafeFileWriter writer(path);
+    if (FileResult opened = writer.open(); !opened)
+        return opened;
+    try {
+        encode(writer.stream());
+    } catch (const XGraphError&) {
+        if (!writer.writeState())
+            return writer.writeState();
+        return FileResult::failure(FileStatus::WriteFailed, path,
+                                   "the image cannot be stored in this format");
+    }
+    return writer.commit();
 }
 
 } // namespace orbicle

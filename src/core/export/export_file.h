@@ -1,14 +1,18 @@
 #pragma once
 
+#include "core/model/file_result.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
 
 namespace orbicle {
 
-/// Creates (or truncates) the file and runs the encoder on it. Returns false when the file
-/// cannot be created. A failed write or close raises XGraphError; the partial file is then
-/// left in place for the caller to delete.
-bool writeExportFile(const std::string& path, const std::function<void(std::ostream&)>& encode);
+/// Runs the encoder on a SafeFileWriter's stream and commits the file only when the encoder
+/// finished and every write succeeded; otherwise the previous file stays and the result says
+/// why (the system's reason for a failed write, or that the image has a form the format
+/// cannot hold when the encoder raised XGraphError for another cause).
+FileResult writeExportFile(const std::string& path,
+                           const std::function<void(std::ostream&)>& encode);
 
 } // namespace orbicle

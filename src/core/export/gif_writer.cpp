@@ -74,9 +74,8 @@ void writeGif(std::ostream& out, const IndexedBitmap& bitmap, std::string_view c
     w.u8(0x3B);
 }
 
-bool writeGifFile(const IndexedBitmap& bitmap, const std::string& path, std::string_view comment) {
-    if (bitmap.bitsPerPixel() > kMaxGifBits)
-        throw XGraphError();
+FileResult writeGifFile(const IndexedBitmap& bitmap, const std::string& path,
+                        std::string_view comment) {
     return writeExportFile(path, [&](std::ostream& out) { writeGif(out, bitmap, comment); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/indexed_bitmap.h"
+#include "core/model/file_result.h"
 
 #include <iosfwd>
 #include <string>
@@ -17,8 +18,9 @@ namespace orbicle {
 /// written; so does any failed write.
 void writeGif(std::ostream& out, const IndexedBitmap& bitmap, std::string_view comment);
 
-/// Creates the file and writes the GIF; false when the file cannot be created. Raises
-/// XGraphError as writeGif does, leaving the partial file for the caller to delete.
-bool writeGifFile(const IndexedBitmap& bitmap, const std::string& path, std::string_view comment);
+/// Writes the GIF file through writeExportFile: replaced completely or not at all, with the
+/// reason on failure (also for a bitmap that has no GIF form).
+FileResult writeGifFile(const IndexedBitmap& bitmap, const std::string& path,
+                        std::string_view comment);
 
 } // namespace orbicle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/indexed_bitmap.h"
+#include "core/model/file_result.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -19,9 +20,9 @@ namespace orbicle {
 /// XGraphError when a write fails.
 void writePcx(std::ostream& out, const IndexedBitmap& bitmap);
 
-/// Creates the file and writes the PCX; false when the file cannot be created. Raises
-/// XGraphError as writePcx does, leaving the partial file for the caller to delete.
-bool writePcxFile(const IndexedBitmap& bitmap, const std::string& path);
+/// Writes the PCX file through writeExportFile: replaced completely or not at all, with the
+/// reason on failure.
+FileResult writePcxFile(const IndexedBitmap& bitmap, const std::string& path);
 
 /// The run-length coding of one line. At each position k counts the following bytes equal to
 /// this one (at most 63): k > 0 gives 0xC0 | k and the byte and moves on by k, so the run's

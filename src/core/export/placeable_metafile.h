@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/file_result.h"
 #include "core/model/geometry_types.h"
 
 #include <array>
@@ -23,10 +24,9 @@ std::array<std::uint8_t, 22> placeableMetafileHeader(const TRect& bounds);
 void writePlaceableMetafile(std::ostream& out, const TRect& bounds,
                             std::span<const std::uint8_t> metafile);
 
-/// Creates the file and writes the placeable metafile; false when the file cannot be
-/// created. Raises XGraphError on a failed write, leaving the partial file for the caller to
-/// delete.
-bool writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
-                                std::span<const std::uint8_t> metafile);
+/// Writes the placeable metafile file through writeExportFile: replaced completely or not at
+/// all, with the reason on failure.
+FileResult writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
+                                      std::span<const std::uint8_t> metafile);
 
 } // namespace orbicle

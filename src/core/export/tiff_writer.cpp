@@ -63,24 +63,27 @@ void writeRows(ByteWriter& w, const IndexedBitmap& bitmap) {
 }
 
 /// Value field of a text entry: the offset, or the bytes themselves when they fit.
-std::uint32_t textValue(const std::string& text, std::uint32_t offset) {
-    if (text.size() > 4)
+std::uint32_t textValue(const std::string& text, std::uint32_t count, std::uint32_t offset) {
+    if (count > 4)
         return offset;
     std::uint32_t value = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = 0; i < count; ++i)
         value |= std::uint32_t(static_cast<std::uint8_t>(text[i])) << (8 * i);
     return value;
 }
 
-std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std::string& text,
-                                         std::uint32_t textOffset, std::uint32_t stripBytes) {
+/// The entries of the one directory, in ascending tag order as readers require.
+std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, std::string_view description,
+                                         const std::string& text, std::uint32_t textOffset,
+                                         std::uint32_t stripBytes) {
     const auto width = static_cast<std::uint32_t>(bitmap.width());
     const auto height = static_cast<std::uint32_t>(bitmap.height());
-    const auto textCount = static_cast<std::uint32_t>(text.size());
-    const std::uint32_t stripOffset = textOffset + textCount;
-    const std::uint32_t textField = textValue(text, textOffset);
+    const std::uint32_t stripOffset = textOffset + static_cast<std::uint32_t>(text.size());
+    // A text's count is its characters and the terminating 0; the pad byte is not counted.
+    const auto textCount = static_cast<std::uint32_t>(description.size() + 1);
+    const std::uint32_t textField = textValue(text, textCount, textOffset);
     const DirectoryEntry software{305, kText, textCount, textField};
-    const DirectoryEntry description{270, kText, textCount, textField};
+    const DirectoryEntry imageDescription{270, kText, textCount, textField};
     const DirectoryEntry stripByteCounts{279, kLong, 1, stripBytes};
     switch (bitmap.bitsPerPixel()) {
     case 1:
@@ -90,11 +93,11 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
                 {258, kShort, 1, 1},
                 {259, kShort, 1, 32773},
                 {262, kShort, 1, 1},
+                imageDescription,
                 {273, kLong, 1, stripOffset},
                 stripByteCounts,
                 {284, kShort, 1, 1},
-                software,
-                description};
+                software};
     case 4:
     case 8: {
         const auto bits = static_cast<std::uint32_t>(bitmap.bitsPerPixel());
@@ -104,12 +107,12 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
                 {258, kShort, 1, bits},
                 {259, kShort, 1, 32773},
                 {262, kShort, 1, 3},
+                imageDescription,
                 {273, kLong, 1, stripOffset},
                 stripByteCounts,
                 {284, kShort, 1, 1},
-                {320, kShort, 3u << bits, 8},
                 software,
-                description};
+                {320, kShort, 3u << bits, 8}};
     }
     default:
         return {{254, kShort, 1, 0},
@@ -118,13 +121,13 @@ std::vector<DirectoryEntry> directoryFor(const IndexedBitmap& bitmap, const std:
                 {258, kShort, 3, 8},
                 {259, kShort, 1, 1},
                 {262, kShort, 1, 2},
+                imageDescription,
                 {273, kLong, 1, stripOffset},
                 {277, kShort, 1, 3},
                 {278, kLong, 1, height},
                 stripByteCounts,
                 {284, kShort, 1, 1},
-                software,
-                description};
+                software};
     }
 }
 
@@ -184,12 +187,12 @@ void writeTiff(std::ostream& out, const IndexedBitmap& bitmap, std::string_view 
     const auto directoryOffset = static_cast<std::uint32_t>(w.position());
     const std::uint32_t stripBytes =
         directoryOffset - textOffset - static_cast<std::uint32_t>(text.size());
-    writeDirectory(w, directoryFor(bitmap, text, textOffset, stripBytes));
+    writeDirectory(w, directoryFor(bitmap, description, text, textOffset, stripBytes));
     w.patchU32(4, directoryOffset);
 }
 
-bool writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
-                   std::string_view description) {
+FileResult writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
+                         std::string_view description) {
     return writeExportFile(path, [&](std::ostream& out) { writeTiff(out, bitmap, description); });
 }
 

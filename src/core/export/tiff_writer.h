@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/indexed_bitmap.h"
+#include "core/model/file_result.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -17,17 +18,17 @@ namespace orbicle {
 /// 8 bits, raw red-green-blue at 24 bits), then the image file directory, whose offset is
 /// finally written at byte 4.
 ///
-/// Implementation notes: the directory keeps the entries in a fixed order (the colour map
-/// before the software and description texts, both of which point at the one description
-/// string) and has no strip byte counts; readers take the strip up to the directory. A text
-/// of 4 bytes or less is also held in the entry itself, where readers look for short values.
-/// Raises XGraphError when a write fails.
+/// Implementation notes: the directory lists its entries in ascending tag order and gives the
+/// strip's byte count. The software and description entries both point at the one
+/// description string; their count is its characters and the terminating 0, without the pad
+/// byte. A text of 4 bytes or less is also held in the entry itself, where readers look for
+/// short values. Raises XGraphError when a write fails.
 void writeTiff(std::ostream& out, const IndexedBitmap& bitmap, std::string_view description);
 
-/// Creates the file and writes the TIFF; false when the file cannot be created. Raises
-/// XGraphError as writeTiff does, leaving the partial file for the caller to delete.
-bool writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
-                   std::string_view description);
+/// Writes the TIFF file through writeExportFile: replaced completely or not at all, with the
+/// reason on failure.
+FileResult writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
+                         std::string_view description);
 
 /// PackBits coding of one row: runs of 2..128 equal bytes as (−(n − 1), byte), everything
 /// else in literal groups of at most 127 bytes as (count − 1, bytes).

@@ -1,5 +1,7 @@
 #include "core/import/format_detector.h"
 
+#include "core/import/sequence_file.h"
+
 #include "core/import/count_line.h"
 #include "core/import/line_reader.h"
 #include "core/import/reader_state.h"
@@ -294,8 +296,9 @@ FormatDetection DetectSequenceFormat(std::istream& in) {
 }
 
 FormatDetection DetectSequenceFormat(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    std::ifstream in;
+    std::string reason;
+    if (!OpenSequenceFile(in, fileName, reason))
         return FormatDetection{};
     return DetectSequenceFormat(in);
 }

@@ -1,5 +1,7 @@
 #include "core/import/genbank_location.h"
 
+#include "core/model/string_format.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -8,59 +10,341 @@ namespace orbicle {
 
 namespace {
 
-bool IsDigit(char c) {
+constexpr int kMaxNesting = 32;
+constexpr std::size_t kQuotedLocationLength = 60;
+
+bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Reads the run of digits at `i` (clamped to the int32 range) and moves `i` past it.
-std::int32_t ReadNumber(std::string_view text, std::size_t& i) {
-    std::int64_t value = 0;
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        value = std::min(kMax, value * 10 + (text[i] - '0'));
-    return static_cast<std::int32_t>(value);
+bool isIdentifierChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '_' || c == '.';
+}
+
+/// Recursive-descent reader of one location text.
+class LocationParser {
+  public:
+    explicit LocationParser(std::string_view text) : text_(text) {}
+
+    ParsedLocation parse() {
+        parseLocation(false, 0);
+        skipSpace();
+        if (result_.error.empty() && at_ < text_.size())
+            fail("unexpected '" + std::string(1, text_[at_]) + "'");
+        if (result_.error.empty() && result_.stretches.empty() && !result_.remoteLeftOut)
+            fail("no position");
+        if (!result_.error.empty()) {
+            result_.stretches.clear();
+            return std::move(result_);
+        }
+        result_.complement = !result_.stretches.empty() &&
+                             std::all_of(result_.stretches.begin(), result_.stretches.end(),
+                                         [](const LocationStretch& s) { return s.complement; });
+        result_.singleBase = result_.singleBase && result_.stretches.size() == 1;
+        return std::move(result_);
+    }
+
+  private:
+    void fail(std::string why) {
+        if (result_.error.empty())
+            result_.error = std::move(why);
+    }
+
+    void skipSpace() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    bool take(std::string_view word) {
+        skipSpace();
+        if (text_.substr(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        return true;
+    }
+
+    void parseLocation(bool complemented, int depth) {
+        if (depth > kMaxNesting) {
+            fail("nested too deeply");
+            return;
+        }
+        skipSpace();
+        if (take("complement(")) {
+            parseLocation(!complemented, depth + 1);
+            expectClose();
+        } else if (take("join(") || take("order(") || take("bond(")) {
+            parseList(complemented, depth + 1);
+        } else {
+            parseStretch(complemented);
+        }
+    }
+
+    void parseList(bool complemented, int depth) {
+        do {
+            parseLocation(complemented, depth);
+            if (!result_.error.empty())
+                return;
+        } while (take(","));
+        expectClose();
+    }
+
+    void expectClose() {
+        if (result_.error.empty() && !take(")"))
+            fail("')' missing");
+    }
+
+    /// An accession before ':' names another record.
+    bool skipRemoteReference() {
+        std::size_t end = at_;
+        while (end < text_.size() && isIdentifierChar(text_[end]))
+            ++end;
+        if (end == at_ || end >= text_.size() || text_[end] != ':')
+            return false;
+        at_ = end + 1;
+        return true;
+    }
+
+    std::int64_t parsePosition() {
+        skipSpace();
+        if (at_ < text_.size() && (text_[at_] == '<' || text_[at_] == '>'))
+            ++at_;
+        skipSpace();
+        if (at_ >= text_.size() || !isDigit(text_[at_])) {
+            fail(at_ < text_.size() ? "unexpected '" + std::string(1, text_[at_]) + "'"
+                                    : "the location ends early");
+            return 0;
+        }
+        std::int64_t value = 0;
+        for (; at_ < text_.size() && isDigit(text_[at_]); ++at_) {
+            value = value * 10 + (text_[at_] - '0');
+            if (value > std::numeric_limits<std::int32_t>::max()) {
+                fail("number too large");
+                return 0;
+            }
+        }
+        return value;
+    }
+
+    void parseStretch(bool complemented) {
+        skipSpace();
+        const bool remote = skipRemoteReference();
+        LocationStretch stretch;
+        stretch.complement = complemented;
+        stretch.first = parsePosition();
+        stretch.last = stretch.first;
+        bool single = true;
+        if (take("..") || take(".")) {
+            stretch.last = parsePosition();
+            single = false;
+        } else if (take("^")) {
+            parsePosition(); // a site between two bases stands at the first
+        }
+        if (!result_.error.empty())
+            return;
+        if (remote) {
+            result_.remoteLeftOut = true;
+            return;
+        }
+        result_.singleBase = single && result_.stretches.empty();
+        result_.stretches.push_back(stretch);
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    ParsedLocation result_;
+};
+
+std::string quoted(std::string_view text) {
+    if (text.size() <= kQuotedLocationLength)
+        return "\"" + std::string(text) + "\"";
+    return "\"" + std::string(text.substr(0, kQuotedLocationLength)) + "...\"";
+}
+
+/// A stretch as a start (0-based) and a number of bases.
+struct Piece {
+    std::int64_t start = 0;
+    std::int64_t length = 0;
+};
+
+/// Cuts the stretches to the sequence. Returns what was done for the message, or empty.
+std::string fitToSequence(std::vector<LocationStretch>& stretches, std::int64_t length) {
+    bool cut = false;
+    bool leftOut = false;
+    std::vector<LocationStretch> kept;
+    for (LocationStretch s : stretches) {
+        const bool firstInside = s.first >= 1 && s.first <= length;
+        const bool lastInside = s.last >= 1 && s.last <= length;
+        if (!firstInside && !lastInside) {
+            leftOut = true;
+            continue;
+        }
+        if (!firstInside || !lastInside) {
+            // Keep the part of a plain range that lies on the sequence.
+            const std::int64_t low = std::min(s.first, s.last);
+            const std::int64_t high = std::max(s.first, s.last);
+            s.first = std::max<std::int64_t>(low, 1);
+            s.last = std::min<std::int64_t>(high, length);
+            cut = true;
+        }
+        kept.push_back(s);
+    }
+    stretches = std::move(kept);
+    if (stretches.empty())
+        return "lies outside the sequence";
+    if (leftOut)
+        return "runs past the end of the sequence; the stretches beyond it are left out";
+    if (cut)
+        return "runs past the end of the sequence; it is cut at the end";
+    return {};
+}
+
+/// Pieces in order along the top strand from the first, merged where they touch or overlap.
+std::vector<Piece> mergedPieces(std::vector<Piece> pieces) {
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.start < b.start; });
+    std::vector<Piece> merged;
+    for (const Piece& piece : pieces) {
+        if (!merged.empty() && piece.start <= merged.back().start + merged.back().length) {
+            Piece& last = merged.back();
+            last.length = std::max(last.length, piece.start + piece.length - last.start);
+        } else {
+            merged.push_back(piece);
+        }
+    }
+    return merged;
+}
+
+/// Stretches of a linear sequence (or of one whose length is unknown) as pieces counted from
+/// the lowest base.
+std::vector<Piece> linearPieces(const std::vector<LocationStretch>& stretches,
+                                std::int64_t& spanStart) {
+    std::vector<Piece> pieces;
+    for (const LocationStretch& s : stretches) {
+        const std::int64_t low = std::min(s.first, s.last);
+        const std::int64_t high = std::max(s.first, s.last);
+        pieces.push_back({low - 1, high - low + 1});
+    }
+    std::vector<Piece> merged = mergedPieces(pieces);
+    spanStart = merged.front().start;
+    for (Piece& piece : merged)
+        piece.start -= spanStart;
+    return merged;
+}
+
+/// Stretches on a circle of `length` bases, as pieces counted from the first base of their
+/// span. When a stretch runs across the origin, or two meet there, the span is the shortest
+/// stretch of the circle that holds them all (the circle less its largest gap); otherwise it
+/// runs from the lowest base to the highest, as on a linear sequence.
+std::vector<Piece> circularPieces(const std::vector<LocationStretch>& stretches,
+                                  std::int64_t length, std::int64_t& spanStart) {
+    std::vector<Piece> pieces;
+    for (const LocationStretch& s : stretches) {
+        const std::int64_t bases =
+            s.last >= s.first ? s.last - s.first + 1 : s.last + length - s.first + 1;
+        pieces.push_back({s.first - 1, std::min(bases, length)});
+    }
+    // Unroll pieces that run past the origin so that merging sees them whole.
+    std::vector<Piece> merged = mergedPieces(pieces);
+    while (merged.size() > 1 &&
+           merged.back().start + merged.back().length >= length + merged[0].start) {
+        Piece& last = merged.back();
+        last.length = std::min(length, std::max(last.length, merged[0].start + length +
+                                                                 merged[0].length - last.start));
+        merged.erase(merged.begin());
+    }
+    const bool acrossTheOrigin = merged.back().start + merged.back().length > length;
+    if (!acrossTheOrigin)
+        return linearPieces(stretches, spanStart);
+    std::size_t after = 0; // the piece that follows the largest gap
+    std::int64_t largestGap = -1;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        const Piece& previous = merged[(i + merged.size() - 1) % merged.size()];
+        std::int64_t gap = merged[i].start - (previous.start + previous.length);
+        if (i == 0)
+            gap += length;
+        if (gap > largestGap) {
+            largestGap = gap;
+            after = i;
+        }
+    }
+    spanStart = merged[after].start;
+    std::vector<Piece> relative;
+    for (std::size_t k = 0; k < merged.size(); ++k) {
+        const Piece& piece = merged[(after + k) % merged.size()];
+        relative.push_back({((piece.start - spanStart) % length + length) % length, piece.length});
+    }
+    return relative;
+}
+
+void setSpan(Feature& feature, const std::vector<LocationStretch>& stretches,
+             const LocationFrame& frame) {
+    feature.count = 2;
+    if (stretches.size() == 1) {
+        feature.positions[0] = static_cast<std::int32_t>(stretches[0].first);
+        feature.positions[1] = static_cast<std::int32_t>(stretches[0].last);
+        return;
+    }
+    const std::int64_t length = frame.length;
+    const bool circle = length > 0 && frame.circular;
+    std::int64_t spanStart = 0;
+    const std::vector<Piece> pieces =
+        circle ? circularPieces(stretches, length, spanStart) : linearPieces(stretches, spanStart);
+    const std::int64_t spanLength = pieces.back().start + pieces.back().length;
+    std::int64_t last = spanStart + spanLength; // 1-based last base
+    if (circle && last > length)
+        last -= length;
+    feature.positions[0] = static_cast<std::int32_t>(spanStart + 1);
+    feature.positions[1] = static_cast<std::int32_t>(last);
+    if (pieces.size() > 1)
+        for (const Piece& piece : pieces)
+            feature.parts.push_back(
+                {static_cast<std::int32_t>(piece.start), static_cast<std::int32_t>(piece.length)});
 }
 
 } // namespace
 
-void ApplyFeatureLocation(Feature& feature, std::string_view text) {
+ParsedLocation ParseGenBankLocation(std::string_view text) {
+    return LocationParser(text).parse();
+}
+
+std::string ApplyFeatureLocation(Feature& feature, std::string_view text,
+                                 const LocationFrame& frame) {
     feature.locationText.assign(text);
-    std::size_t i = 0;
-    if (text.substr(0, 10) == "complement") {
-        feature.complement = 1;
-        i = 10;
-    } else if (text.substr(0, 4) == "join") {
-        i = 4;
+    feature.positions = {};
+    feature.count = 0;
+    feature.complement = 0;
+    feature.parts.clear();
+    ParsedLocation location = ParseGenBankLocation(text);
+    if (!location.ok())
+        return "location " + quoted(text) + " cannot be read (" + location.error +
+               "); the feature keeps no position";
+    std::string problem;
+    if (location.remoteLeftOut)
+        problem = "refers to another record; that part is left out";
+    if (frame.length > 0) {
+        const std::string fitted = fitToSequence(location.stretches, frame.length);
+        if (!fitted.empty())
+            problem = fitted;
     }
-    while (i < text.size() && !IsDigit(text[i]))
-        ++i;
-    if (i == text.size())
-        return;
-    const std::int32_t first = ReadNumber(text, i);
-    feature.positions[0] = first;
-    feature.count = 1;
-    bool further = false;
-    std::int32_t largest = 0;
-    while (i < text.size()) {
-        if (!IsDigit(text[i])) {
-            ++i;
-            continue;
-        }
-        const std::int32_t number = ReadNumber(text, i);
-        if (!further || number > largest)
-            largest = number;
-        further = true;
-    }
-    if (!further)
-        return;
-    if (largest < first) {
-        feature.positions[1] = first;
-        feature.positions[0] = largest;
-        feature.complement = 1;
+    if (location.stretches.empty())
+        return "location " + quoted(text) + " " + problem + " (" + std::to_string(frame.length) +
+               " bases); the feature keeps no position";
+    feature.complement = location.complement ? 1 : 0;
+    if (location.singleBase) {
+        feature.positions[0] = static_cast<std::int32_t>(location.stretches[0].first);
+        feature.count = 1;
     } else {
-        feature.positions[1] = largest;
+        setSpan(feature, location.stretches, frame);
     }
-    feature.count = 2;
+    if (problem.empty() && !frame.circular && frame.length > 0 &&
+        feature.positions[1] < feature.positions[0] && feature.count == 2)
+        problem = "runs across the origin of a linear sequence";
+    if (problem.empty())
+        return {};
+    if (frame.length > 0)
+        return "location " + quoted(text) + " " + problem + " (" + std::to_string(frame.length) +
+               " bases)";
+    return "location " + quoted(text) + " " + problem;
 }
 
 std::string CleanQualifierValue(std::string_view text) {

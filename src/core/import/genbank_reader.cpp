@@ -1,12 +1,14 @@
 #include "core/import/genbank_reader.h"
 
-#include "core/import/count_line.h"
-#include "core/import/genbank_location.h"
+#include "core/import/genbank_feature_table.h"
+#include "core/import/genbank_origin.h"
+#include "core/import/genbank_records.h"
 #include "core/import/genbank_tables.h"
-#include "core/import/line_reader.h"
+#include "core/import/genbank_warning_list.h"
+#include "core/import/sequence_file.h"
 #include "core/import/sequence_loader.h"
+#include "core/import/text_lines.h"
 
-#include <fstream>
 #include <new>
 #include <optional>
 
@@ -15,116 +17,138 @@ namespace orbicle {
 namespace {
 
 constexpr std::size_t kCollectLimit = 1000;
-constexpr std::string_view kBaseLetters = "ACGTURYMKSWBDHVNacgturymkswbdhvn";
+/// Header keywords start in the first twelve columns; text from column 13 on continues one.
+constexpr std::size_t kContinuationColumn = 12;
+/// Text kept of one header line.
+constexpr std::size_t kMaxLineText = 120;
 
-struct BaseTable {
-    bool base[256] = {};
-    constexpr BaseTable() {
-        for (char c : kBaseLetters)
-            base[static_cast<unsigned char>(c)] = true;
-    }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// What the LOCUS line says of the record: its length and whether it is circular.
+struct LocusFacts {
+    std::optional<std::int64_t> length;
+    std::optional<bool> circular;
 };
 
-constexpr BaseTable kBaseTable;
+LocusFacts ReadLocusFacts(std::string_view locus) {
+    LocusFacts facts;
+    std::string_view previous;
+    while (!locus.empty()) {
+        while (!locus.empty() && isBlank(locus.front()))
+            locus.remove_prefix(1);
+        std::size_t end = 0;
+        while (end < locus.size() && !isBlank(locus[end]))
+            ++end;
+        const std::string_view word = locus.substr(0, end);
+        locus.remove_prefix(end);
+        if ((word == "bp" || word == "aa") && !previous.empty() && previous.size() <= 10 &&
+            previous.find_first_not_of("0123456789") == std::string_view::npos)
+            facts.length = std::stoll(std::string(previous));
+        else if (word == "circular")
+            facts.circular = true;
+        else if (word == "linear")
+            facts.circular = false;
+        previous = word;
+    }
+    return facts;
+}
 
-bool IsHeaderCode(int code) {
-    return code >= 0 && code < genbank::kFeatureKeyBase;
-}
-bool IsFeatureKeyCode(int code) {
-    return code >= genbank::kFeatureKeyBase && code < genbank::kQualifierBase;
-}
-bool IsQualifierCode(int code) {
-    return code >= genbank::kQualifierBase;
-}
-
-/// "replace", "join" and "complement" (the operator rows of the qualifier table).
-bool IsOperatorCode(int code) {
-    return code >= genbank::kQualifierBase + 8;
-}
-
+/// Reads one record line by line: the header fields by the keyword tables, the feature table
+/// and the sequence by their own readers.
 class GenBankReader {
   public:
-    GenBankReader(SequenceData& data, std::istream& in) : data_(data), lines_(in) {
+    GenBankReader(SequenceData& data, GenBankWarningList& warnings,
+                  const GenBankReadOptions& options)
+        : data_(data), warnings_(warnings), options_(options), features_(data.features, warnings) {
         buffer_.reserve(kCollectLimit + 128);
     }
 
-    void run() {
-        while (lines_.next()) {
-            const std::string& line = lines_.line();
-            if (!lines_.continued() && line.compare(0, 2, "//") == 0)
+    /// Reads from the current line of `lines` to the end of the record.
+    void run(TextLines& lines) {
+        do {
+            const std::string_view line = lines.line();
+            if (IsGenBankRecordEnd(line))
                 break;
-            if (state_ == GenBankState::Sequence) {
-                readSequenceLine(line);
+            if (IsGenBankRecordStart(line)) {
+                if (sawLocus_)
+                    break;
+                sawLocus_ = true;
+            }
+            if (origin_) {
+                origin_->readLine(line, lines.number());
                 continue;
             }
-            if (lines_.continued())
+            if (state_ == GenBankState::FeatureTable && !startsInFirstColumn(line)) {
+                if (options_.features)
+                    features_.readLine(line, lines.number());
                 continue;
-            handle(lookUp(line));
-        }
+            }
+            if (state_ == GenBankState::FeatureTable)
+                features_.finish();
+            readHeaderLine(line, lines.bytesLeft());
+        } while (lines.next());
         finish();
     }
 
   private:
-    GenBankLine lookUp(const std::string& line) const {
-        GenBankLine looked = LookUpGenBankLine(line, state_);
-        if (state_ == GenBankState::InFeature && IsOperatorCode(looked.code))
-            looked = LookUpGenBankLine(line, GenBankState::Skipping); // a continued location
-        if (state_ == GenBankState::InFeature && looked.code == genbank::kNoKeyword)
-            looked.code = UnknownFeatureWord(line);
-        return looked;
+    static bool startsInFirstColumn(std::string_view line) {
+        return !line.empty() && !isBlank(line[0]);
     }
 
-    // Words of the feature table that the tables do not know. Their text is dropped rather
-    // than joined to the previous qualifier or location, where it would corrupt the feature:
-    // "/gene=..." would end up in a product name, and the numbers of "/db_xref=..." or of an
-    // unknown key's location would stretch the previous feature's span.
-    static constexpr int kUnknownQualifier = -2;
-    static constexpr int kUnknownFeatureKey = -3;
-
-    static int UnknownFeatureWord(std::string_view line) {
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos)
-            return genbank::kNoKeyword;
-        if (line[first] == '/')
-            return kUnknownQualifier;
-        // Feature keys stand in the sixth column; continuation text is indented further.
-        if (first == 5 && line.compare(0, 5, "     ") == 0)
-            return kUnknownFeatureKey;
-        return genbank::kNoKeyword;
+    static std::size_t indentation(std::string_view line) {
+        std::size_t first = 0;
+        while (first < line.size() && isBlank(line[first]))
+            ++first;
+        return first;
     }
 
-    void handle(const GenBankLine& looked) {
-        switch (state_) {
-        case GenBankState::Skipping:
-            skipping(looked);
-            break;
-        case GenBankState::Collecting:
-            collecting(looked);
-            break;
-        case GenBankState::FeatureTable:
-            featureTable(looked);
-            break;
-        case GenBankState::InFeature:
-            inFeature(looked);
-            break;
-        case GenBankState::Sequence:
-            break;
+    /// Header keywords stand in the first twelve columns; a line indented further continues
+    /// the field before it.
+    static GenBankLine lookUp(std::string_view line) {
+        const std::size_t first = indentation(line);
+        if (first < kContinuationColumn)
+            return LookUpGenBankLine(line, GenBankState::Skipping);
+        GenBankLine continuation;
+        std::string_view text = line.substr(first, kMaxLineText);
+        while (!text.empty() && isBlank(text.back()))
+            text.remove_suffix(1);
+        continuation.text.assign(text);
+        return continuation;
+    }
+
+    void readHeaderLine(std::string_view line, std::uint64_t bytesLeft) {
+        if (line.substr(0, 2) == "^^") {
+            storeOpenField();
+            startSequence(false, bytesLeft);
+            return;
         }
+        if (state_ == GenBankState::Skipping && indentation(line) >= kContinuationColumn)
+            return; // continuation of a field that is not kept
+        const GenBankLine looked = lookUp(line);
+        if (looked.code == genbank::kNoKeyword) {
+            if (state_ == GenBankState::Collecting)
+                appendContinuation(looked.text);
+            else
+                state_ = GenBankState::Skipping; // a word in column 1 ends the feature table
+            return;
+        }
+        storeOpenField();
+        if (looked.code == genbank::kFeatures)
+            state_ = GenBankState::FeatureTable;
+        else if (looked.code == genbank::kOrigin)
+            startSequence(true, bytesLeft);
+        else if (IsKeptGenBankCode(looked.code))
+            startField(looked);
+        else
+            state_ = GenBankState::Skipping;
     }
 
     void startField(const GenBankLine& looked) {
         previous_ = looked.code;
         buffer_ = looked.text;
         state_ = GenBankState::Collecting;
-    }
-
-    void skipping(const GenBankLine& looked) {
-        if (looked.code == genbank::kFeatures)
-            state_ = GenBankState::FeatureTable;
-        else if (looked.code == genbank::kOrigin)
-            state_ = GenBankState::Sequence;
-        else if (IsHeaderCode(looked.code) && IsKeptGenBankCode(looked.code))
-            startField(looked);
     }
 
     void appendContinuation(const std::string& text) {
@@ -135,7 +159,10 @@ class GenBankReader {
         }
     }
 
-    void storeHeaderField() {
+    /// Stores the header field being collected, if any.
+    void storeOpenField() {
+        if (state_ != GenBankState::Collecting)
+            return;
         switch (previous_) {
         case genbank::kLocus:
             data_.name = buffer_;
@@ -149,145 +176,94 @@ class GenBankReader {
         default:
             break;
         }
-    }
-
-    void collecting(const GenBankLine& looked) {
-        if (looked.code == genbank::kNoKeyword) {
-            appendContinuation(looked.text);
-            return;
-        }
-        storeHeaderField();
         buffer_.clear();
-        afterHeaderKeyword(looked);
+        state_ = GenBankState::Skipping;
     }
 
-    void afterHeaderKeyword(const GenBankLine& looked) {
-        if (looked.code == genbank::kFeatures)
-            state_ = GenBankState::FeatureTable;
-        else if (looked.code == genbank::kOrigin)
-            state_ = GenBankState::Sequence;
-        else if (IsKeptGenBankCode(looked.code))
-            startField(looked);
-        else
-            state_ = GenBankState::Skipping;
-    }
-
-    void featureTable(const GenBankLine& looked) {
-        if (looked.code == genbank::kNoKeyword)
-            return;
-        if (looked.code == genbank::kOrigin) {
-            state_ = GenBankState::Sequence;
-            return;
-        }
-        // A feature whose key is not kept ("source") gets no record, so its qualifiers are
-        // dropped with it.
-        current_.reset();
-        if (!IsFeatureKeyCode(looked.code) || IsKeptGenBankCode(looked.code))
-            current_.emplace();
-        buffer_ = looked.text;
-        previous_ = looked.code;
-        state_ = IsFeatureKeyCode(looked.code) ? GenBankState::InFeature : GenBankState::Collecting;
-    }
-
-    void applyBuffer() {
-        if (IsFeatureKeyCode(previous_)) {
-            if (!IsKeptGenBankCode(previous_))
-                return;
-            if (!current_)
-                current_.emplace();
-            current_->key = previous_ - genbank::kFeatureKeyBase;
-            ApplyFeatureLocation(*current_, buffer_);
-        } else if (IsQualifierCode(previous_) && current_) {
-            switch (previous_ - genbank::kQualifierBase) {
-            case genbank::kProduct:
-                current_->product = CleanQualifierValue(buffer_);
-                break;
-            case genbank::kStandardName:
-                current_->standardName = CleanQualifierValue(buffer_);
-                break;
-            case genbank::kNote:
-                current_->note = CleanQualifierValue(buffer_);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    void finishFeature() {
-        if (current_ && current_->IsValid())
-            data_.features.push_back(std::move(*current_));
-        current_.reset();
-    }
-
-    void inFeature(const GenBankLine& looked) {
-        if (looked.code == genbank::kNoKeyword) {
-            if (previous_ != kUnknownQualifier && previous_ != kUnknownFeatureKey)
-                appendContinuation(looked.text);
-            return;
-        }
-        applyBuffer();
-        if (looked.code == kUnknownQualifier || looked.code == kUnknownFeatureKey) {
-            if (looked.code == kUnknownFeatureKey)
-                finishFeature();
-            buffer_.clear();
-            previous_ = looked.code;
-            return;
-        }
-        if (IsHeaderCode(looked.code) || IsFeatureKeyCode(looked.code))
-            finishFeature();
-        buffer_.clear();
-        if (IsHeaderCode(looked.code)) {
-            afterHeaderKeyword(looked);
-            return;
-        }
-        previous_ = looked.code;
-        if (IsFeatureKeyCode(looked.code) && IsKeptGenBankCode(looked.code))
-            current_.emplace();
-        if (IsKeptGenBankCode(looked.code))
-            buffer_ = looked.text;
-    }
-
-    void readSequenceLine(const std::string& line) {
-        std::size_t i = 0;
-        if (lines_.continued()) {
-            if (!lastLineCounted_)
-                return;
-        } else {
-            std::string_view text = line;
-            const auto number = ParseLeadingInteger(text);
-            lastLineCounted_ = number.has_value() && *number != 0;
-            if (!lastLineCounted_)
-                return;
-            i = line.size() - text.size();
-            while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == ' '))
-                ++i;
-        }
-        for (; i < line.size(); ++i)
-            if (kBaseTable.base[static_cast<unsigned char>(line[i])])
-                data_.bases.push_back(line[i]);
+    void startSequence(bool numbered, std::uint64_t bytesLeft) {
+        state_ = GenBankState::Sequence;
+        // A sequence line holds fewer bases than bytes: reserve what the LOCUS line promises,
+        // never more than the file can hold.
+        const LocusFacts locus = ReadLocusFacts(data_.name);
+        const std::uint64_t promised =
+            locus.length && *locus.length > 0 ? static_cast<std::uint64_t>(*locus.length) : 0;
+        origin_.emplace(data_.bases, warnings_, numbered,
+                        static_cast<std::size_t>(std::min(promised, bytesLeft)));
     }
 
     /// A record may end inside a field or a feature (no ORIGIN): keep what was collected.
     void finish() {
-        if (state_ == GenBankState::Collecting) {
-            storeHeaderField();
-        } else if (state_ == GenBankState::InFeature) {
-            applyBuffer();
-            finishFeature();
-        }
+        if (origin_)
+            origin_->finish();
+        storeOpenField();
+        if (state_ == GenBankState::FeatureTable)
+            features_.finish();
+        const LocusFacts locus = ReadLocusFacts(data_.name);
+        const std::int64_t length = static_cast<std::int64_t>(data_.bases.size());
+        if (locus.length && length > 0 && *locus.length != length)
+            warnings_.add(0, "the LOCUS line gives " + std::to_string(*locus.length) +
+                                 " bases, the sequence holds " + std::to_string(length));
+        LocationFrame frame;
+        frame.length = length <= INT32_MAX ? static_cast<std::int32_t>(length) : 0;
+        frame.circular = locus.circular.value_or(false);
+        features_.applyLocations(frame);
     }
 
     SequenceData& data_;
-    LineReader lines_;
+    GenBankWarningList& warnings_;
+    const GenBankReadOptions& options_;
+    GenBankFeatureTable features_;
+    std::optional<GenBankOrigin> origin_;
     GenBankState state_ = GenBankState::Skipping;
     int previous_ = genbank::kNoKeyword;
     std::string buffer_;
-    std::optional<Feature> current_;
-    bool lastLineCounted_ = false;
+    bool sawLocus_ = false;
 };
 
+GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
+                                   const std::string& sourceName,
+                                   const GenBankReadOptions& options) {
+    ClearSequenceData(data);
+    GenBankReadResult result;
+    std::int32_t records = 0;
+    bool found = true;
+    if (options.entry > 1)
+        found = SkipToGenBankRecord(lines, options.entry, records);
+    else
+        lines.next();
+    if (!found) {
+        result.outcome =
+            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(),
+                                "no entry " + std::to_string(options.entry) + " (the file holds " +
+                                    std::to_string(records) + ")");
+        return result;
+    }
+    GenBankWarningList warnings(result.warnings);
+    try {
+        if (lines.number() > 0)
+            GenBankReader(data, warnings, options).run(lines);
+    } catch (const std::bad_alloc&) {
+        ClearSequenceData(data);
+        result.warnings.clear();
+        result.outcome =
+            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(), "out of memory");
+        return result;
+    }
+    warnings.close();
+    data.status = 1;
+    data.sourceFile = sourceName;
+    data.rescanNeeded = true;
+    result.outcome = ReadResult::success(lines.lineStart());
+    return result;
+}
+
 } // namespace
+
+std::string GenBankWarning::describe() const {
+    if (line <= 0)
+        return text;
+    return "line " + std::to_string(line) + ": " + text;
+}
 
 void ClearSequenceData(SequenceData& data) {
     data.name.clear();
@@ -301,26 +277,41 @@ void ClearSequenceData(SequenceData& data) {
     data.rescanNeeded = false;
 }
 
-bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
-    ClearSequenceData(data);
-    try {
-        GenBankReader(data, in).run();
-    } catch (const std::bad_alloc&) {
+GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,
+                                  const std::string& sourceName,
+                                  const GenBankReadOptions& options) {
+    TextLines lines(text);
+    return readGenBankLines(data, lines, sourceName, options);
+}
+
+GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
+                                  const GenBankReadOptions& options) {
+    std::ifstream in;
+    std::string reason;
+    if (!OpenSequenceFile(in, path, reason)) {
         ClearSequenceData(data);
-        return false;
+        GenBankReadResult result;
+        result.outcome = ReadResult::failure(ReadStatus::OpenFailed, 0, reason);
+        return result;
     }
-    data.status = 1;
-    data.sourceFile = sourceName;
-    data.rescanNeeded = true;
-    return true;
+    TextLines lines(in);
+    GenBankReadResult result = readGenBankLines(data, lines, path, options);
+    if (in.bad()) {
+        ClearSequenceData(data);
+        result.warnings.clear();
+        result.outcome =
+            ReadResult::failure(ReadStatus::OpenFailed, lines.lineStart(), "read error");
+    }
+    return result;
 }
 
 bool ReadGenBank(SequenceData& data, const std::string& fileName) {
-    ClearSequenceData(data);
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return false;
-    return ReadGenBank(data, in, fileName);
+    return static_cast<bool>(readGenBankFile(data, fileName));
+}
+
+bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
+    TextLines lines(in);
+    return static_cast<bool>(readGenBankLines(data, lines, sourceName, {}));
 }
 
 bool FromLoader(SequenceData& data, const SequenceLoader& loader) {

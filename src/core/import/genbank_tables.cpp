@@ -166,6 +166,10 @@ std::string_view FeatureKeyText(std::int32_t key) {
     return kFeatureKeys[static_cast<std::size_t>(key)].word;
 }
 
+int FindFeatureKey(std::string_view key) {
+    return FindWord(kFeatureKeys, key);
+}
+
 bool IsKeptGenBankCode(int code) {
     if (code >= genbank::kQualifierBase)
         return static_cast<std::size_t>(code - genbank::kQualifierBase) <

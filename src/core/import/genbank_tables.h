@@ -27,6 +27,7 @@ constexpr int kProduct = 0;
 constexpr int kStandardName = 1;
 constexpr int kNote = 5;
 constexpr int kNoKeyword = -1;
+constexpr std::int32_t kMiscFeature = 63; ///< the row a key outside the table is stored under
 } // namespace genbank
 
 extern const std::array<GenBankWord, 15> kGenBankHeaderKeywords;
@@ -37,6 +38,9 @@ extern const std::array<GenBankWord, 77> kFeatureKeys;
 
 /// The key text of a feature key index, or empty for an index outside the table.
 std::string_view FeatureKeyText(std::int32_t key);
+
+/// The first row of the feature key table holding `key`, or -1.
+int FindFeatureKey(std::string_view key);
 
 /// Where the reader is when it looks a line up; the state decides which tables apply.
 enum class GenBankState {

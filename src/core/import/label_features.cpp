@@ -1,8 +1,8 @@
 // Turning a sequence's features into map objects.
 
+#include "core/map/arc_interference.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
-#include "core/model/string_format.h"
 
 #include <climits>
 
@@ -11,13 +11,81 @@ namespace orbicle {
 namespace {
 
 constexpr const char* kFragmentTag = "(fragment)";
+/// Map labels longer than this many characters are shortened.
+constexpr std::size_t kMaxLabelLength = 30;
+/// Map texts hold one byte per character (Latin-1), which has no ellipsis character.
+constexpr const char* kEllipsis = "...";
 
 bool fitsInt32(std::int64_t value) {
     return value >= INT32_MIN && value <= INT32_MAX;
 }
 
-std::int32_t arrowheadsFor(const Feature& feature) {
-    return feature.complement != 0 ? kArrowAntiClockwise : kArrowClockwise;
+std::string mapLabel(const Feature& feature) {
+    std::string label = feature.shortName();
+    if (label.size() <= kMaxLabelLength)
+        return label;
+    label.resize(kMaxLabelLength - std::char_traits<char>::length(kEllipsis));
+    while (!label.empty() && label.back() == ' ')
+        label.pop_back();
+    return label + kEllipsis;
+}
+
+/// The arcs of one stretch: one arc, or on a linear plasmid two fragments when the stretch
+/// runs past the end.
+void addStretchArcs(const PlasmidManager& plasmid, std::int64_t start, std::int64_t basePairs,
+                    std::string label, std::int32_t arrowheads,
+                    std::vector<std::unique_ptr<ArcObject>>& arcs) {
+    const std::int64_t end = start + basePairs - 1;
+    if (plasmid.linear && end >= plasmid.length) {
+        basePairs = plasmid.length - start;
+        if (label.find(kFragmentTag) == std::string::npos)
+            label += std::string(" ") + kFragmentTag;
+        const std::int64_t headLength = end - plasmid.length + 1;
+        if (fitsInt32(headLength))
+            arcs.push_back(std::make_unique<ArcObject>(
+                StyleText(label), 0, static_cast<std::int32_t>(headLength), arrowheads));
+    }
+    if (fitsInt32(start) && fitsInt32(basePairs))
+        arcs.push_back(
+            std::make_unique<ArcObject>(StyleText(label), static_cast<std::int32_t>(start),
+                                        static_cast<std::int32_t>(basePairs), arrowheads));
+}
+
+/// The arrowhead of a part: a feature of several parts points once, from its last part on
+/// the top strand or from its first part on the complementary strand.
+std::int32_t partArrowheads(const Feature& feature, std::size_t part, std::size_t parts) {
+    if (feature.complement != 0)
+        return part == 0 ? kArrowAntiClockwise : kArrowNone;
+    return part + 1 == parts ? kArrowClockwise : kArrowNone;
+}
+
+std::vector<std::unique_ptr<ArcObject>> featureArcs(const PlasmidManager& plasmid,
+                                                    const Feature& feature) {
+    const std::vector<FeatureRange> stretches = feature.ranges(plasmid.length);
+    const std::string label = mapLabel(feature);
+    std::vector<std::unique_ptr<ArcObject>> arcs;
+    for (std::size_t i = 0; i < stretches.size(); ++i)
+        addStretchArcs(plasmid, stretches[i].first, stretches[i].length, label,
+                       partArrowheads(feature, i, stretches.size()), arcs);
+    if (stretches.size() > 1) {
+        for (std::size_t i = 0; i < arcs.size(); ++i) {
+            arcs[i]->sitePosition = static_cast<std::int32_t>(i);
+            arcs[i]->siteLength = static_cast<std::int32_t>(arcs.size());
+        }
+    }
+    return arcs;
+}
+
+/// A feature of several parts goes on the map whole or not at all.
+bool anyArcInterferes(const PlasmidManager& plasmid,
+                      std::vector<std::unique_ptr<ArcObject>>& arcs) {
+    for (auto& arc : arcs) {
+        if (plasmid.linear)
+            CutArcAtSequenceEnd(*arc, plasmid.length);
+        if (ArcInterferesWithOthers(plasmid, *arc))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -31,33 +99,18 @@ void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
         // A feature without any position has nowhere to go on the map.
         if (feature.count == 0)
             continue;
-        const std::int64_t start = feature.positions[0];
-        std::string label = feature.Name();
         if (feature.count < 2) {
             markerAttempted = true;
             OfferMarker(
-                std::make_unique<MarkerObject>(StyleText(label), static_cast<std::int32_t>(start)));
+                std::make_unique<MarkerObject>(StyleText(mapLabel(feature)), feature.positions[0]));
             continue;
         }
         arcAttempted = true;
-        // A range whose end lies before its start runs past the origin.
-        std::int64_t end = feature.positions[1];
-        if (end < start)
-            end += length;
-        std::int64_t basePairs = end - start + 1;
-        const std::int32_t arrowheads = arrowheadsFor(feature);
-        if (linear && end >= length) {
-            basePairs = length - start;
-            if (label.find(kFragmentTag) == std::string::npos)
-                label += std::string(" ") + kFragmentTag;
-            const std::int64_t headLength = end - length + 1;
-            if (fitsInt32(headLength))
-                OfferArc(std::make_unique<ArcObject>(
-                    StyleText(label), 0, static_cast<std::int32_t>(headLength), arrowheads));
-        }
-        if (fitsInt32(basePairs))
-            OfferArc(std::make_unique<ArcObject>(StyleText(label), static_cast<std::int32_t>(start),
-                                                 static_cast<std::int32_t>(basePairs), arrowheads));
+        std::vector<std::unique_ptr<ArcObject>> arcs = featureArcs(*this, feature);
+        if (arcs.size() > 1 && arcs.front()->siteLength > 1 && anyArcInterferes(*this, arcs))
+            continue;
+        for (auto& arc : arcs)
+            OfferArc(std::move(arc));
     }
     if (arcAttempted)
         RecomputeAllArcs();

@@ -1,6 +1,7 @@
 #include "core/import/line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orbicle {
 
@@ -8,11 +9,36 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 }
 
-LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBufferSize) {}
+LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBufferSize) {
+    const std::istream::pos_type start = in.tellg();
+    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        const std::istream::pos_type end = in.tellg();
+        if (end != std::istream::pos_type(-1) && end >= start)
+            size_ = static_cast<std::uint64_t>(end - start);
+        in.seekg(start);
+    }
+    in.clear();
+}
+
+const char* LineReader::findLineEnd(const char* first, const char* last) {
+    const std::size_t at = static_cast<std::size_t>(first - buffer_.data());
+    if (lineFeedAt_ < at || lineFeedAt_ == kUnknown) {
+        const void* found = std::memchr(first, '\n', end_ - at);
+        lineFeedAt_ =
+            found != nullptr
+                ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data())
+                : end_;
+    }
+    const char* lineFeed = std::min<const char*>(buffer_.data() + lineFeedAt_, last);
+    const void* carriageReturn =
+        std::memchr(first, '\r', static_cast<std::size_t>(lineFeed - first));
+    return carriageReturn != nullptr ? static_cast<const char*>(carriageReturn) : lineFeed;
+}
 
 bool LineReader::fill() {
     bufferOffset_ += end_;
     pos_ = end_ = 0;
+    lineFeedAt_ = kUnknown;
     if (!in_.good())
         return false;
     in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -61,7 +87,7 @@ bool LineReader::next() {
         const std::size_t room = kMaxPiece - line_.size();
         if (static_cast<std::size_t>(last - first) > room)
             last = first + room;
-        const char* stop = std::find_if(first, last, [](char c) { return c == '\n' || c == '\r'; });
+        const char* stop = findLineEnd(first, last);
         line_.append(first, stop);
         gotAny = true;
         pos_ += static_cast<std::size_t>(stop - first);
@@ -77,6 +103,7 @@ void LineReader::seek(std::uint64_t offset) {
     in_.seekg(static_cast<std::streamoff>(offset));
     bufferOffset_ = offset;
     pos_ = end_ = 0;
+    lineFeedAt_ = kUnknown;
     atEnd_ = false;
     pendingContinuation_ = false;
     continued_ = false;

@@ -4,6 +4,8 @@
 #include "core/model/plasmid_manager.h"
 #include "core/model/string_format.h"
 
+#include <algorithm>
+
 namespace orbicle {
 
 namespace {
@@ -39,6 +41,12 @@ void collectRows(const OutlineNode& node, std::vector<const OutlineNode*>& rows)
 
 } // namespace
 
+bool OutlineEnzyme::showsSitesOf(std::int32_t enzymeIndex) const {
+    return enzymeIndex == matchIndex ||
+           std::find(otherMatchIndices.begin(), otherMatchIndices.end(), enzymeIndex) !=
+               otherMatchIndices.end();
+}
+
 std::int32_t OutlineTree::typeOf(const ObjectBase& object) {
     switch (object.Kind()) {
     case ObjectKind::Arc:
@@ -73,9 +81,8 @@ void OutlineTree::rebuild(const PlasmidManager& plasmid,
         OutlineNode* node = enzymeGroup_->addChild(enzymeNode(std::int32_t(i), nullptr));
         if (enzymes_[i].siteCount == 0)
             continue;
-        const std::int32_t wanted = enzymes_[i].matchIndex;
         for (std::size_t m = 0; m < matches.size(); ++m)
-            if (matches[m].enzymeIndex == wanted)
+            if (enzymes_[i].showsSitesOf(matches[m].enzymeIndex))
                 node->addChild(enzymeNode(std::int32_t(i), &matches[m]));
     }
 }

@@ -17,6 +17,11 @@ struct OutlineEnzyme {
     std::string pattern;         ///< recognition sequence with '^' at the cut
     std::int32_t siteCount = 0;  ///< sites found by the last search
     std::int32_t matchIndex = 0; ///< the enzyme whose site records stand for this one
+    /// Further entries whose site records this one shows too: an enzyme listed once per
+    /// strand is one row with the sites of both.
+    std::vector<std::int32_t> otherMatchIndices = {};
+
+    bool showsSitesOf(std::int32_t enzymeIndex) const;
 };
 
 /// The outline of a plasmid: the map objects grouped by kind in list order, and when the

@@ -1,17 +1,14 @@
 #include "core/import/format_readers.h"
+#include "core/import/genbank_records.h"
 
 namespace orbicle {
 
 namespace {
 
 EntryEnd EndOfGenBankEntry(ReaderState& state) {
-    const bool nextLocus = state.lineStartsWith("LOCUS");
-    return {state.lineContains("//") || nextLocus, false, nextLocus};
-}
-
-EntryEnd EndOfCaretEntry(ReaderState& state) {
-    const bool nextLocus = state.lineStartsWith("LOCUS");
-    return {state.lineStartsWith("//") || nextLocus, false, nextLocus};
+    const std::string_view line = state.line();
+    const bool nextLocus = IsGenBankRecordStart(line);
+    return {IsGenBankRecordEnd(line) || nextLocus, false, nextLocus};
 }
 
 } // namespace
@@ -20,7 +17,7 @@ void ReadGenBankEntries(ReaderState& state, bool caretVariant) {
     while (!state.allDone) {
         const std::string entryName(TextFrom(state.line(), 12));
         state.skipToLineStarting(caretVariant ? "^^" : "ORIGIN");
-        state.entryLoop(0, false, caretVariant ? EndOfCaretEntry : EndOfGenBankEntry, entryName);
+        state.entryLoop(0, false, EndOfGenBankEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting("LOCUS");
         if (state.atEnd())

@@ -3,6 +3,7 @@
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -72,18 +73,46 @@ void ReaderState::appendText(std::string_view text) {
     if (error == seqerror::kOutOfMemory)
         return;
     try {
-        for (char c : text) {
-            const bool accepted = acceptAny ? IsListable(c) : IsSequenceChar(c);
-            if (!accepted)
-                continue;
-            if (sequence.size() >= kMaxSequenceLength) {
-                error = seqerror::kOutOfMemory;
-                return;
-            }
-            sequence.push_back(c);
+        const std::size_t before = sequence.size();
+        if (text.size() > kMaxSequenceLength - before) {
+            appendUpToTheLimit(text);
+            return;
         }
+        // Every character is copied and the accepted ones kept.
+        sequence.resize(before + text.size());
+        char* out = sequence.data() + before;
+        std::size_t kept = 0;
+        for (const char c : text) {
+            out[kept] = c;
+            kept += (acceptAny ? IsListable(c) : IsSequenceChar(c)) ? 1 : 0;
+        }
+        sequence.resize(before + kept);
     } catch (const std::bad_alloc&) {
         error = seqerror::kOutOfMemory;
+    }
+}
+
+void ReaderState::reserveForTheRest() {
+    // The entry can hold no more characters than the file has left; room that is never
+    // written to costs no memory.
+    const std::uint64_t left = std::min<std::uint64_t>(in_.bytesLeft(), kMaxSequenceLength);
+    try {
+        sequence.reserve(static_cast<std::size_t>(left));
+    } catch (const std::bad_alloc&) {
+        // Grow as the text comes instead.
+    }
+}
+
+void ReaderState::appendUpToTheLimit(std::string_view text) {
+    for (char c : text) {
+        const bool accepted = acceptAny ? IsListable(c) : IsSequenceChar(c);
+        if (!accepted)
+            continue;
+        if (sequence.size() >= kMaxSequenceLength) {
+            error = seqerror::kOutOfMemory;
+            return;
+        }
+        sequence.push_back(c);
     }
 }
 
@@ -126,6 +155,7 @@ void ReaderState::entryLoop(std::size_t margin, bool addCurrent,
         storing = entryCount == choice;
         if (storing) {
             sequence.clear();
+            reserveForTheRest();
             setName(entryNameCopy);
         }
     }

@@ -74,6 +74,11 @@ class ReaderState {
                    std::string_view entryName);
 
   private:
+    /// appendText for a text that may take the sequence past its largest length.
+    void appendUpToTheLimit(std::string_view text);
+    /// Makes room in `sequence` for what the file has left, so it is never moved as it grows.
+    void reserveForTheRest();
+
     LineReader in_;
 };
 

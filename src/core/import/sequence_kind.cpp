@@ -12,22 +12,29 @@ constexpr std::string_view kPrimaryNucleotides = "ACGTU";
 constexpr std::string_view kProteinOnly = "EFIPQZ";
 constexpr std::size_t kClassifyLimit = 300;
 
-bool IsLetter(char c) {
+constexpr bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool Contains(std::string_view set, char c) {
+constexpr bool Contains(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
+}
+
+constexpr std::array<bool, 256> MakeSequenceCharTable() {
+    std::array<bool, 256> table{};
+    for (int code = 1; code < 256; ++code) {
+        const char c = static_cast<char>(code);
+        table[static_cast<std::size_t>(code)] = IsLetter(c) || Contains(kSymbols, c);
+    }
+    return table;
 }
 
 } // namespace
 
+const std::array<bool, 256> kSequenceCharTable = MakeSequenceCharTable();
+
 bool IsSequenceSymbol(char c) {
     return c != '\0' && Contains(kSymbols, c);
-}
-
-bool IsSequenceChar(char c) {
-    return IsLetter(c) || IsSequenceSymbol(c);
 }
 
 SequenceKind ClassifySequence(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace orbicle {
@@ -7,10 +8,15 @@ namespace orbicle {
 /// What a piece of text looks like when read as sequence characters.
 enum class SequenceKind { Other = 0, Dna = 1, Rna = 2, Nucleic = 3, AminoAcid = 4 };
 
+/// Per byte: a letter or one of the sequence symbols. Readers look every character up here.
+extern const std::array<bool, 256> kSequenceCharTable;
+
 /// One of the 31 sequence symbols (gap, stop, alignment and listing marks).
 bool IsSequenceSymbol(char c);
 /// A letter (A-Z, a-z) or a sequence symbol: what readers store as sequence.
-bool IsSequenceChar(char c);
+inline bool IsSequenceChar(char c) {
+    return kSequenceCharTable[static_cast<unsigned char>(c)];
+}
 /// Classifies at most the first 300 characters of `text`.
 SequenceKind ClassifySequence(std::string_view text);
 

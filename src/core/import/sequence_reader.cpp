@@ -1,6 +1,7 @@
 #include "core/import/sequence_reader.h"
 
 #include "core/import/format_readers.h"
+#include "core/import/sequence_file.h"
 #include "core/import/sequence_format.h"
 
 #include <fstream>
@@ -111,8 +112,9 @@ SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::in
         result.error = seqerror::kUnreadableFormat;
         return result;
     }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
+    std::ifstream in;
+    std::string reason;
+    if (!OpenSequenceFile(in, fileName, reason)) {
         SequenceReadResult result;
         result.error = seqerror::kCannotOpen;
         return result;

@@ -1,24 +1,66 @@
 #include "core/model/file_io.h"
 
+#include "core/model/safe_file_writer.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 namespace orbicle {
 
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string sizeLimitText(std::uintmax_t maxBytes) {
+    constexpr std::uintmax_t kMiB = std::uintmax_t(1) << 20;
+    if (maxBytes >= kMiB && maxBytes % kMiB == 0)
+        return std::to_string(maxBytes / kMiB) + " MiB";
+    return std::to_string(maxBytes) + " bytes";
+}
+
+} // namespace
+
+FileResult checkInputFile(const std::string& path, std::uintmax_t maxBytes) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return FileResult::systemFailure(FileStatus::OpenFailed, path, ENOENT);
+    if (error)
+        return FileResult::failure(FileStatus::OpenFailed, path, error.message());
+    if (status.type() == fs::file_type::directory)
+        return FileResult::systemFailure(FileStatus::Refused, path, EISDIR);
+    if (status.type() != fs::file_type::regular)
+        return FileResult::failure(FileStatus::Refused, path, "not a regular file");
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return FileResult::failure(FileStatus::OpenFailed, path, error.message());
+    if (size > maxBytes)
+        return FileResult::failure(FileStatus::Refused, path,
+                                   "file too large (over " + sizeLimitText(maxBytes) + ")");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return FileResult::systemFailure(FileStatus::OpenFailed, path, errno);
+    std::fclose(file);
+    return FileResult::success(path);
+}
+
+FileResult openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t maxBytes) {
+    FileResult checked = checkInputFile(path, maxBytes);
+    if (!checked)
+        return checked;
+    in.open(path, std::ios::binary);
+    if (!in)
+        return FileResult::systemFailure(FileStatus::OpenFailed, path, errno != 0 ? errno : EIO);
+    return checked;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
-                                         std::size_t maxBytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "is a directory";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
+                                         std::uintmax_t maxBytes) {
+    std::ifstream in;
+    const FileResult opened = openInputFile(in, path, maxBytes);
+    if (!opened) {
+        error = opened.reason;
         return std::nullopt;
     }
     std::string data;
@@ -26,8 +68,9 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
     while (in) {
         in.read(buffer, sizeof buffer);
         data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        // The file may have grown since it was measured.
         if (data.size() > maxBytes) {
-            error = "file too large";
+            error = "file too large (over " + sizeLimitText(maxBytes) + ")";
             return std::nullopt;
         }
     }
@@ -38,44 +81,24 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string& e
     return data;
 }
 
-namespace {
-
-std::string temporaryNameBeside(const std::filesystem::path& target) {
-    std::random_device device;
-    const unsigned token = device();
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".tmp%08x", token);
-    return target.string() + suffix;
+FileResult writeFileSafely(const std::string& path, std::string_view bytes) {
+    SafeFileWriter writer(path);
+    if (FileResult opened = writer.open(); !opened)
+        return opened;
+    writer.write(bytes);
+    return writer.commit();
 }
 
-} // namespace
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    const FileResult written = writeFileSafely(path, bytes);
+    if (!written)
+        error = written.reason;
+    return bool(written);
+}
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-    const std::filesystem::path target(path);
-    const std::string temporary = temporaryNameBeside(target);
-    {
-        std::FILE* file = std::fopen(temporary.c_str(), "wb");
-        if (file == nullptr) {
-            error = std::strerror(errno);
-            return false;
-        }
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-        const bool flushed = std::fflush(file) == 0;
-        const bool closed = std::fclose(file) == 0;
-        if (!written || !flushed || !closed) {
-            error = "write error";
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        error = ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+bool isSameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return fs::equivalent(first, second, error) && !error;
 }
 
 } // namespace orbicle

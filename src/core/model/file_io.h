@@ -1,18 +1,41 @@
 #pragma once
 
+#include "core/model/file_result.h"
+
 #include <cstddef>
+#include <cstdint>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orbicle {
 
-/// Reads a whole file; nullopt when it cannot be opened or read, or is larger than maxBytes.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
-                                         std::size_t maxBytes = std::size_t(1) << 31);
+/// The largest plasmid file read: a sequence of up to 2^31 bases and its annotations.
+inline constexpr std::uintmax_t kMaxPlasmidFileBytes = std::uintmax_t(1) << 31;
+/// The largest sequence file read. A record cannot hold more bases than this.
+inline constexpr std::uintmax_t kMaxSequenceFileBytes = std::uintmax_t(4) << 30;
 
-/// Writes the bytes to a temporary file in the target's folder and renames it over the
-/// target, so a failed write never destroys the previous file. On failure the temporary is
-/// removed and error says why.
-bool writeFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+/// Checks that `path` names a regular file (symbolic links followed) that this process may
+/// read and that holds at most maxBytes. A directory, a device, a pipe or a socket is refused
+/// before anything is read from it, so nothing waits for a pipe or reads a device without end.
+FileResult checkInputFile(const std::string& path, std::uintmax_t maxBytes);
+
+/// checkInputFile, then opens the file for binary reading into `in`.
+FileResult openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t maxBytes);
+
+/// Reads a whole file that passes checkInputFile; nullopt with the reason in `error` when it
+/// does not, or cannot be read.
+std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
+                                         std::uintmax_t maxBytes = kMaxPlasmidFileBytes);
+
+/// Writes the bytes through a SafeFileWriter: the file is replaced completely or not at all.
+FileResult writeFileSafely(const std::string& path, std::string_view bytes);
+
+/// writeFileSafely for callers that take a reason as text.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+/// True when both paths name one existing file, through links or other spellings.
+bool isSameFile(const std::string& first, const std::string& second);
 
 } // namespace orbicle

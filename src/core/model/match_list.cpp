@@ -9,10 +9,15 @@ namespace orbicle {
 
 namespace {
 
-bool comesBefore(const MatchList::Entry& a, const MatchList::Entry& b) {
+inline bool comesBefore(const MatchList::Entry& a, const MatchList::Entry& b) {
     return a.match.sitePosition < b.match.sitePosition ||
            (a.match.sitePosition == b.match.sitePosition && a.siteLength < b.siteLength);
 }
+
+/// comesBefore as a function object, so that the algorithms inline it.
+constexpr auto kComesBefore = [](const MatchList::Entry& a, const MatchList::Entry& b) {
+    return comesBefore(a, b);
+};
 
 bool positionBefore(const MatchList::Entry& a, const MatchList::Entry& b) {
     return a.match.sitePosition < b.match.sitePosition;
@@ -21,6 +26,24 @@ bool positionBefore(const MatchList::Entry& a, const MatchList::Entry& b) {
 /// Whether an equal match lies among the entries of [first, last), all at one position.
 template <typename It> bool holdsMatch(It first, It last, const EnzymeMatch& match) {
     return std::any_of(first, last, [&](const MatchList::Entry& e) { return e.match == match; });
+}
+
+/// Whether a batch is in list order without repeated matches, so that it can be taken over
+/// as it is (one look at each entry, as a search makes millions of them).
+bool orderedWithoutRepeats(const std::vector<MatchList::Entry>& entries) {
+    std::size_t groupStart = 0;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (comesBefore(entries[i], entries[i - 1]))
+            return false;
+        if (entries[i].match.sitePosition != entries[i - 1].match.sitePosition) {
+            groupStart = i;
+            continue;
+        }
+        for (std::size_t k = groupStart; k < i; ++k)
+            if (entries[k].match == entries[i].match)
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -37,28 +60,33 @@ bool MatchList::insert(const EnzymeMatch& match, std::int32_t siteLength) {
 }
 
 void MatchList::insertAll(std::vector<Entry> entries) {
+    if (matches_.empty() && orderedWithoutRepeats(entries)) {
+        matches_ = std::move(entries);
+        return;
+    }
     // Sorting stably by the list's order gives the order of one-by-one insertion; a merge
     // then puts the new entries behind the old ones they tie with.
     // An unsorted batch first loses its repeated matches (the first one inserted stays), as
     // a repeat may carry another site length and sort in front of the original.
-    if (!std::is_sorted(entries.begin(), entries.end(), comesBefore)) {
+    if (!std::is_sorted(entries.begin(), entries.end(), kComesBefore)) {
         std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t>> seen;
         std::erase_if(entries, [&](const Entry& e) {
             return !seen.emplace(e.match.sitePosition, e.match.enzymeIndex, e.match.cutPosition)
                         .second;
         });
-        std::stable_sort(entries.begin(), entries.end(), comesBefore);
+        std::stable_sort(entries.begin(), entries.end(), kComesBefore);
     }
     if (matches_.empty()) {
         // Nothing to merge with: drop repeats in place and take the vector over.
         std::size_t kept = 0;
         std::size_t groupStart = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (kept == 0 ||
-                entries[kept - 1].match.sitePosition != entries[i].match.sitePosition)
+            if (kept == 0 || entries[kept - 1].match.sitePosition != entries[i].match.sitePosition)
                 groupStart = kept;
-            if (!holdsMatch(entries.begin() + std::ptrdiff_t(groupStart),
-                            entries.begin() + std::ptrdiff_t(kept), entries[i].match))
+            bool repeated = false;
+            for (std::size_t k = groupStart; k < kept && !repeated; ++k)
+                repeated = entries[k].match == entries[i].match;
+            if (!repeated)
                 entries[kept++] = entries[i];
         }
         entries.resize(kept);
@@ -85,7 +113,7 @@ void MatchList::insertAll(std::vector<Entry> entries) {
                 fresh.push_back(*newIt);
         // Old entries go in front of the new ones they tie with.
         std::merge(oldIt, oldEnd, fresh.begin(), fresh.end(), std::back_inserter(merged),
-                   comesBefore);
+                   kComesBefore);
         oldIt = oldEnd;
     }
     merged.insert(merged.end(), oldIt, matches_.end());

@@ -40,6 +40,22 @@ void ObjectManager::Clear() {
     objects_.clear();
 }
 
+std::vector<std::unique_ptr<ObjectBase>> ObjectManager::CloneObjects() const {
+    std::vector<std::unique_ptr<ObjectBase>> copies;
+    copies.reserve(objects_.size());
+    for (const auto& object : objects_)
+        copies.push_back(object->Clone());
+    return copies;
+}
+
+void ObjectManager::SwapObjects(std::vector<std::unique_ptr<ObjectBase>>& objects) {
+    objects_.swap(objects);
+    for (const auto& object : objects_)
+        Adopt(*object);
+    for (const auto& object : objects)
+        object->owner = nullptr;
+}
+
 int ObjectManager::IndexOf(const ObjectBase* object) const {
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (objects_[i].get() == object)

@@ -31,6 +31,12 @@ class ObjectManager {
     ObjectBase* FirstSelected() const;
     std::vector<ObjectBase*> SelectedObjects() const;
 
+    /// Copies of every object, in list order (for keeping a state to return to).
+    std::vector<std::unique_ptr<ObjectBase>> CloneObjects() const;
+    /// Exchanges the whole list with `objects` without reporting a change: the objects given
+    /// join this list, the ones handed back leave it without an owner.
+    void SwapObjects(std::vector<std::unique_ptr<ObjectBase>>& objects);
+
     std::size_t ObjectCount() const { return objects_.size(); }
     ObjectBase* ObjectAt(std::size_t index) const { return objects_[index].get(); }
     const std::vector<std::unique_ptr<ObjectBase>>& Objects() const { return objects_; }

@@ -4,6 +4,7 @@
 #include "core/model/feature_editing.h"
 #include "core/model/label_tag.h"
 #include "core/model/plasmid_manager.h"
+#include "core/model/string_format.h"
 
 #include <limits>
 
@@ -47,7 +48,37 @@ bool canInsert(std::int32_t length, std::int32_t at, std::optional<std::string_v
 
 // --- deletion of from..to (n bases) ---
 
-ObjectOutcome deleteFromMarker(MarkerObject& marker, std::int32_t from, std::int32_t to) {
+// A site marker's cut lies in 0 .. length-1 of a circle, so the cut of a site across the
+// origin stands before the site. Edits move the cut with its site by its offset from it,
+// taken the short way round a circle.
+
+std::int64_t cutOffsetFromSite(const MarkerObject& marker, std::int32_t length, bool linear) {
+    std::int64_t offset = std::int64_t(marker.position) - marker.sitePosition;
+    if (linear || length <= 0)
+        return offset;
+    offset %= length;
+    if (offset > length / 2)
+        offset -= length;
+    else if (offset < -(length / 2))
+        offset += length;
+    return offset;
+}
+
+std::int32_t cutOnMolecule(std::int64_t cut, std::int32_t length, bool linear) {
+    if (linear || length <= 0)
+        return static_cast<std::int32_t>(cut);
+    const std::int64_t inRange = cut % length;
+    return static_cast<std::int32_t>(inRange < 0 ? inRange + length : inRange);
+}
+
+/// Whether a site runs across the origin of a circle (and so also covers bases 0 ..
+/// siteEnd - length).
+bool siteWraps(const MarkerObject& marker, std::int32_t length, bool linear) {
+    return !linear && std::int64_t(marker.sitePosition) + marker.siteLength > length;
+}
+
+ObjectOutcome deleteFromMarker(MarkerObject& marker, std::int32_t from, std::int32_t to,
+                               std::int32_t oldLength, bool linear) {
     const std::int32_t n = to - from + 1;
     if (!marker.automatic) {
         const std::int32_t p = marker.position;
@@ -58,11 +89,14 @@ ObjectOutcome deleteFromMarker(MarkerObject& marker, std::int32_t from, std::int
         return {};
     }
     const std::int32_t s = marker.sitePosition;
-    if (s > to) {
-        marker.position -= n;
-        marker.sitePosition -= n;
-    } else if (s + marker.siteLength - 1 >= from) {
+    const std::int64_t siteEnd = std::int64_t(s) + marker.siteLength - 1;
+    if ((s <= to && siteEnd >= from) ||
+        (siteWraps(marker, oldLength, linear) && siteEnd - oldLength >= from))
         return {true, nullptr};
+    if (s > to) {
+        const std::int64_t offset = cutOffsetFromSite(marker, oldLength, linear);
+        marker.sitePosition -= n;
+        marker.position = cutOnMolecule(marker.sitePosition + offset, oldLength - n, linear);
     }
     return {};
 }
@@ -93,15 +127,26 @@ ObjectOutcome deleteFromArc(ArcObject& arc, std::int32_t from, std::int32_t to) 
 
 // --- insertion of count bases before base at ---
 
-ObjectOutcome insertIntoMarker(MarkerObject& marker, std::int32_t at, std::int32_t count) {
+ObjectOutcome insertIntoMarker(MarkerObject& marker, std::int32_t at, std::int32_t count,
+                               std::int32_t oldLength, bool linear) {
     if (marker.automatic) {
-        // The recognition site is split when the new bases land between two of its bases.
+        // The recognition site is split when the new bases land between two of its bases; a
+        // site across the origin of a circle also has the origin and its bases after it.
         const std::int32_t s = marker.sitePosition;
-        if (s < at && at < s + marker.siteLength) {
+        const bool splitAcrossOrigin =
+            siteWraps(marker, oldLength, linear) &&
+            (at == 0 || at == oldLength ||
+             std::int64_t(at) <= std::int64_t(s) + marker.siteLength - 1 - oldLength);
+        if ((s < at && at < s + marker.siteLength) || splitAcrossOrigin) {
             marker.automatic = false;
             AppendLabelTag(marker.text, kSplitTag);
-        } else if (at <= s) {
-            marker.sitePosition += count;
+        } else {
+            const std::int64_t offset = cutOffsetFromSite(marker, oldLength, linear);
+            if (at <= s)
+                marker.sitePosition += count;
+            marker.position =
+                cutOnMolecule(marker.sitePosition + offset, oldLength + count, linear);
+            return {};
         }
     }
     if (at <= marker.position)
@@ -139,10 +184,12 @@ ObjectOutcome rotateMarker(MarkerObject& marker, std::int32_t p, std::int32_t le
             AppendLabelTag(marker.text, kSplitTag);
         }
     }
-    const std::int32_t d = rotationShift(marker.position, p, length);
-    marker.position += d;
+    const std::int32_t site = marker.sitePosition;
+    marker.position += rotationShift(marker.position, p, length);
+    // The site moves with its own first base: the cut of a site across the origin lies on
+    // the other side of it.
     if (marker.automatic)
-        marker.sitePosition += d;
+        marker.sitePosition = site + rotationShift(site, p, length);
     return {};
 }
 
@@ -167,6 +214,28 @@ ObjectOutcome rotateArc(ArcObject& arc, std::int32_t p, std::int32_t length) {
 void layOutAfterEdit(PlasmidManager& plasmid) {
     plasmid.RecomputeAllArcs();
     plasmid.LayoutAllLabels();
+}
+
+std::string sizeLabel(std::int32_t length) {
+    return formatString("%ld bp", long(length));
+}
+
+/// The plain texts that showed the old length as "N bp" show the new one, in the style of
+/// their first character, keeping the edge their alignment names.
+void relabelSizeTexts(PlasmidManager& plasmid, std::int32_t oldLength) {
+    if (plasmid.length == oldLength)
+        return;
+    const std::string oldLabel = sizeLabel(oldLength);
+    const std::string newLabel = sizeLabel(plasmid.length);
+    for (const auto& object : plasmid.Objects()) {
+        if (object->Kind() != ObjectKind::Text)
+            continue;
+        auto& text = static_cast<TextObject&>(*object);
+        if (text.text.text != oldLabel)
+            continue;
+        text.text = StyleText(newLabel, std::string(newLabel.size(), char(text.text.styleAt(0))));
+        text.ReanchorBounds(plasmid.Measurer());
+    }
 }
 
 } // namespace
@@ -201,10 +270,11 @@ void PlasmidManager::AppendMapObjectCopies(std::vector<std::unique_ptr<ObjectBas
 void PlasmidManager::DeleteBasesAndObjects(std::int32_t from, std::int32_t to) {
     if (sequence)
         sequence->Delete(from, to);
+    const std::int32_t oldLength = length;
     length -= to - from + 1;
     std::vector<std::unique_ptr<ObjectBase>> pieces;
     editMapObjects(
-        objects_, [&](MarkerObject& m) { return deleteFromMarker(m, from, to); },
+        objects_, [&](MarkerObject& m) { return deleteFromMarker(m, from, to, oldLength, linear); },
         [&](ArcObject& a) { return deleteFromArc(a, from, to); }, pieces);
     AppendMapObjectCopies(std::move(pieces));
 }
@@ -217,10 +287,12 @@ void PlasmidManager::InsertBasesAndObjects(std::int32_t at, std::optional<std::s
     }
     if (sequence)
         sequence->Insert(at, text, count);
+    const std::int32_t oldLength = length;
     length += count;
     std::vector<std::unique_ptr<ObjectBase>> pieces;
     editMapObjects(
-        objects_, [&](MarkerObject& m) { return insertIntoMarker(m, at, count); },
+        objects_,
+        [&](MarkerObject& m) { return insertIntoMarker(m, at, count, oldLength, linear); },
         [&](ArcObject& a) { return insertIntoArc(a, at, count); }, pieces);
     AppendMapObjectCopies(std::move(pieces));
 }
@@ -238,6 +310,7 @@ bool PlasmidManager::DeleteRegion(std::int32_t from, std::int32_t to) {
         return false;
     const std::int32_t oldLength = length;
     DeleteBasesAndObjects(from, to);
+    relabelSizeTexts(*this, oldLength);
     layOutAfterEdit(*this);
     if (sequence)
         sequence->features = FeaturesAfterDeletion(sequence->features, from, to, oldLength);
@@ -254,7 +327,9 @@ bool PlasmidManager::InsertText(std::int32_t at, std::optional<std::string_view>
     const std::optional<std::string> ownText =
         text ? std::optional<std::string>(std::string(text->substr(0, std::size_t(count))))
              : std::nullopt;
+    const std::int32_t oldLength = length;
     InsertBasesAndObjects(at, ownText, count);
+    relabelSizeTexts(*this, oldLength);
     layOutAfterEdit(*this);
     if (sequence)
         sequence->features = FeaturesAfterInsertion(sequence->features, at, count);
@@ -291,8 +366,10 @@ bool PlasmidManager::InsertPlasmid(std::int32_t at, const PlasmidManager& other)
             marker.sitePosition += at;
         copies.push_back(std::move(copy));
     }
+    const std::int32_t oldLength = length;
     if (count > 0)
         InsertBasesAndObjects(at, otherBases, count);
+    relabelSizeTexts(*this, oldLength);
     AppendMapObjectCopies(std::move(copies));
     layOutAfterEdit(*this);
     if (sequence && count > 0)
@@ -332,6 +409,9 @@ bool PlasmidManager::CloseCircle() {
     if (length == 0 || !linear)
         return false;
     linear = false;
+    // A circle has sites across its origin that the line had not.
+    if (sequence)
+        sequence->rescanNeeded = true;
     layOutAfterEdit(*this);
     return true;
 }

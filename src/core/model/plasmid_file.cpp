@@ -1,6 +1,7 @@
 #include "core/model/plasmid_file.h"
 
 #include "core/model/arc_object.h"
+#include "core/model/feature_details_block.h"
 #include "core/model/file_io.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/stream_reader.h"
@@ -94,8 +95,10 @@ class PlasmidStreamReader {
             hasSequence = readCurrentHeader(plasmid, version);
         else
             hasSequence = readOldHeader(plasmid, version);
-        if (hasSequence)
+        if (hasSequence) {
             plasmid.sequence = readSequence();
+            checkSequenceMatchesLength(plasmid);
+        }
         if (version < 3)
             convertOldCoordinates(plasmid);
     }
@@ -107,6 +110,26 @@ class PlasmidStreamReader {
             if (object)
                 plasmid.AppendStored(std::move(object));
         }
+    }
+
+    std::int32_t readPlasmidLength() {
+        lengthOffset_ = in_.offset();
+        const std::int32_t length = in_.i32();
+        if (length < 0)
+            throw StreamError(ReadStatus::BadContent, lengthOffset_,
+                              "negative plasmid length " + std::to_string(length));
+        return length;
+    }
+
+    /// Every edit keeps the two lengths equal; a file where they differ is damaged, and the
+    /// map and the sequence views would disagree about every position.
+    void checkSequenceMatchesLength(const PlasmidManager& plasmid) const {
+        const std::int32_t bases = plasmid.sequence->length();
+        if (bases != plasmid.length)
+            throw StreamError(ReadStatus::BadContent, lengthOffset_,
+                              "plasmid length " + std::to_string(plasmid.length) +
+                                  " does not match its sequence of " + std::to_string(bases) +
+                                  " bases");
     }
 
     std::unique_ptr<ObjectBase> readObjectPointer() {
@@ -194,7 +217,7 @@ class PlasmidStreamReader {
     bool readCurrentHeader(PlasmidManager& plasmid, std::uint32_t version) {
         PlasmidOptions& options = plasmid.options;
         options.version = version;
-        plasmid.length = in_.i32();
+        plasmid.length = readPlasmidLength();
         plasmid.center = in_.point();
         plasmid.extent = in_.size();
         plasmid.linear = in_.bool32();
@@ -226,7 +249,7 @@ class PlasmidStreamReader {
 
     bool readOldHeader(PlasmidManager& plasmid, std::uint32_t version) {
         PlasmidOptions& options = plasmid.options;
-        plasmid.length = in_.i32();
+        plasmid.length = readPlasmidLength();
         options.radius = in_.i32();
         options.outerRadius = in_.i32();
         options.innerRadius = in_.i32();
@@ -356,6 +379,7 @@ class PlasmidStreamReader {
     }
 
     StreamReader in_;
+    std::size_t lengthOffset_ = 0;
 };
 
 /// Writes the newest versions of every record.
@@ -512,23 +536,29 @@ ReadResult ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
     } catch (const StreamError& error) {
         return ReadResult::failure(error.status, error.offset, error.what());
     }
+    std::size_t end = reader.offset();
+    if (fresh.sequence)
+        end += ReadFeatureDetails(bytes.substr(end), fresh.sequence->features);
     plasmid.TakeContentsFrom(fresh);
     plasmid.RecomputeAllArcs();
     if (plasmid.options.arcsOutside)
         plasmid.LayoutAllLabels();
-    return ReadResult::success(reader.offset(), version);
+    return ReadResult::success(end, version);
 }
 
 ReadResult ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
     std::string error;
-    const std::optional<std::string> bytes = readWholeFile(path, error);
+    const std::optional<std::string> bytes = readWholeFile(path, error, kMaxPlasmidFileBytes);
     if (!bytes)
         return ReadResult::failure(ReadStatus::OpenFailed, 0, error);
     return ReadPlasmid(*bytes, plasmid);
 }
 
 std::string WritePlasmid(const PlasmidManager& plasmid) {
-    return PlasmidStreamWriter().write(plasmid);
+    std::string bytes = PlasmidStreamWriter().write(plasmid);
+    if (plasmid.sequence)
+        bytes += WriteFeatureDetails(plasmid.sequence->features);
+    return bytes;
 }
 
 bool WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid, std::string& error) {

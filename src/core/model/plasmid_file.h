@@ -16,15 +16,17 @@ class PlasmidManager;
 /// version 1, ArcObject versions 1 and 2, and streams up to 0x0100 with one-byte string
 /// lengths. References to objects already in the stream (tag 0x01) are refused: the program
 /// never writes them. Bytes after the closing ']' are ignored. Counts and lengths are checked
-/// against the bytes that remain before anything is allocated. A failed read leaves the
-/// target plasmid as it was.
+/// against the bytes that remain before anything is allocated. A stream version above 0x0101,
+/// a negative plasmid or sequence length, and a sequence whose length is not the plasmid's are
+/// refused. A failed read leaves the target plasmid as it was.
 ReadResult ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid);
-/// Reads a plasmid file from disk.
+/// Reads a plasmid file from disk; anything but a regular file of at most kMaxPlasmidFileBytes
+/// is refused before it is read.
 ReadResult ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid);
 
 /// The plasmid in the newest versions of every record.
 std::string WritePlasmid(const PlasmidManager& plasmid);
-/// Writes the plasmid file atomically; on failure the previous file is untouched.
+/// Writes the plasmid file through a SafeFileWriter; on failure the previous file is untouched.
 bool WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid, std::string& error);
 
 } // namespace orbicle

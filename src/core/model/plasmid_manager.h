@@ -57,6 +57,7 @@ class PlasmidManager : public ObjectManager {
     // Sequence editing. Indices are 0-based into the sequence and compared directly with the
     // object and feature positions. Each operation returns false and changes nothing when it
     // is refused; after a change it lays out the arcs and labels and updates the features.
+    // A plain text that reads "N bp" with the old length is made to read the new length.
     // None of them notifies: the caller marks the document changed.
 
     /// Deletes bases from..to (0 <= from <= to < length).
@@ -97,7 +98,16 @@ class PlasmidManager : public ObjectManager {
     /// and it would overlap an existing arc, it is refused and destroyed and null is returned;
     /// otherwise it is added and laid out.
     ArcObject* OfferArc(std::unique_ptr<ArcObject> arc);
-    /// Turns features into map objects: arcs for ranges, markers for single positions.
+    /// Turns features into map objects: arcs for ranges, markers for single positions, each
+    /// labelled with the feature's short name (shortened past 30 characters).
+    ///
+    /// A feature of several parts (join or order) becomes one arc per part, in order along the
+    /// top strand and next to each other in the object list, all with the feature's label;
+    /// only the part at the feature's 3' end carries an arrowhead. Each of these arcs holds its
+    /// index among them (from 0) in `sitePosition` and their number in `siteLength`, fields
+    /// that otherwise describe restriction sites of automatic markers and are 0 on every other
+    /// arc. Such a feature goes on the map whole or not at all: when one part would overlap an
+    /// existing arc, none is added.
     void LabelFeatures(const std::vector<Feature>& features);
 
     /// Whether a new or edited arc that overlaps another is refused: only in the classic map

@@ -1,5 +1,7 @@
 #include "core/model/stream_reader.h"
 
+#include <cstdio>
+
 namespace orbicle {
 
 void StreamReader::need(std::size_t n) const {
@@ -20,7 +22,14 @@ void StreamReader::readHeader() {
         failShort();
     if (u8() != ':')
         fail("not an object stream (no stream header)");
+    const std::size_t versionOffset = pos_;
     version_ = u32();
+    if (version_ > kCurrentVersion) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%04X", unsigned(version_));
+        throw StreamError(ReadStatus::BadContent, versionOffset,
+                          std::string("unsupported stream version ") + text);
+    }
 }
 
 std::uint8_t StreamReader::u8() {

@@ -31,7 +31,7 @@ class StreamReader {
 
     explicit StreamReader(std::string_view data) : data_(data) {}
 
-    /// Reads ':' and the stream version.
+    /// Reads ':' and the stream version; a version newer than kCurrentVersion is refused.
     void readHeader();
     std::uint32_t streamVersion() const { return version_; }
 

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orbicle {
 
@@ -36,15 +37,16 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-QStringList TEditEnzymeListDlg::rowTexts(const Enzyme& enzyme) {
-    return {enzyme.userDefined ? QStringLiteral("**") : QStringLiteral(" "),
-            QString::fromStdString(enzyme.name),
-            QString::fromStdString(enzyme.patternWithMarker())};
+QStringList TEditEnzymeListDlg::rowTexts(std::size_t name) const {
+    return {names_.userDefined(enzymes_, name) ? QStringLiteral("**") : QStringLiteral(" "),
+            QString::fromStdString(names_.name(name)),
+            QString::fromStdString(names_.patterns(enzymes_, name))};
 }
 
 TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
-    : QDialog(parent), enzymes_(enzymes), grid_(new QTreeWidget(this)), name_(new QLineEdit(this)),
-      pattern_(new QLineEdit(this)), find_(button(QStringLiteral("&Find"), "106", this)),
+    : QDialog(parent), enzymes_(enzymes), names_(enzymes), grid_(new QTreeWidget(this)),
+      name_(new QLineEdit(this)), pattern_(new QLineEdit(this)),
+      find_(button(QStringLiteral("&Find"), "106", this)),
       new_(button(QStringLiteral("&New"), "101", this)),
       save_(button(QStringLiteral("S&ave"), "102", this)),
       delete_(button(QStringLiteral("De&lete"), "104", this)),
@@ -100,12 +102,13 @@ TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
 }
 
 void TEditEnzymeListDlg::refill() {
+    names_ = EnzymeNames(enzymes_);
     const QSignalBlocker blocker(grid_);
     grid_->setUpdatesEnabled(false);
     grid_->clear();
     QList<QTreeWidgetItem*> rows;
-    for (std::size_t i = 0; i < enzymes_.count(); ++i)
-        rows.append(new QTreeWidgetItem(rowTexts(enzymes_.at(i))));
+    for (std::size_t n = 0; n < names_.count(); ++n)
+        rows.append(new QTreeWidgetItem(rowTexts(n)));
     grid_->addTopLevelItems(rows);
     grid_->setUpdatesEnabled(true);
 }
@@ -115,7 +118,7 @@ std::optional<std::size_t> TEditEnzymeListDlg::selectedRow() const {
     if (selected.isEmpty())
         return std::nullopt;
     const int row = grid_->indexOfTopLevelItem(selected.front());
-    if (row < 0 || std::size_t(row) >= enzymes_.count())
+    if (row < 0 || std::size_t(row) >= names_.count())
         return std::nullopt;
     return std::size_t(row);
 }
@@ -130,15 +133,24 @@ void TEditEnzymeListDlg::selectRow(std::size_t row) {
     showEntry(row);
 }
 
+void TEditEnzymeListDlg::selectName(const std::string& name) {
+    if (const std::optional<std::size_t> row = names_.find(name))
+        selectRow(*row);
+}
+
 void TEditEnzymeListDlg::showEntry(std::size_t row) {
-    const Enzyme& enzyme = enzymes_.at(row);
-    name_->setText(QString::fromStdString(enzyme.name));
-    pattern_->setText(QString::fromStdString(enzyme.patternWithMarker()));
+    const QString patterns = QString::fromStdString(names_.patterns(enzymes_, row));
+    name_->setText(QString::fromStdString(names_.name(row)));
+    // The patterns of both strands may be longer than one pattern may be typed; they are
+    // shown whole, so that saving them again loses nothing.
+    pattern_->setMaxLength(std::max<int>(kPatternChars, int(patterns.size())));
+    pattern_->setText(patterns);
 }
 
 void TEditEnzymeListDlg::clearFields() {
     name_->clear();
     pattern_->clear();
+    pattern_->setMaxLength(kPatternChars);
 }
 
 void TEditEnzymeListDlg::showError(const char* message) {
@@ -153,9 +165,11 @@ void TEditEnzymeListDlg::onSelectionChanged() {
 }
 
 void TEditEnzymeListDlg::onFind() {
+    // Names are listed in the order of their first entries, so the first entry found names
+    // the first row found.
     const std::int32_t found = findEnzymeByNamePrefix(enzymes_, name_->text().toStdString());
     if (found >= 0)
-        selectRow(std::size_t(found));
+        selectRow(names_.nameOfEntry(std::size_t(found)));
 }
 
 void TEditEnzymeListDlg::onNew() {
@@ -170,34 +184,32 @@ void TEditEnzymeListDlg::onNew() {
 
 void TEditEnzymeListDlg::onSave() {
     const std::optional<std::size_t> selected = selectedRow();
+    const std::vector<std::int32_t> replaced =
+        selected ? names_.entries(*selected) : std::vector<std::int32_t>{};
     std::string message;
-    const std::optional<std::size_t> stored = saveEnzymeEntry(
-        enzymes_, selected, name_->text().toStdString(), pattern_->text().toStdString(), message);
+    const std::optional<std::size_t> stored = saveEnzymeEntries(
+        enzymes_, replaced, name_->text().toStdString(), pattern_->text().toStdString(), message);
     if (!stored) {
         showError(message.c_str());
         return;
     }
     modified_ = true;
-    const QStringList texts = rowTexts(enzymes_.at(*stored));
-    if (selected) {
-        QTreeWidgetItem* item = grid_->topLevelItem(int(*stored));
-        for (int column = 0; column < texts.size(); ++column)
-            item->setText(column, texts[column]);
-        showEntry(*stored);
-    } else {
-        grid_->addTopLevelItem(new QTreeWidgetItem(texts));
-        selectRow(*stored);
-    }
+    // A changed name may join or leave another row, so the grid is made again.
+    const std::string name = enzymes_.at(*stored).name;
+    refill();
+    selectName(name);
 }
 
 void TEditEnzymeListDlg::onDelete() {
     const std::optional<std::size_t> selected = selectedRow();
     if (!selected)
         return;
-    enzymes_.remove(*selected);
+    const std::vector<std::int32_t> entries = names_.entries(*selected);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        enzymes_.remove(std::size_t(*entry));
+    refill();
     {
         const QSignalBlocker blocker(grid_);
-        delete grid_->takeTopLevelItem(int(*selected));
         grid_->clearSelection();
         grid_->setCurrentItem(nullptr);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/analysis/enzyme_names.h"
+
 #include <QDialog>
 #include <optional>
 
@@ -13,8 +15,10 @@ struct Enzyme;
 class EnzymeList;
 
 /// "Edit Restriction Enzymes": the enzyme list as a grid, with fields to enter or change an
-/// entry, and commands to find, delete and import entries. Changes go straight into the list;
-/// modified() tells whether there were any, however the dialog was closed.
+/// enzyme, and commands to find, delete and import enzymes. An enzyme is a name: entries that
+/// share one (the two strands of an asymmetric site) are one row, whose patterns the field
+/// shows and takes separated by commas. Changes go straight into the list; modified() tells
+/// whether there were any, however the dialog was closed.
 class TEditEnzymeListDlg : public QDialog {
     Q_OBJECT
   public:
@@ -32,14 +36,15 @@ class TEditEnzymeListDlg : public QDialog {
     QPushButton* doneButton() const { return done_; }
     QPushButton* importButton() const { return import_; }
 
-    /// The texts of an entry's row: "**" for an entry made in this dialog, the name and the
-    /// pattern with the cut marker.
-    static QStringList rowTexts(const Enzyme& enzyme);
+    /// The texts of an enzyme's row: "**" when an entry was made or changed in this dialog,
+    /// the name and the patterns with the cut marker.
+    QStringList rowTexts(std::size_t name) const;
 
   private:
     void refill();
     std::optional<std::size_t> selectedRow() const;
     void selectRow(std::size_t row);
+    void selectName(const std::string& name);
     void showEntry(std::size_t row);
     void clearFields();
     void showError(const char* message);
@@ -52,6 +57,7 @@ class TEditEnzymeListDlg : public QDialog {
     void onImport();
 
     EnzymeList& enzymes_;
+    EnzymeNames names_;
     QTreeWidget* grid_;
     QLineEdit* name_;
     QLineEdit* pattern_;

@@ -47,14 +47,15 @@ class BusyCursor {
 
 } // namespace
 
-QStringList TEnzymeDlg::rowTexts(const Enzyme& enzyme, std::int32_t cuts) {
-    return {QString::fromStdString(enzyme.name), QString::number(cuts),
-            QString::fromStdString(enzyme.patternWithMarker())};
+QStringList TEnzymeDlg::rowTexts(const std::string& name, std::int32_t cuts,
+                                 const std::string& patterns) {
+    return {QString::fromStdString(name), QString::number(cuts), QString::fromStdString(patterns)};
 }
 
 TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
                        std::vector<std::int32_t>& chosen, QWidget* parent)
-    : QDialog(parent), enzymes_(enzymes), sequence_(sequence), chosen_(chosen),
+    : QDialog(parent), enzymes_(enzymes), names_(enzymes),
+      cutsPerName_(names_.cutsPerName(sequence.cutCounts)), chosen_(chosen),
       grid_(new QTreeWidget(this)),
       single_(new QRadioButton(QStringLiteral("Single Cutters"), this)),
       allCutters_(new QRadioButton(QStringLiteral("All Cutters"), this)),
@@ -119,22 +120,19 @@ TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
     chooseFixed(CutFilter::AllCutters);
 }
 
-std::int32_t TEnzymeDlg::cutsOf(std::size_t enzymeIndex) const {
-    return enzymeIndex < sequence_.cutCounts.size() ? sequence_.cutCounts[enzymeIndex] : 0;
-}
-
 void TEnzymeDlg::fill(CutBounds bounds) {
     BusyCursor busy;
     grid_->setUpdatesEnabled(false);
     grid_->clear();
+    rowNames_.clear();
     rowEnzymes_.clear();
     QList<QTreeWidgetItem*> rows;
-    for (std::int32_t index : enzymesWithCuts(sequence_.cutCounts, bounds)) {
-        if (index < 0 || std::size_t(index) >= enzymes_.count())
-            continue;
+    for (std::int32_t n : enzymesWithCuts(cutsPerName_, bounds)) {
+        const auto name = std::size_t(n);
         rows.append(new QTreeWidgetItem(
-            rowTexts(enzymes_.at(std::size_t(index)), cutsOf(std::size_t(index)))));
-        rowEnzymes_.push_back(index);
+            rowTexts(names_.name(name), cutsPerName_[name], names_.patterns(enzymes_, name))));
+        rowNames_.push_back(n);
+        rowEnzymes_.push_back(names_.entries(name).front());
     }
     grid_->addTopLevelItems(rows);
     grid_->setUpdatesEnabled(true);
@@ -170,9 +168,9 @@ void TEnzymeDlg::accept() {
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     std::vector<std::int32_t> selected;
     for (int row : rows)
-        if (row >= 0 && std::size_t(row) < rowEnzymes_.size())
-            selected.push_back(rowEnzymes_[std::size_t(row)]);
-    chosen_ = orderChosenEnzymes(enzymes_, selected);
+        if (row >= 0 && std::size_t(row) < rowNames_.size())
+            selected.push_back(rowNames_[std::size_t(row)]);
+    chosen_ = orderChosenEnzymes(enzymes_, names_.entriesOf(selected));
     QDialog::accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/analysis/enzyme_names.h"
 #include "core/analysis/enzyme_selection.h"
 
 #include <QDialog>
@@ -18,8 +19,10 @@ class EnzymeList;
 class SequenceData;
 
 /// "Select Restriction Enzyme": the enzymes of the list with their number of sites in the
-/// sequence, filtered by how often they cut. OK hands the chosen enzymes to the list given, in
-/// the order their sites are labelled.
+/// sequence, filtered by how often they cut. An enzyme is a name: entries that share one
+/// (the two strands of an asymmetric site) are one row whose count is the sum of theirs. OK
+/// hands the entries of the chosen enzymes to the list given, in the order their sites are
+/// labelled.
 class TEnzymeDlg : public QDialog {
     Q_OBJECT
   public:
@@ -36,22 +39,23 @@ class TEnzymeDlg : public QDialog {
     QLineEdit* fromEdit() const { return from_; }
     QLineEdit* toEdit() const { return to_; }
     QLabel* foundText() const { return found_; }
-    /// The enzyme index of each row.
+    /// The first entry of each row's enzyme.
     const std::vector<std::int32_t>& rowEnzymes() const { return rowEnzymes_; }
 
-    /// The texts of an enzyme's row: name, number of cuts and pattern with the cut marker.
-    static QStringList rowTexts(const Enzyme& enzyme, std::int32_t cuts);
+    /// The texts of an enzyme's row: name, number of cuts and patterns with the cut marker.
+    static QStringList rowTexts(const std::string& name, std::int32_t cuts,
+                                const std::string& patterns);
 
   private:
     void fill(CutBounds bounds);
     void chooseFixed(CutFilter filter);
     void chooseRange();
     void refillFromFields();
-    std::int32_t cutsOf(std::size_t enzymeIndex) const;
-
     const EnzymeList& enzymes_;
-    const SequenceData& sequence_;
+    const EnzymeNames names_;
+    const std::vector<std::int32_t> cutsPerName_;
     std::vector<std::int32_t>& chosen_;
+    std::vector<std::int32_t> rowNames_;
     std::vector<std::int32_t> rowEnzymes_;
     QTreeWidget* grid_;
     QRadioButton* single_;

@@ -38,8 +38,10 @@ void labelRestrictionSites(PlasmidDocument& document, QWidget* parent) {
     TEnzymeDlg dialog(enzymes, *plasmid.sequence, chosen, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    labelSites(plasmid, enzymes, chosen);
-    document.notifyPlasmidChanged(true);
+    document.changeObjects(QStringLiteral("Label Sites"), [&](PlasmidManager& labelled) {
+        labelSites(labelled, enzymes, chosen);
+        return true;
+    });
 }
 
 bool editEnzymes(QWidget* parent, TMyDocManager& manager) {

@@ -8,6 +8,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/app/sequence_edit_command.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,8 +61,10 @@ bool isEditingKey(const QKeyEvent& event) {
     case Qt::Key_End:
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-    case Qt::Key_Tab:
         return true;
+    case Qt::Key_Tab:
+        // Ctrl+Tab goes to the next window.
+        return !(event.modifiers() & Qt::ControlModifier);
     default:
         break;
     }
@@ -275,17 +278,23 @@ void TSequenceView::documentNotify(const DocumentNotification& notification) {
 
 bool TSequenceView::deleteBases(std::int32_t lo, std::int32_t hi) {
     const std::int32_t to = hi > lo ? hi - 1 : lo;
-    if (!document_.plasmid().DeleteRegion(lo, to))
-        return false;
-    document_.notifyPlasmidChanged(true);
-    return true;
+    // Bases deleted one by one with Delete or Backspace merge into one undo step; a deleted
+    // selection is a step of its own.
+    const int mergeId = hi > lo ? -1 : SequenceEditCommand::kTypingId;
+    return document_.editSequence(
+        QStringLiteral("Delete"), BaseChange::splice(lo, to - lo + 1),
+        [lo, to](PlasmidManager& plasmid) { return plasmid.DeleteRegion(lo, to); }, mergeId);
 }
 
-bool TSequenceView::insertAt(std::int32_t position, std::string_view text) {
-    if (!document_.plasmid().InsertText(position, text, std::int32_t(text.size())))
-        return false;
-    document_.notifyPlasmidChanged(true);
-    return true;
+bool TSequenceView::insertAt(std::int32_t position, std::string_view text, int mergeId) {
+    return document_.editSequence(
+        mergeId == SequenceEditCommand::kTypingId ? QStringLiteral("Typing")
+                                                  : QStringLiteral("Paste"),
+        BaseChange::splice(position, 0),
+        [position, text](PlasmidManager& plasmid) {
+            return plasmid.InsertText(position, text, std::int32_t(text.size()));
+        },
+        mergeId);
 }
 
 // The document's change notification reaches this view before an edit returns; the edits
@@ -320,7 +329,8 @@ void TSequenceView::backspace() {
 void TSequenceView::typeCharacter(char c) {
     const std::int32_t caret = caret_;
     selEnd_ = selStart_ = caret;
-    if (isAcceptedBase(c) && insertAt(caret, std::string_view(&c, 1)))
+    if (isAcceptedBase(c) &&
+        insertAt(caret, std::string_view(&c, 1), SequenceEditCommand::kTypingId))
         caret_ = caret + 1;
     keepCaretInside();
 }
@@ -498,7 +508,7 @@ void TSequenceView::paste() {
     if (filtered.empty())
         return;
     const std::int32_t caret = caret_;
-    if (insertAt(caret, filtered))
+    if (insertAt(caret, filtered, -1))
         caret_ = caret;
     keepCaretInside();
     viewport()->update();

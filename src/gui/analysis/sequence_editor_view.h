@@ -89,7 +89,8 @@ class TSequenceView : public QAbstractScrollArea, public DocumentView {
     void typeCharacter(char c);
     /// Deletes bases lo .. hi-1 (the base at lo when they are equal); false when refused.
     bool deleteBases(std::int32_t lo, std::int32_t hi);
-    bool insertAt(std::int32_t position, std::string_view text);
+    /// Inserts before a position; steps with the typing merge id merge into one undo step.
+    bool insertAt(std::int32_t position, std::string_view text, int mergeId);
     void selectDrag(QPoint viewportPoint);
 
     void paintLine(QPainter& painter, std::int32_t line, std::string_view bases) const;

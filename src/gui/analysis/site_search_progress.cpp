@@ -68,7 +68,8 @@ bool scanForSites(PlasmidManager& plasmid, QWidget* parent) {
     // Whatever the sequence said before, a search that is cancelled leaves partial results.
     sequence.rescanNeeded = true;
     SiteSearchProgressDialog progress(parent);
-    return findAllSites(sequence, enzymes, progress.callback());
+    return findAllSites(sequence, enzymes, plasmid.linear ? Topology::Linear : Topology::Circular,
+                        progress.callback());
 }
 
 } // namespace orbicle

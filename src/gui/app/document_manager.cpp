@@ -1,10 +1,18 @@
 #include "gui/app/document_manager.h"
 
+#include "core/import/format_detector.h"
+#include "core/import/sequence_format.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
+#include "gui/import/sequence_insertion_commands.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUndoStack>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace orbicle {
 
@@ -14,6 +22,30 @@ QString canonical(const QString& path) {
     const QFileInfo info(path);
     const QString resolved = info.canonicalFilePath();
     return resolved.isEmpty() ? info.absoluteFilePath() : resolved;
+}
+
+/// Plasmid files begin with the stream header's ':'; another regular file may be a sequence
+/// file. What is not a regular file (a folder, a device, a pipe) is left to the plasmid reader
+/// to refuse, unread here.
+bool startsLikePlasmidFile(const QString& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.toStdString()), error))
+        return true;
+    QFile file(path);
+    char first = 0;
+    return !file.open(QIODevice::ReadOnly) || !file.getChar(&first) || first == ':';
+}
+
+/// The readable sequence format of a file, or none.
+std::optional<std::int16_t> readableSequenceFormat(const QString& path) {
+    const FormatDetection detection = DetectSequenceFormat(path.toStdString());
+    if (detection.error != seqerror::kNone || !IsReadableSequenceFormat(detection.format))
+        return std::nullopt;
+    return detection.format;
+}
+
+bool isGenBank(std::int16_t format) {
+    return format == seqformat::kGenBank || format == seqformat::kCaretGenBank;
 }
 
 } // namespace
@@ -28,6 +60,12 @@ TMyDocManager::~TMyDocManager() {
 
 QString TMyDocManager::fileDialogFilter() {
     return QStringLiteral("Plasmid Files (*.PLS *.pls)");
+}
+
+QString TMyDocManager::openDialogFilter() {
+    return fileDialogFilter() +
+           QStringLiteral(";;Sequence Files (*.gb *.GB *.gbk *.GBK *.genbank *.fasta *.FASTA *.fa "
+                          "*.FA *.fna *.embl *.EMBL *.seq *.SEQ *.txt *.TXT);;All Files (*)");
 }
 
 PlasmidDocument* TMyDocManager::addDocument() {
@@ -60,11 +98,14 @@ PlasmidDocument* TMyDocManager::findDocument(const QString& path) const {
     return nullptr;
 }
 
-PlasmidDocument* TMyDocManager::openDocument(const QString& path) {
+PlasmidDocument* TMyDocManager::openDocument(const QString& path, QWidget* parent) {
     if (PlasmidDocument* existing = findDocument(path)) {
         emit alreadyOpen(existing);
         return nullptr;
     }
+    if (!startsLikePlasmidFile(path))
+        if (const auto format = readableSequenceFormat(path))
+            return offerImport(path, *format, parent);
     PlasmidDocument* document = addDocument();
     if (!document->open(QFileInfo(path).absoluteFilePath())) {
         forget(document);
@@ -75,12 +116,46 @@ PlasmidDocument* TMyDocManager::openDocument(const QString& path) {
     return document;
 }
 
+PlasmidDocument* TMyDocManager::offerImport(const QString& path, std::int16_t format,
+                                            QWidget* parent) {
+    const QString question =
+        QStringLiteral("%1 is not a plasmid file: it holds a sequence in %2 format.\n\n"
+                       "Import the sequence as a new plasmid?")
+            .arg(QFileInfo(path).fileName(),
+                 QString::fromLatin1(SequenceFormatName(format).data(),
+                                     qsizetype(SequenceFormatName(format).size())));
+    if (UserPrompts::current().askYesNo(parent, question, QStringLiteral("Open")) !=
+        UserPrompts::Answer::Yes)
+        return nullptr;
+    PlasmidDocument* document = addDocument();
+    document->open();
+    if (isGenBank(format))
+        insertion::insertGenBankFile(*document, parent, path);
+    else
+        insertion::insertSequenceFile(*document, parent, path);
+    if (document->plasmid().length == 0) {
+        // The import was refused or cancelled; it said why.
+        forget(document);
+        delete document;
+        return nullptr;
+    }
+    // A new plasmid, not yet saved anywhere: it starts its history here and is unsaved. It
+    // never takes the sequence file's name, which Save would overwrite.
+    document->undoStack()->clear();
+    document->setModified(true);
+    const QFileInfo source(path);
+    document->setSuggestedPath(
+        QDir(source.absolutePath()).filePath(source.completeBaseName() + QStringLiteral(".pls")));
+    createView(*document, 0);
+    return document;
+}
+
 PlasmidDocument* TMyDocManager::openWithDialog(QWidget* parent) {
     const QString path =
-        UserPrompts::current().openFileName(parent, QStringLiteral("Open"), fileDialogFilter());
+        UserPrompts::current().openFileName(parent, QStringLiteral("Open"), openDialogFilter());
     if (path.isEmpty())
         return nullptr;
-    return openDocument(path);
+    return openDocument(path, parent);
 }
 
 DocumentView* TMyDocManager::createView(PlasmidDocument& document, std::size_t templateIndex) {
@@ -111,8 +186,10 @@ bool TMyDocManager::save(PlasmidDocument& document, QWidget* parent) {
 }
 
 bool TMyDocManager::saveAs(PlasmidDocument& document, QWidget* parent) {
+    const QString suggested =
+        document.path().isEmpty() ? document.suggestedPath() : document.path();
     QString path = UserPrompts::current().saveFileName(parent, QStringLiteral("Save As"),
-                                                       fileDialogFilter(), document.path());
+                                                       fileDialogFilter(), suggested);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class QWidget;
@@ -27,8 +28,9 @@ class TMyDocManager : public QObject {
     /// An empty plasmid with a map view.
     PlasmidDocument* newDocument();
     /// Opens a file in a map view. Null when it is already open or cannot be read (the reason
-    /// was shown); a failed read leaves no document behind.
-    PlasmidDocument* openDocument(const QString& path);
+    /// was shown); a failed read leaves no document behind. A sequence file is offered for
+    /// import as a new plasmid instead.
+    PlasmidDocument* openDocument(const QString& path, QWidget* parent = nullptr);
     /// The open document of a file, compared by canonical path; null when none.
     PlasmidDocument* findDocument(const QString& path) const;
     /// Asks for a file and opens it.
@@ -48,6 +50,8 @@ class TMyDocManager : public QObject {
     bool canCloseAll(QWidget* parent);
 
     static QString fileDialogFilter();
+    /// The filters of File > Open: plasmid files first, then sequence files to import.
+    static QString openDialogFilter();
 
   signals:
     /// A view was made; the frame shows it.
@@ -57,6 +61,8 @@ class TMyDocManager : public QObject {
 
   private:
     PlasmidDocument* addDocument();
+    /// Asks whether a sequence file is to become a new plasmid and imports it if so.
+    PlasmidDocument* offerImport(const QString& path, std::int16_t format, QWidget* parent);
     void forget(PlasmidDocument* document);
 
     std::vector<DocumentTemplate> templates_;

@@ -2,9 +2,14 @@
 
 #include "core/map/arc_interference_listener.h"
 #include "core/model/plasmid_file.h"
+#include "gui/app/change_objects_command.h"
+#include "gui/app/move_texts_command.h"
+#include "gui/app/replace_plasmid_command.h"
+#include "gui/app/sequence_edit_command.h"
 #include "gui/app/user_prompts.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 #include <algorithm>
 
 namespace orbicle {
@@ -12,6 +17,10 @@ namespace orbicle {
 namespace {
 
 const TextMeasurer* defaultMeasurer = nullptr;
+
+/// Steps kept for undo. Each keeps copies of the map objects and, for a sequence edit, the
+/// features' differences, so the history of a large annotated genome stays bounded.
+constexpr int kUndoLimit = 100;
 
 /// Shows the arc-overlap message of the layout.
 class PromptingInterferenceListener final : public ArcInterferenceListener {
@@ -22,13 +31,34 @@ class PromptingInterferenceListener final : public ArcInterferenceListener {
     }
 };
 
-void showFrameworkError(const char* text) {
-    UserPrompts::current().message(nullptr, QString::fromLatin1(text),
-                                   QString::fromLatin1(kAppCaption), UserPrompts::Icon::Warning);
+void showFrameworkError(const QString& text) {
+    UserPrompts::current().message(nullptr, text, QString::fromLatin1(kAppCaption),
+                                   UserPrompts::Icon::Warning);
+}
+
+/// The framework's message followed by what the reader found, naming the file.
+QString readErrorText(const QString& path, const ReadResult& result) {
+    const char* text = result.status == ReadStatus::OpenFailed ? "Unable to open document."
+                                                               : "Document read error.";
+    return QStringLiteral("%1\n\n%2: %3")
+        .arg(QString::fromLatin1(text), QFileInfo(path).fileName(),
+             QString::fromStdString(result.description()));
 }
 
 bool movesMarkers(const ObjectBase& object) {
     return object.Kind() != ObjectKind::Text;
+}
+
+QString addingText(const ObjectBase& object) {
+    switch (object.Kind()) {
+    case ObjectKind::Marker:
+        return QStringLiteral("Add Marker");
+    case ObjectKind::Arc:
+        return QStringLiteral("Add Arc");
+    case ObjectKind::Text:
+        break;
+    }
+    return QStringLiteral("Add Text");
 }
 
 } // namespace
@@ -39,9 +69,12 @@ void PlasmidDocument::setDefaultMeasurer(const TextMeasurer* measurer) {
 
 PlasmidDocument::PlasmidDocument(QObject* parent)
     : QObject(parent), plasmid_(std::make_unique<PlasmidManager>()),
-      interferenceListener_(std::make_unique<PromptingInterferenceListener>()) {
+      interferenceListener_(std::make_unique<PromptingInterferenceListener>()),
+      undoStack_(new QUndoStack(this)) {
     plasmid_->SetMeasurer(defaultMeasurer);
     plasmid_->SetInterferenceListener(interferenceListener_.get());
+    undoStack_->setUndoLimit(kUndoLimit);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { reportModified(); });
 }
 
 PlasmidDocument::~PlasmidDocument() = default;
@@ -57,11 +90,29 @@ QString PlasmidDocument::title() const {
     return path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
 }
 
+bool PlasmidDocument::isModified() const {
+    return changedOutsideUndo_ || !undoStack_->isClean();
+}
+
 void PlasmidDocument::setModified(bool modified) {
-    if (modified == modified_)
+    changedOutsideUndo_ = modified;
+    if (!modified)
+        undoStack_->setClean();
+    reportModified();
+}
+
+void PlasmidDocument::reportModified() {
+    const bool modified = isModified();
+    if (modified == reportedModified_)
         return;
-    modified_ = modified;
+    reportedModified_ = modified;
     emit modifiedChanged(modified);
+}
+
+void PlasmidDocument::markChangedOutsideUndo() {
+    changedOutsideUndo_ = true;
+    undoStack_->clear();
+    reportModified();
 }
 
 void PlasmidDocument::attachView(DocumentView* view) {
@@ -96,7 +147,7 @@ void PlasmidDocument::send(const DocumentNotification& notification) {
 
 void PlasmidDocument::sendRecord(std::unique_ptr<TObjectChangedData> record, bool markModified) {
     if (markModified)
-        setModified(true);
+        markChangedOutsideUndo();
     record_ = std::move(record);
     DocumentNotification notification;
     notification.code = record_->code;
@@ -110,8 +161,7 @@ bool PlasmidDocument::readFile(const QString& path) {
     const ReadResult result = ReadPlasmidFile(path.toStdString(), *plasmid_);
     if (result)
         return true;
-    showFrameworkError(result.status == ReadStatus::OpenFailed ? "Unable to open document."
-                                                               : "Document read error.");
+    showFrameworkError(readErrorText(path, result));
     return false;
 }
 
@@ -129,6 +179,7 @@ bool PlasmidDocument::open(const QString& path) {
     if (ok) {
         open_ = true;
         record_.reset();
+        undoStack_->clear();
         setModified(false);
         DocumentNotification revert;
         revert.code = kNotifyRevert;
@@ -140,7 +191,7 @@ bool PlasmidDocument::open(const QString& path) {
 }
 
 bool PlasmidDocument::commit(bool force) {
-    if (!modified_ && !force)
+    if (!isModified() && !force)
         return true;
     if (path_.isEmpty())
         return false;
@@ -152,7 +203,7 @@ bool PlasmidDocument::commit(bool force) {
     if (ok)
         setModified(false);
     else
-        showFrameworkError("Document write error.");
+        showFrameworkError(QStringLiteral("Document write error."));
     if (receiver != nullptr)
         beginDeferredUpdates(receiver);
     return ok;
@@ -174,6 +225,7 @@ bool PlasmidDocument::revert(bool clear) {
     if (clear) {
         plasmid_->Reset();
         record_.reset();
+        undoStack_->clear();
         setModified(false);
         notifyPlasmidChanged(false);
         return true;
@@ -188,6 +240,49 @@ void PlasmidDocument::close() {
 }
 
 // --- Changes ---------------------------------------------------------------------------------
+
+void PlasmidDocument::push(std::unique_ptr<PlasmidUndoCommand> command,
+                           std::unique_ptr<TObjectChangedData> record) {
+    command->setFirstRecord(std::move(record));
+    undoStack_->push(command.release());
+}
+
+bool PlasmidDocument::changeObjects(const QString& text,
+                                    const std::function<bool(PlasmidManager&)>& change) {
+    auto command = std::make_unique<ChangeObjectsCommand>(*this, text);
+    if (!change(*plasmid_))
+        return false;
+    push(std::move(command));
+    return true;
+}
+
+bool PlasmidDocument::editSequence(const QString& text, const BaseChange& where,
+                                   const std::function<bool(PlasmidManager&)>& edit, int mergeId) {
+    auto command = std::make_unique<SequenceEditCommand>(*this, text, where, mergeId);
+    if (!edit(*plasmid_))
+        return false;
+    command->finish();
+    push(std::move(command));
+    return true;
+}
+
+void PlasmidDocument::replaceContents(const QString& text,
+                                      const std::function<void(PlasmidManager&)>& change) {
+    auto command = std::make_unique<ReplacePlasmidCommand>(*this, text);
+    change(*plasmid_);
+    push(std::move(command));
+}
+
+void PlasmidDocument::sendUndoStepRecord(std::unique_ptr<TObjectChangedData> record) {
+    sendRecord(std::move(record), false);
+}
+
+void PlasmidDocument::sendUndoStepChange() {
+    record_.reset(); // it may name objects the step took away
+    DocumentNotification notification;
+    notification.code = kNotifyPlasmidChanged;
+    send(notification);
+}
 
 ObjectBase* PlasmidDocument::selectAt(TPoint point, bool extend) {
     ObjectBase* hit = nullptr;
@@ -223,20 +318,23 @@ void PlasmidDocument::selectObject(ObjectBase* object, bool exclusive) {
 }
 
 bool PlasmidDocument::moveSelectedTexts(std::int32_t dx, std::int32_t dy) {
+    if (dx == 0 && dy == 0)
+        return false;
     auto record = std::make_unique<TObjectChangedData>();
     record->code = kNotifyTextsMoved;
-    bool moved = false;
-    for (ObjectBase* object : plasmid_->SelectedObjects()) {
-        if (object->Kind() != ObjectKind::Text)
+    std::vector<std::size_t> moved;
+    for (std::size_t i = 0; i < plasmid_->ObjectCount(); ++i) {
+        ObjectBase* object = plasmid_->ObjectAt(i);
+        if (!object->selected || object->Kind() != ObjectKind::Text)
             continue;
         record->oldBounds = record->oldBounds.united(object->GetBounds());
         object->bounds = object->bounds.offset(dx, dy);
         record->newBounds = record->newBounds.united(object->GetBounds());
-        moved = true;
+        moved.push_back(i);
     }
-    if (!moved || (dx == 0 && dy == 0))
+    if (moved.empty())
         return false;
-    sendRecord(std::move(record));
+    push(std::make_unique<MoveTextsCommand>(*this, std::move(moved), dx, dy), std::move(record));
     return true;
 }
 
@@ -244,6 +342,7 @@ bool PlasmidDocument::deleteSelected() {
     const std::vector<ObjectBase*> selected = plasmid_->SelectedObjects();
     if (selected.empty())
         return false;
+    auto command = std::make_unique<ChangeObjectsCommand>(*this, QStringLiteral("Delete"));
     auto record = std::make_unique<TObjectChangedData>();
     record->code = kNotifyObjectsDeleted;
     for (ObjectBase* object : selected) {
@@ -253,11 +352,12 @@ bool PlasmidDocument::deleteSelected() {
         taken->selected = false;
         record->removed.push_back(std::move(taken));
     }
-    sendRecord(std::move(record));
+    push(std::move(command), std::move(record));
     return true;
 }
 
 ObjectBase* PlasmidDocument::addObject(std::unique_ptr<ObjectBase> object) {
+    auto command = std::make_unique<ChangeObjectsCommand>(*this, addingText(*object));
     ObjectBase* added = plasmid_->AddObject(std::move(object));
     if (plasmid_->IndexOf(added) < 0)
         return nullptr;
@@ -266,14 +366,13 @@ ObjectBase* PlasmidDocument::addObject(std::unique_ptr<ObjectBase> object) {
     record->object = added;
     record->oldBounds = added->GetBounds();
     record->markersMoved = movesMarkers(*added);
-    sendRecord(std::move(record));
+    push(std::move(command), std::move(record));
     return added;
 }
 
 void PlasmidDocument::initBlank(const std::string& title, std::int32_t basePairs, bool linear) {
-    plasmid_->InitBlank(title, basePairs, linear);
-    record_.reset();
-    notifyPlasmidChanged(true);
+    replaceContents(QStringLiteral("Create New Plasmid"),
+                    [&](PlasmidManager& plasmid) { plasmid.InitBlank(title, basePairs, linear); });
 }
 
 void PlasmidDocument::repaintObject(ObjectBase* object) {
@@ -285,14 +384,13 @@ void PlasmidDocument::repaintObject(ObjectBase* object) {
     sendRecord(std::move(record), false);
 }
 
-void PlasmidDocument::notifyChange(std::unique_ptr<TObjectChangedData> record,
-                                   bool markModified) {
+void PlasmidDocument::notifyChange(std::unique_ptr<TObjectChangedData> record, bool markModified) {
     sendRecord(std::move(record), markModified);
 }
 
 void PlasmidDocument::notifyPlasmidChanged(bool markModified) {
     if (markModified)
-        setModified(true);
+        markChangedOutsideUndo();
     DocumentNotification notification;
     notification.code = kNotifyPlasmidChanged;
     send(notification);

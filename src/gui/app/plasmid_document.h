@@ -5,17 +5,23 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QUndoStack;
 
 namespace orbicle {
 
 class TextMeasurer;
 class ArcInterferenceListener;
+class PlasmidUndoCommand;
+struct BaseChange;
 
 /// A plasmid document: owns one plasmid, carries out every change to it, keeps the modified
 /// flag and tells its views what changed. While deferred updates run, only the receiving
-/// view hears the notifications.
+/// view hears the notifications. Changes are undoable steps on the document's undo stack; the
+/// document is modified while the stack is away from the state last saved or read.
 class PlasmidDocument : public QObject {
     Q_OBJECT
   public:
@@ -30,8 +36,15 @@ class PlasmidDocument : public QObject {
     void setPath(const QString& path);
     /// The file name without folders, or "Untitled".
     QString title() const;
-    bool isModified() const { return modified_; }
+    bool isModified() const;
+    /// True marks a change that bypassed the undo stack; false marks the current state as the
+    /// saved one.
     void setModified(bool modified);
+    /// The document's undo history.
+    QUndoStack* undoStack() const { return undoStack_; }
+    /// A name the Save As question suggests for a document without a file.
+    const QString& suggestedPath() const { return suggestedPath_; }
+    void setSuggestedPath(const QString& path) { suggestedPath_ = path; }
     bool isOpen() const { return open_; }
 
     // Views
@@ -53,7 +66,20 @@ class PlasmidDocument : public QObject {
     bool revert(bool clear = false);
     void close();
 
-    // Changes
+    // Changes. Each is one undoable step.
+    /// Takes a change already carried out onto the undo stack and tells the views: with the
+    /// record, or as a change of the whole plasmid.
+    void push(std::unique_ptr<PlasmidUndoCommand> command,
+              std::unique_ptr<TObjectChangedData> record = nullptr);
+    /// Runs `change` on the map objects as one step named `text`; false from it undoes nothing
+    /// and records nothing.
+    bool changeObjects(const QString& text, const std::function<bool(PlasmidManager&)>& change);
+    /// Runs an edit of the sequence or the topology as one step; `where` says where the bases
+    /// change. With a merge id, consecutive steps of that id may merge.
+    bool editSequence(const QString& text, const BaseChange& where,
+                      const std::function<bool(PlasmidManager&)>& edit, int mergeId = -1);
+    /// Gives the plasmid new contents as a whole (`change` starts from an empty plasmid).
+    void replaceContents(const QString& text, const std::function<void(PlasmidManager&)>& change);
     /// Selects the first object whose hit test accepts the point. Without `extend` the
     /// selection becomes exactly that object (empty when none); with it the object is added
     /// and nothing is deselected. Returns the hit object.
@@ -71,9 +97,11 @@ class PlasmidDocument : public QObject {
     void initBlank(const std::string& title, std::int32_t basePairs, bool linear);
     /// Asks the views to repaint an object's area.
     void repaintObject(ObjectBase* object);
-    /// Sends a change record made by an editing command (Edit Item) to the views.
+    /// Sends a change record to the views. A change marked modified bypassed the undo stack:
+    /// the history is dropped, since its steps no longer fit the plasmid.
     void notifyChange(std::unique_ptr<TObjectChangedData> record, bool markModified = true);
-    /// The plasmid changed as a whole: every view redraws.
+    /// The plasmid changed as a whole: every view redraws. A change marked modified bypassed
+    /// the undo stack, as above.
     void notifyPlasmidChanged(bool markModified = true);
     /// The printable page area changed.
     void setPageArea(const TRect& pageArea);
@@ -98,6 +126,13 @@ class PlasmidDocument : public QObject {
     void lastViewDetached();
 
   private:
+    friend class PlasmidUndoCommand;
+    /// What undo steps tell the views: a record, or a change of the whole plasmid. Neither
+    /// touches the modified flag, which follows the undo stack.
+    void sendUndoStepRecord(std::unique_ptr<TObjectChangedData> record);
+    void sendUndoStepChange();
+    void markChangedOutsideUndo();
+    void reportModified();
     void send(const DocumentNotification& notification);
     void sendRecord(std::unique_ptr<TObjectChangedData> record, bool markModified = true);
     bool readFile(const QString& path);
@@ -107,8 +142,11 @@ class PlasmidDocument : public QObject {
     std::unique_ptr<TObjectChangedData> record_;
     std::vector<DocumentView*> views_;
     DocumentView* receiver_ = nullptr;
+    QUndoStack* undoStack_;
     QString path_;
-    bool modified_ = false;
+    QString suggestedPath_;
+    bool changedOutsideUndo_ = false;
+    bool reportedModified_ = false;
     bool open_ = false;
 };
 

@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 #include <cmath>
 
@@ -51,12 +52,25 @@ const std::vector<int> kFileMenu = {kCmFileNew,
                                     kCmExportGraphic,
                                     0,
                                     kCmExit};
-const std::vector<int> kWindowMenu = {kCmCascade, kCmTileVertical, kCmTileHorizontal,
-                                      kCmArrangeIcons, kCmCloseAll};
+const std::vector<int> kWindowMenu = {kCmCascade,      kCmTileVertical,  kCmTileHorizontal,
+                                      kCmArrangeIcons, kCmCloseAll,      0,
+                                      kCmNextWindow,   kCmPreviousWindow};
+/// What every view's Edit menu starts with.
+const std::vector<int> kUndoCommands = {kCmEditUndo, kCmEditRedo, 0};
+/// The windows the Window menu numbers, as a keyboard user reaches them.
+constexpr int kNumberedWindows = 9;
 const std::vector<int> kHelpMenu = {kCmHelpIndex, kCmHelpUsing, 0, kCmAbout};
 
 bool isViewCommand(int id) {
     return id >= kCmViewSequence && id <= kCmViewSequenceEditor;
+}
+
+/// The menu text of Undo or Redo, naming the step it would take back or carry out again.
+QString undoMenuText(const char* verb, const QString& step, const char* shortcut) {
+    QString text = QString::fromLatin1(verb);
+    if (!step.isEmpty())
+        text += QLatin1Char(' ') + step;
+    return text + QLatin1Char('\t') + QLatin1String(shortcut);
 }
 
 } // namespace
@@ -117,6 +131,14 @@ void TPlasmidFrame::createActions() {
             action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
         if (info.id == kCmDeferUpdates || info.id == kCmClassicLayout)
             action->setCheckable(true);
+        // Ctrl+Tab cycles the windows too, as in most programs with several documents.
+        if (info.id == kCmNextWindow)
+            action->setShortcuts(
+                {QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+        if (info.id == kCmPreviousWindow)
+            action->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
         const int id = info.id;
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
         addAction(action); // shortcuts work whichever menus are shown
@@ -171,13 +193,78 @@ void TPlasmidFrame::rebuildMenus() {
             else if (QAction* a = action(id))
                 menu->addAction(a);
         }
+        return menu;
     };
     addMenu(QStringLiteral("&File"), kFileMenu);
     if (view != nullptr)
-        for (const auto& layout : view->menus())
-            addMenu(layout.title, layout.commands);
-    addMenu(QStringLiteral("&Window"), kWindowMenu);
+        for (const auto& layout : view->menus()) {
+            std::vector<int> commands = layout.commands;
+            if (layout.title == QStringLiteral("&Edit"))
+                commands.insert(commands.begin(), kUndoCommands.begin(), kUndoCommands.end());
+            addMenu(layout.title, commands);
+        }
+    windowMenu_ = addMenu(QStringLiteral("&Window"), kWindowMenu);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &TPlasmidFrame::fillWindowMenu);
     addMenu(QStringLiteral("&Help"), kHelpMenu);
+}
+
+QList<QMdiSubWindow*> TPlasmidFrame::windowsInMenuOrder() const {
+    return mdi_->subWindowList(QMdiArea::CreationOrder);
+}
+
+void TPlasmidFrame::fillWindowMenu() {
+    if (windowMenu_ == nullptr)
+        return;
+    for (QAction* entry : windowEntries_) {
+        windowMenu_->removeAction(entry);
+        entry->deleteLater();
+    }
+    windowEntries_.clear();
+    const QList<QMdiSubWindow*> windows = windowsInMenuOrder();
+    if (windows.isEmpty())
+        return;
+    windowEntries_.append(windowMenu_->addSeparator());
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        const QString title = sub->windowTitle();
+        QAction* entry = windowMenu_->addAction(
+            i < kNumberedWindows ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title);
+        entry->setCheckable(true);
+        entry->setChecked(sub == active);
+        QPointer<QMdiSubWindow> guard(sub);
+        connect(entry, &QAction::triggered, this, [this, guard] {
+            if (guard)
+                bringToFront(guard);
+        });
+        windowEntries_.append(entry);
+    }
+}
+
+QStringList TPlasmidFrame::windowMenuEntries() {
+    fillWindowMenu();
+    QStringList texts;
+    for (QAction* entry : windowEntries_)
+        if (!entry->isSeparator())
+            texts.append(entry->text());
+    return texts;
+}
+
+void TPlasmidFrame::bringToFront(QMdiSubWindow* sub) {
+    if (sub->isMinimized())
+        sub->showNormal();
+    mdi_->setActiveSubWindow(sub);
+    sub->widget()->setFocus();
+}
+
+void TPlasmidFrame::cycleWindows(bool forward) {
+    const QList<QMdiSubWindow*> windows = windowsInMenuOrder();
+    if (windows.size() < 2)
+        return;
+    const qsizetype current = windows.indexOf(mdi_->activeSubWindow());
+    const qsizetype count = windows.size();
+    const qsizetype next = current < 0 ? 0 : (current + (forward ? 1 : count - 1)) % count;
+    bringToFront(windows[next]);
 }
 
 bool TPlasmidFrame::commandEnabled(int id) const {
@@ -211,6 +298,13 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
         return true;
     case kCmFileRevert:
         return document != nullptr && document->isModified() && !document->path().isEmpty();
+    case kCmEditUndo:
+        return document != nullptr && document->undoStack()->canUndo();
+    case kCmEditRedo:
+        return document != nullptr && document->undoStack()->canRedo();
+    case kCmNextWindow:
+    case kCmPreviousWindow:
+        return mdi_->subWindowList().size() > 1;
     case kCmCascade:
     case kCmTileVertical:
     case kCmTileHorizontal:
@@ -281,7 +375,19 @@ void TPlasmidFrame::frameCommand(int id) {
         arrangeIcons();
         break;
     case kCmCloseAll:
-        mdi_->closeAllSubWindows();
+        closeAll();
+        break;
+    case kCmEditUndo:
+        document->undoStack()->undo();
+        break;
+    case kCmEditRedo:
+        document->undoStack()->redo();
+        break;
+    case kCmNextWindow:
+        cycleWindows(true);
+        break;
+    case kCmPreviousWindow:
+        cycleWindows(false);
         break;
     case kCmHelpIndex:
         HelpWindow::showIndex();
@@ -335,8 +441,28 @@ void TPlasmidFrame::addView(DocumentView* view) {
             updateCaption(guard, view);
     });
     sub->show();
+    keepInsideArea(sub);
     mdi_->setActiveSubWindow(sub);
     refreshOnIdle();
+}
+
+void TPlasmidFrame::keepInsideArea(QMdiSubWindow* sub) {
+    const QRect area = mdi_->viewport()->rect();
+    if (area.isEmpty() || sub->isMaximized())
+        return;
+    QRect placed = sub->geometry();
+    placed.setWidth(std::min(placed.width(), area.width()));
+    placed.setHeight(std::min(placed.height(), area.height()));
+    if (placed.right() > area.right())
+        placed.moveRight(area.right());
+    if (placed.bottom() > area.bottom())
+        placed.moveBottom(area.bottom());
+    if (placed.left() < area.left())
+        placed.moveLeft(area.left());
+    if (placed.top() < area.top())
+        placed.moveTop(area.top());
+    if (placed != sub->geometry())
+        sub->setGeometry(placed);
 }
 
 void TPlasmidFrame::updateCaption(QMdiSubWindow* window, DocumentView* view) {
@@ -348,7 +474,7 @@ int TPlasmidFrame::openFiles(const QStringList& paths) {
     for (const QString& path : paths) {
         if (!QFileInfo(path).isFile() || manager_.findDocument(path) != nullptr)
             continue;
-        if (manager_.openDocument(path) != nullptr)
+        if (manager_.openDocument(path, this) != nullptr)
             ++opened;
     }
     return opened;
@@ -365,6 +491,43 @@ void TPlasmidFrame::closeDocument(PlasmidDocument& document) {
             holder->close();
         else
             view->viewWidget()->close();
+}
+
+void TPlasmidFrame::closeAll() {
+    if (!manager_.canCloseAll(this))
+        return;
+    // Each changed document was asked about once; its windows need not ask again.
+    for (PlasmidDocument* document : manager_.documents())
+        document->setModified(false);
+    mdi_->closeAllSubWindows();
+}
+
+bool TPlasmidFrame::confirmWindowClose(QMdiSubWindow* sub) {
+    auto* view = dynamic_cast<DocumentView*>(sub->widget());
+    if (view == nullptr || isClosing(sub))
+        return true;
+    PlasmidDocument& document = view->document();
+    const bool othersStay =
+        std::any_of(document.views().begin(), document.views().end(), [&](DocumentView* other) {
+            if (other == view)
+                return false;
+            QWidget* holder = other->viewWidget() ? other->viewWidget()->parentWidget() : nullptr;
+            auto* otherSub = qobject_cast<QMdiSubWindow*>(holder);
+            return otherSub == nullptr || !isClosing(otherSub);
+        });
+    if (!othersStay) {
+        // The document's last window: ask once, then let the view close without asking again.
+        if (!manager_.canClose(document, this))
+            return false;
+        document.setModified(false);
+    }
+    closingWindows_.append(sub);
+    return true;
+}
+
+bool TPlasmidFrame::isClosing(QMdiSubWindow* sub) {
+    closingWindows_.removeAll(nullptr);
+    return closingWindows_.contains(sub);
 }
 
 void TPlasmidFrame::closeEvent(QCloseEvent* event) {
@@ -450,11 +613,24 @@ void TPlasmidFrame::refreshOnIdle() {
                 a->setChecked(checked);
         }
     }
+    refreshUndoTexts();
     for (int i = 0; i < 3; ++i) {
         const QString text = paneText(i);
         if (panes_[i]->text() != text)
             panes_[i]->setText(text);
     }
+}
+
+void TPlasmidFrame::refreshUndoTexts() {
+    const PlasmidDocument* document = activeDocument();
+    const QUndoStack* stack = document ? document->undoStack() : nullptr;
+    const QString undo = undoMenuText("&Undo", stack ? stack->undoText() : QString(), "Ctrl+Z");
+    const QString redo =
+        undoMenuText("&Redo", stack ? stack->redoText() : QString(), "Ctrl+Shift+Z");
+    if (action(kCmEditUndo)->text() != undo)
+        action(kCmEditUndo)->setText(undo);
+    if (action(kCmEditRedo)->text() != redo)
+        action(kCmEditRedo)->setText(redo);
 }
 
 // --- Drag and drop ----------------------------------------------------------------------------
@@ -492,6 +668,12 @@ void TPlasmidFrame::leaveContextHelpMode() {
 }
 
 bool TPlasmidFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+            sub != nullptr && sub->mdiArea() == mdi_ && !confirmWindowClose(sub)) {
+            event->ignore();
+            return true;
+        }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (contextHelpMode_ && key->key() == Qt::Key_Escape) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -7,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
@@ -42,6 +44,8 @@ class TPlasmidFrame : public QMainWindow {
     /// The texts of the three status-bar panes.
     QString paneText(int pane) const;
     bool inContextHelpMode() const { return contextHelpMode_; }
+    /// The window entries at the end of the Window menu, as the menu shows them.
+    QStringList windowMenuEntries();
 
     /// What the idle call does: command states, menus of the active view, status panes.
     void refreshOnIdle();
@@ -62,6 +66,16 @@ class TPlasmidFrame : public QMainWindow {
     bool frameCommandEnabled(int id) const;
     void frameCommand(int id);
     void closeDocument(PlasmidDocument& document);
+    void closeAll();
+    /// Whether a window may close: the last window of a changed document asks about it once.
+    bool confirmWindowClose(QMdiSubWindow* sub);
+    bool isClosing(QMdiSubWindow* sub);
+    void keepInsideArea(QMdiSubWindow* sub);
+    QList<QMdiSubWindow*> windowsInMenuOrder() const;
+    void fillWindowMenu();
+    void bringToFront(QMdiSubWindow* sub);
+    void cycleWindows(bool forward);
+    void refreshUndoTexts();
     void tileWindows(bool sideBySide);
     void arrangeIcons();
     void showAbout();
@@ -74,6 +88,10 @@ class TPlasmidFrame : public QMainWindow {
     std::map<int, QAction*> actions_;
     QLabel* panes_[3] = {};
     QPointer<QWidget> menusFor_;
+    QMenu* windowMenu_ = nullptr;
+    QList<QAction*> windowEntries_;
+    /// Windows that agreed to close and are on their way out.
+    QList<QPointer<QMdiSubWindow>> closingWindows_;
     bool menusBuilt_ = false;
     bool contextHelpMode_ = false;
 };

@@ -32,6 +32,12 @@ UserPrompts& UserPrompts::current() {
     return installed ? *installed : dialogPrompts();
 }
 
+UserPrompts::Answer UserPrompts::askYesNo(QWidget* parent, const QString& text,
+                                          const QString& caption) {
+    const Answer answer = askYesNoCancel(parent, text, caption);
+    return answer == Answer::Yes ? Answer::Yes : Answer::No;
+}
+
 UserPrompts* UserPrompts::install(UserPrompts* prompts) {
     UserPrompts* previous = installed;
     installed = prompts;
@@ -54,6 +60,13 @@ UserPrompts::Answer DialogPrompts::askYesNoCancel(QWidget* parent, const QString
     if (button == QMessageBox::No)
         return Answer::No;
     return Answer::Cancel;
+}
+
+UserPrompts::Answer DialogPrompts::askYesNo(QWidget* parent, const QString& text,
+                                            const QString& caption) {
+    const auto button = QMessageBox::question(parent, caption, text,
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 QString DialogPrompts::openFileName(QWidget* parent, const QString& caption,

@@ -18,6 +18,9 @@ class UserPrompts {
     virtual void message(QWidget* parent, const QString& text, const QString& caption,
                          Icon icon) = 0;
     virtual Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) = 0;
+    /// A question with Yes and No only; unless overridden, asked as the one above with Cancel
+    /// taken as No.
+    virtual Answer askYesNo(QWidget* parent, const QString& text, const QString& caption);
     /// A file to open; empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption,
                                  const QString& filter) = 0;
@@ -36,6 +39,7 @@ class DialogPrompts final : public UserPrompts {
   public:
     void message(QWidget* parent, const QString& text, const QString& caption, Icon icon) override;
     Answer askYesNoCancel(QWidget* parent, const QString& text, const QString& caption) override;
+    Answer askYesNo(QWidget* parent, const QString& text, const QString& caption) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& filter,
                          const QString& suggested) override;

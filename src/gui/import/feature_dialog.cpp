@@ -2,7 +2,6 @@
 
 #include "gui/controls/grid_list.h"
 
-#include "core/import/genbank_tables.h"
 #include "core/model/sequence_data.h"
 #include "core/model/string_format.h"
 #include "gui/app/command_ids.h"
@@ -33,7 +32,7 @@ QString locationText(const Feature& feature) {
 } // namespace
 
 QStringList TFeatureDlg::rowTexts(const Feature& feature) {
-    const std::string_view key = FeatureKeyText(feature.key);
+    const std::string_view key = feature.keyName();
     return {QString::fromLatin1(key.data(), qsizetype(key.size())), locationText(feature),
             QString::fromStdString(feature.Name())};
 }

@@ -20,8 +20,10 @@ void labelFeatures(PlasmidDocument& document, QWidget* parent) {
     TFeatureDlg dialog(*plasmid.sequence, chosen, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    plasmid.LabelFeatures(chosen);
-    document.notifyPlasmidChanged(true);
+    document.changeObjects(QStringLiteral("Label Features"), [&chosen](PlasmidManager& labelled) {
+        labelled.LabelFeatures(chosen);
+        return true;
+    });
 }
 
 } // namespace orbicle::features

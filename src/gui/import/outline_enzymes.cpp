@@ -1,6 +1,8 @@
 #include "gui/import/outline_enzymes.h"
 
 #include "core/analysis/enzyme_list.h"
+#include "core/analysis/enzyme_names.h"
+#include "core/analysis/enzyme_selection.h"
 #include "core/analysis/site_labelling.h"
 #include "core/analysis/site_search.h"
 #include "core/model/sequence_data.h"
@@ -9,17 +11,23 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/import/outline_view.h"
 
+#include <optional>
+
 namespace orbicle {
 
 std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const SequenceData& sequence) {
+    const EnzymeNames names(enzymes);
     std::vector<OutlineEnzyme> rows;
-    rows.reserve(enzymes.count());
-    for (std::size_t i = 0; i < enzymes.count(); ++i) {
-        const Enzyme& enzyme = enzymes.at(i);
-        const std::int32_t count =
-            i < sequence.cutCounts.size() ? sequence.cutCounts[i] : std::int32_t(0);
-        rows.push_back({enzyme.name, enzyme.patternWithMarker('^'), count,
-                        std::int32_t(matchedEnzymeIndex(enzymes, i))});
+    rows.reserve(names.count());
+    for (std::size_t n = 0; n < names.count(); ++n) {
+        OutlineEnzyme row{names.name(n), names.patterns(enzymes, n),
+                          names.cuts(n, sequence.cutCounts), 0};
+        const std::vector<std::int32_t>& entries = names.entries(n);
+        row.matchIndex = std::int32_t(matchedEnzymeIndex(enzymes, std::size_t(entries.front())));
+        for (std::size_t k = 1; k < entries.size(); ++k)
+            row.otherMatchIndices.push_back(
+                std::int32_t(matchedEnzymeIndex(enzymes, std::size_t(entries[k]))));
+        rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -32,15 +40,24 @@ void installOutlineEnzymes() {
                 return std::nullopt;
             return outlineEnzymes(loadedEnzymeList(), *plasmid.sequence);
         });
+    // Rows are the enzymes by name, as outlineEnzymes lists them.
     TPlasTreeView::setSiteLabeller(
-        [](PlasmidDocument& document, std::int32_t enzyme, const EnzymeMatch* site) {
+        [](PlasmidDocument& document, std::int32_t row, const EnzymeMatch* site) {
             const EnzymeList& enzymes = loadedEnzymeList();
-            if (site != nullptr) {
-                const EnzymeMatch match = *site; // the rebuild that follows drops the node
-                labelSite(document.plasmid(), enzymes, match, enzyme);
-            } else
-                labelSites(document.plasmid(), enzymes, {enzyme});
-            document.notifyPlasmidChanged();
+            const EnzymeNames names(enzymes);
+            if (row < 0 || std::size_t(row) >= names.count())
+                return;
+            // The rebuild that follows the change drops the site's node.
+            const std::optional<EnzymeMatch> match =
+                site != nullptr ? std::optional<EnzymeMatch>(*site) : std::nullopt;
+            document.changeObjects(QStringLiteral("Label Sites"), [&](PlasmidManager& plasmid) {
+                if (match)
+                    labelSite(plasmid, enzymes, *match, names.entries(std::size_t(row)).front());
+                else
+                    labelSites(plasmid, enzymes,
+                               orderChosenEnzymes(enzymes, names.entries(std::size_t(row))));
+                return true;
+            });
         });
 }
 

@@ -118,18 +118,31 @@ void TPlasTreeView::addItems(QTreeWidgetItem* parent, const OutlineNode& node) {
 }
 
 void TPlasTreeView::rebuild() {
+    // Bringing the site search up to date handles window events, and with them perhaps a
+    // notification that asks for a rebuild: it is carried out once this one is done.
+    if (rebuilding_) {
+        rebuildAgain_ = true;
+        return;
+    }
+    rebuilding_ = true;
     setUpdatesEnabled(false);
-    clear();
-    std::optional<std::vector<OutlineEnzyme>> enzymes;
-    const PlasmidManager& plasmid = document_.plasmid();
-    if (plasmid.length != 0 && plasmid.sequence && enzymeSource())
-        enzymes = enzymeSource()(document_);
-    tree_.rebuild(plasmid, enzymes ? &*enzymes : nullptr);
-    addItems(nullptr, tree_.root());
+    do {
+        rebuildAgain_ = false;
+        clear();
+        std::optional<std::vector<OutlineEnzyme>> enzymes;
+        const PlasmidManager& plasmid = document_.plasmid();
+        if (plasmid.length != 0 && plasmid.sequence && enzymeSource())
+            enzymes = enzymeSource()(document_);
+        if (rebuildAgain_)
+            continue;
+        tree_.rebuild(plasmid, enzymes ? &*enzymes : nullptr);
+        addItems(nullptr, tree_.root());
+    } while (rebuildAgain_);
     // The object groups start expanded; the enzyme list, long as it is, collapsed.
     for (int i = 0; i < topLevelItemCount() && i < 3; ++i)
         topLevelItem(i)->setExpanded(true);
     setUpdatesEnabled(true);
+    rebuilding_ = false;
 }
 
 QTreeWidgetItem* TPlasTreeView::itemOf(const OutlineNode* node) const {
@@ -178,6 +191,21 @@ void TPlasTreeView::selectNode(const OutlineNode* node) {
 
 void TPlasTreeView::documentNotify(const DocumentNotification& notification) {
     const TObjectChangedData* record = notification.record;
+    if (rebuilding_) {
+        // The tree is being made; a change of the plasmid meanwhile makes it again afterwards.
+        switch (notification.code) {
+        case kNotifyObjectAdded:
+        case kNotifyObjectRemoved:
+        case kNotifyObjectsDeleted:
+        case kNotifyRevert:
+        case kNotifyPlasmidChanged:
+            rebuildAgain_ = true;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
     switch (notification.code) {
     case kNotifyObjectAdded:
         if (record)

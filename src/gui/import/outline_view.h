@@ -69,6 +69,8 @@ class TPlasTreeView : public QTreeWidget, public DocumentView {
 
     PlasmidDocument& document_;
     OutlineTree tree_;
+    bool rebuilding_ = false;
+    bool rebuildAgain_ = false;
     MenuPresenter menuPresenter_;
 };
 

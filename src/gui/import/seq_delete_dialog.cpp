@@ -42,6 +42,13 @@ TSeqDeleteDlg::TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent
     layout->addWidget(buttons);
 }
 
+void TSeqDeleteDlg::setRegion(std::int32_t from, std::int32_t to) {
+    from_->setValue(from);
+    to_->setValue(to);
+    chosenFrom_ = from;
+    chosenTo_ = to;
+}
+
 void TSeqDeleteDlg::accept() {
     if (!from_->checkRange(this) || !to_->checkRange(this))
         return;

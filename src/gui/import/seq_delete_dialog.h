@@ -13,6 +13,8 @@ class TSeqDeleteDlg : public QDialog {
     Q_OBJECT
   public:
     TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent = nullptr);
+    /// Shows another region inside the allowed one in the two fields.
+    void setRegion(std::int32_t from, std::int32_t to);
 
     std::int32_t from() const { return chosenFrom_; }
     std::int32_t to() const { return chosenTo_; }

@@ -2,11 +2,13 @@
 
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_loader.h"
+#include "core/model/arc_object.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/new_plasmid_dialog.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/app/sequence_edit_command.h"
 #include "gui/app/user_prompts.h"
 #include "gui/import/select_sequence_dialog.h"
 #include "gui/import/seq_delete_dialog.h"
@@ -16,9 +18,12 @@
 #include <QCursor>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orbicle::insertion {
 
@@ -58,15 +63,31 @@ void showImportError(QWidget* parent, const QString& path) {
                                    UserPrompts::Icon::Critical);
 }
 
+/// What the GenBank reader put right or left out, so the user knows what was imported.
+void showReadWarnings(QWidget* parent, const QString& path,
+                      const std::vector<GenBankWarning>& warnings) {
+    if (warnings.empty())
+        return;
+    QString text = QStringLiteral("Parts of %1 could not be read as written:\n").arg(path);
+    for (const GenBankWarning& warning : warnings)
+        text += QStringLiteral("\n") + QString::fromStdString(warning.describe());
+    UserPrompts::current().message(parent, text, QStringLiteral("Notice"),
+                                   UserPrompts::Icon::Warning);
+}
+
 struct InsertionOutcome {
     bool changed = false;
     std::int32_t position = 0;
 };
 
+/// What else an insertion does in the same step, given where the bases went.
+using AlsoOnInsertion = std::function<void(PlasmidManager&, std::int32_t position)>;
+
 /// The insertion dialog and the insert or replace it asks for: `text` of `textLength` bases,
-/// or, with no text, as many unknown bases as the user chooses.
+/// or, with no text, as many unknown bases as the user chooses. One undoable step.
 InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
-                                  std::optional<std::string_view> text, std::int32_t textLength) {
+                                  std::optional<std::string_view> text, std::int32_t textLength,
+                                  const QString& stepName, const AlsoOnInsertion& alsoDo = {}) {
     PlasmidManager& plasmid = document.plasmid();
     TSeqInsertDlg dialog(0, plasmid.length - 1, text ? textLength : 0, parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -74,43 +95,71 @@ InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
     const TSeqInsertDlg::Result chosen = dialog.choices();
     InsertionOutcome outcome;
     outcome.position = chosen.from;
+    const auto edit = [&](BaseChange where, const std::function<bool(PlasmidManager&)>& change) {
+        return document.editSequence(stepName, where, [&](PlasmidManager& edited) {
+            if (!change(edited))
+                return false;
+            if (alsoDo)
+                alsoDo(edited, chosen.from);
+            return true;
+        });
+    };
     if (!chosen.insert) {
         if (chosen.from < chosen.to && chosen.length > 0)
-            outcome.changed = plasmid.ReplaceRegion(chosen.from, chosen.to, text, chosen.length);
+            outcome.changed =
+                edit(BaseChange::splice(chosen.from, chosen.to - chosen.from + 1),
+                     [&](PlasmidManager& edited) {
+                         return edited.ReplaceRegion(chosen.from, chosen.to, text, chosen.length);
+                     });
         else
             showInvalidParameters(parent);
     } else if (chosen.length < 1) {
         showInvalidParameters(parent);
     } else {
-        outcome.changed = plasmid.InsertText(chosen.from, text, chosen.length);
+        outcome.changed = edit(BaseChange::splice(chosen.from, 0), [&](PlasmidManager& edited) {
+            return edited.InsertText(chosen.from, text, chosen.length);
+        });
     }
     return outcome;
 }
 
 /// Gives an empty plasmid the record as its sequence, or inserts the record's bases where the
 /// user says, followed by its features moved to where the bases went.
-void insertRecord(PlasmidDocument& document, QWidget* parent,
-                  std::unique_ptr<SequenceData> record) {
+void insertRecord(PlasmidDocument& document, QWidget* parent, std::unique_ptr<SequenceData> record,
+                  const QString& stepName) {
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0) {
-        plasmid.SetSequence(std::move(record), false);
-        document.notifyPlasmidChanged(true);
+        document.replaceContents(stepName, [&record](PlasmidManager& emptied) {
+            emptied.SetSequence(std::move(record), false);
+        });
         return;
     }
-    const InsertionOutcome outcome =
-        runInsertionStep(document, parent, std::string_view(record->bases), record->length());
-    if (!outcome.changed)
-        return;
-    if (plasmid.sequence) {
+    const auto copyFeatures = [&record](PlasmidManager& edited, std::int32_t position) {
+        if (!edited.sequence)
+            return;
         for (Feature feature : record->features) {
             const std::uint32_t used = std::min(feature.count, Feature::kMaxPositions);
             for (std::uint32_t i = 0; i < used; ++i)
                 feature.positions[i] = static_cast<std::int32_t>(std::min<std::int64_t>(
-                    std::int64_t(feature.positions[i]) + outcome.position, INT32_MAX));
-            plasmid.sequence->features.push_back(std::move(feature));
+                    std::int64_t(feature.positions[i]) + position, INT32_MAX));
+            edited.sequence->features.push_back(std::move(feature));
         }
-    }
-    document.notifyPlasmidChanged(true);
+    };
+    runInsertionStep(document, parent, std::string_view(record->bases), record->length(), stepName,
+                     copyFeatures);
+}
+
+/// The bases of the first selected object when it is an arc lying within the sequence: the
+/// region Delete Region offers first.
+std::optional<std::pair<std::int32_t, std::int32_t>>
+selectedArcRegion(const PlasmidManager& plasmid) {
+    const ObjectBase* first = plasmid.FirstSelected();
+    if (first == nullptr || first->Kind() != ObjectKind::Arc)
+        return std::nullopt;
+    const auto& arc = static_cast<const ArcObject&>(*first);
+    if (arc.position < 0 || arc.position >= arc.LastBase() || arc.LastBase() >= plasmid.length)
+        return std::nullopt;
+    return std::pair{arc.position, arc.LastBase()};
 }
 
 QString chooseFile(QWidget* parent, const char* caption, const char* filter) {
@@ -158,21 +207,26 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TSeqInsertDlg::Result chosen = dialog.choices();
-    bool changed = false;
+    const QString stepName = QStringLiteral("Insert Orbicle File");
     if (chosen.insert) {
-        changed = plasmid.InsertPlasmid(chosen.from, other);
+        document.editSequence(
+            stepName, BaseChange::splice(chosen.from, 0),
+            [&](PlasmidManager& edited) { return edited.InsertPlasmid(chosen.from, other); });
     } else if (chosen.from < chosen.to) {
-        changed = plasmid.ReplaceWithPlasmid(chosen.from, chosen.to, other);
+        document.editSequence(stepName,
+                              BaseChange::splice(chosen.from, chosen.to - chosen.from + 1),
+                              [&](PlasmidManager& edited) {
+                                  return edited.ReplaceWithPlasmid(chosen.from, chosen.to, other);
+                              });
     } else {
         // A reversed region would be taken as one running across the origin.
         showInvalidParameters(parent);
     }
-    if (changed)
-        document.notifyPlasmidChanged(true);
 }
 
-void insertSequenceFile(PlasmidDocument& document, QWidget* parent) {
-    const QString path = chooseFile(parent, "Insert Sequence File", kSequenceFileFilter);
+void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QString& file) {
+    const QString path =
+        file.isEmpty() ? chooseFile(parent, "Insert Sequence File", kSequenceFileFilter) : file;
     if (path.isEmpty())
         return;
     WaitCursor wait;
@@ -210,25 +264,27 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent) {
         showImportError(parent, path);
         return;
     }
-    insertRecord(document, parent, std::move(record));
+    insertRecord(document, parent, std::move(record), QStringLiteral("Insert Sequence File"));
 }
 
-void insertGenBankFile(PlasmidDocument& document, QWidget* parent) {
-    const QString path = chooseFile(parent, "Insert GenBank File", kGenBankFileFilter);
+void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString& file) {
+    const QString path =
+        file.isEmpty() ? chooseFile(parent, "Insert GenBank File", kGenBankFileFilter) : file;
     if (path.isEmpty())
         return;
     auto record = std::make_unique<SequenceData>();
-    bool read = false;
+    GenBankReadResult read;
     {
         WaitCursor wait;
-        read = ReadGenBank(*record, path.toStdString());
+        read = readGenBankFile(*record, path.toStdString());
     }
     // A record without bases (no ORIGIN, or not GenBank at all) holds nothing to insert.
     if (!read || record->bases.empty()) {
         showImportError(parent, path);
         return;
     }
-    insertRecord(document, parent, std::move(record));
+    showReadWarnings(parent, path, read.warnings);
+    insertRecord(document, parent, std::move(record), QStringLiteral("Insert GenBank File"));
 }
 
 void insertBlankSegment(PlasmidDocument& document, QWidget* parent) {
@@ -237,8 +293,7 @@ void insertBlankSegment(PlasmidDocument& document, QWidget* parent) {
             document.initBlank(blank->title.toStdString(), blank->basePairs, blank->linear);
         return;
     }
-    if (runInsertionStep(document, parent, std::nullopt, 0).changed)
-        document.notifyPlasmidChanged(true);
+    runInsertionStep(document, parent, std::nullopt, 0, QStringLiteral("Blank Segment"));
 }
 
 void deleteRegion(PlasmidDocument& document, QWidget* parent) {
@@ -246,14 +301,19 @@ void deleteRegion(PlasmidDocument& document, QWidget* parent) {
     if (plasmid.length == 0)
         return;
     TSeqDeleteDlg dialog(0, plasmid.length - 1, parent);
+    if (const auto region = selectedArcRegion(plasmid))
+        dialog.setRegion(region->first, region->second);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (dialog.from() >= dialog.to()) {
+    const std::int32_t from = dialog.from();
+    const std::int32_t to = dialog.to();
+    if (from >= to) {
         showInvalidParameters(parent);
         return;
     }
-    if (plasmid.DeleteRegion(dialog.from(), dialog.to()))
-        document.notifyPlasmidChanged(true);
+    document.editSequence(
+        QStringLiteral("Delete Region"), BaseChange::splice(from, to - from + 1),
+        [from, to](PlasmidManager& edited) { return edited.DeleteRegion(from, to); });
 }
 
 } // namespace orbicle::insertion

@@ -18,7 +18,7 @@ namespace insertion {
 inline constexpr const char* kPlasmidFileFilter = "Orbicle Files (*.PLS *.pls)";
 inline constexpr const char* kSequenceFileFilter = "All Files (*)";
 inline constexpr const char* kGenBankFileFilter =
-    "GenBank File (*.GB? *.gb?);;Text Files (*.TXT *.txt);;All Files (*)";
+    "GenBank File (*.GB *.gb *.GB? *.gb?);;Text Files (*.TXT *.txt);;All Files (*)";
 
 /// Longest sequence the sequence-file command takes.
 inline constexpr int kMaxSequenceFileLength = 60000;
@@ -28,13 +28,14 @@ bool commandEnabled(const PlasmidManager& plasmid, int id);
 
 /// 114: inserts the sequence and the markers and arcs of a plasmid file.
 void insertPlasmidFile(PlasmidDocument& document, QWidget* parent);
-/// 117: inserts an entry of a sequence file in any readable format.
-void insertSequenceFile(PlasmidDocument& document, QWidget* parent);
-/// 118: inserts a GenBank record with its features.
-void insertGenBankFile(PlasmidDocument& document, QWidget* parent);
+/// 117: inserts an entry of a sequence file in any readable format. The file is asked for
+/// unless one is given.
+void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QString& file = {});
+/// 118: inserts a GenBank record with its features. The file is asked for unless one is given.
+void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString& file = {});
 /// 115: inserts unknown bases; on an empty plasmid, makes it a plasmid of a chosen length.
 void insertBlankSegment(PlasmidDocument& document, QWidget* parent);
-/// 116: deletes a region.
+/// 116: deletes a region; the dialog offers the selected arc's bases first, when there is one.
 void deleteRegion(PlasmidDocument& document, QWidget* parent);
 
 /// The message for a file that cannot be imported.

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,11 @@ namespace {
 struct ExportTarget {
     QString path;
     int filterIndex = 0; // 1-based, as the filter list counts
+};
+
+struct ExportFile {
+    QString path;
+    GraphicFormat format;
 };
 
 /// The extension a filter names, for a file name typed without one.
@@ -50,6 +56,27 @@ void showExportError(QWidget* parent, const QString& text, UserPrompts::Icon ico
     UserPrompts::current().message(parent, text, QString::fromLatin1(kExportErrorCaption), icon);
 }
 
+/// The file written and its format. An extension the user typed names the format, whatever
+/// filter is chosen; a name with another extension gets the filter's, so that the file is
+/// always what its name says.
+ExportFile exportFileFor(const ExportTarget& target, GraphicFormat filterFormat) {
+    const std::string typed = QFile::encodeName(target.path).toStdString();
+    if (const std::optional<GraphicFormat> named = graphicFormatForPath(typed))
+        return {target.path, *named};
+    const QString suffix = filterSuffix(exportFileFilters().value(target.filterIndex - 1));
+    return {target.path + QLatin1Char('.') + suffix, filterFormat};
+}
+
+/// The file dialog asked about the name it returned; a corrected name is asked about here.
+bool mayReplaceCorrectedName(QWidget* parent, const ExportTarget& target, const ExportFile& file) {
+    if (file.path == target.path || !QFileInfo::exists(file.path))
+        return true;
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(file.path).fileName());
+    return UserPrompts::current().askYesNoCancel(
+               parent, question, QStringLiteral("Export Graphic File")) == UserPrompts::Answer::Yes;
+}
+
 } // namespace
 
 QStringList exportFileFilters() {
@@ -66,27 +93,34 @@ void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
     const std::optional<ExportTarget> target = askExportTarget(parent);
     if (!target)
         return;
-    const std::optional<GraphicFormat> format = graphicFormatForFilterIndex(target->filterIndex);
-    if (!format) {
+    const std::optional<GraphicFormat> filterFormat =
+        graphicFormatForFilterIndex(target->filterIndex);
+    if (!filterFormat) {
         showExportError(parent, QString::fromLatin1(kExportUnknownFileType),
                         UserPrompts::Icon::Warning);
         return;
     }
+    const ExportFile file = exportFileFor(*target, *filterFormat);
+    if (!mayReplaceCorrectedName(parent, *target, file))
+        return;
     ExportImageSize size;
-    if (*format != GraphicFormat::Metafile) {
+    if (file.format != GraphicFormat::Metafile) {
         TImageSizeDlg dialog(parent);
         if (dialog.exec() != QDialog::Accepted)
             return;
         size = dialog.size();
     }
-    std::string error;
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    const bool written =
-        exportGraphic(document.plasmid(), QFile::encodeName(target->path).toStdString(), *format,
-                      size, currentMapDrawOptions(), error);
+    const FileResult written =
+        exportGraphic(document.plasmid(), QFile::encodeName(file.path).toStdString(), file.format,
+                      size, currentMapDrawOptions());
     QApplication::restoreOverrideCursor();
-    if (!written)
-        showExportError(parent, QString::fromStdString(error), UserPrompts::Icon::Warning);
+    if (!written) {
+        // The fixed message first, then the file and the system's reason.
+        const QString text = QString::fromLatin1(kExportCreateFileError) + QStringLiteral("\n\n") +
+                             QString::fromLocal8Bit(written.description().c_str());
+        showExportError(parent, text, UserPrompts::Icon::Warning);
+    }
 }
 
 } // namespace orbicle

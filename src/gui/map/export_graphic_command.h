@@ -14,7 +14,9 @@ class PlasmidDocument;
 QStringList exportFileFilters();
 
 /// Command 106: asks for a file and a format, for bitmaps also the image size, and writes the
-/// document's map. Failures are shown as messages; a partly written file is removed.
+/// document's map. An export extension typed in the name decides the format; any other name
+/// gets the chosen filter's extension added. Failures are shown as messages with the reason;
+/// the file is replaced completely or not at all.
 void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent);
 
 } // namespace orbicle

@@ -1,6 +1,8 @@
 #include "gui/map/map_object_editing.h"
 
 #include "core/model/arc_object.h"
+#include "gui/app/change_objects_command.h"
+#include "gui/app/change_plasmid_options_command.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/map/object_property_sheet.h"
 #include "gui/map/plasmid_options_sheet.h"
@@ -32,6 +34,7 @@ void editOne(PlasmidDocument& document, ObjectBase* object, QWidget* parent) {
     record->object = object;
     record->oldBounds = areaOf(*object);
     record->markersMoved = object->Kind() != ObjectKind::Text;
+    auto undo = std::make_unique<ChangeObjectsCommand>(document, QStringLiteral("Edit Item"));
     bool confirmed = false;
     const bool kept = plasmid.EditObject(object, [&confirmed, parent](ObjectBase& edited) {
         confirmed = editObjectProperties(edited, parent);
@@ -45,7 +48,7 @@ void editOne(PlasmidDocument& document, ObjectBase* object, QWidget* parent) {
         record->object = nullptr;
         takeRejected(plasmid, *record);
     }
-    document.notifyChange(std::move(record));
+    document.push(std::move(undo), std::move(record));
 }
 
 void editFontOfMany(PlasmidDocument& document, const std::vector<ObjectBase*>& selected,
@@ -59,6 +62,7 @@ void editFontOfMany(PlasmidDocument& document, const std::vector<ObjectBase*>& s
     if (!editFontSheet(font, parent))
         return;
     PlasmidManager& plasmid = document.plasmid();
+    auto undo = std::make_unique<ChangeObjectsCommand>(document, QStringLiteral("Edit Font"));
     auto record = std::make_unique<TObjectChangedData>();
     record->code = kNotifyEditItem;
     bool labelsMove = false;
@@ -80,7 +84,7 @@ void editFontOfMany(PlasmidDocument& document, const std::vector<ObjectBase*>& s
     for (ObjectBase* object : selected)
         record->newBounds = record->newBounds.united(areaOf(*object));
     record->markersMoved = labelsMove;
-    document.notifyChange(std::move(record));
+    document.push(std::move(undo), std::move(record));
 }
 
 std::unique_ptr<ObjectBase> makeObject(ObjectKind kind) {
@@ -129,10 +133,11 @@ bool editPlasmidOptions(PlasmidDocument& document, QWidget* parent) {
     PlasmidOptions options = plasmid.options;
     if (!runPlasmidOptionsSheet(options, parent))
         return false;
+    auto undo = std::make_unique<ChangePlasmidOptionsCommand>(document);
     plasmid.options = options;
     plasmid.RecomputeAllArcs();
     plasmid.LayoutAllLabels();
-    document.notifyPlasmidChanged(true);
+    document.push(std::move(undo));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/model/plasmid_manager.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/app/sequence_edit_command.h"
 #include "gui/map/open_sequence_dialog.h"
 
 #include <optional>
@@ -21,8 +22,8 @@ void closeSequence(PlasmidDocument& document) {
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0)
         return;
-    if (plasmid.CloseCircle())
-        document.notifyPlasmidChanged(true);
+    document.editSequence(QStringLiteral("Close Sequence"), BaseChange::none(),
+                          [](PlasmidManager& p) { return p.CloseCircle(); });
 }
 
 void openSequence(PlasmidDocument& document, QWidget* parent) {
@@ -36,8 +37,9 @@ void openSequence(PlasmidDocument& document, QWidget* parent) {
             return;
         origin = dialog.basePair();
     }
-    if (plasmid.OpenAt(*origin))
-        document.notifyPlasmidChanged(true);
+    const std::int32_t p = *origin;
+    document.editSequence(QStringLiteral("Open Sequence"), BaseChange::rotation(p),
+                          [p](PlasmidManager& edited) { return edited.OpenAt(p); });
 }
 
 } // namespace orbicle::topology

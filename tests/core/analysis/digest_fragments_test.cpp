@@ -47,7 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {100, 1100},
                 {{100, 0, 99}, {1000, 100, 1099}, {2900, 1100, 3999}}},
-        CutCase{"CutAtOriginCircular", false, {0, 2000}, {{2000, 0, 1999}, {2000, 2000, -1}}}),
+        CutCase{"CutAtOriginCircular", false, {0, 2000}, {{2000, 0, 1999}, {2000, 2000, 3999}}},
+        CutCase{"CutsPastTheEndTakenModuloTheLength",
+                false,
+                {4003, 1100},
+                {{1097, 3, 1099}, {2903, 1100, 2}}},
+        CutCase{"CutsAtTheEndsOfALinearMoleculeCutNothing",
+                true,
+                {0, 4000, 1100},
+                {{1100, 0, 1099}, {2900, 1100, 3999}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DigestFragments, EndsNameTheirMarkersAndSites) {

@@ -1,11 +1,13 @@
 #pragma once
 
 // The plain site search, step for step: every enzyme, every position, letter by letter,
-// reading across the end through a wrap segment, inserting each match one by one. The fast
-// search is checked against it.
+// reading across the end of a circular sequence through a wrap segment, inserting each match
+// one by one. A circular cut is taken modulo the length; on a linear sequence a site must lie
+// inside it and cut between two of its bases. The fast search is checked against it.
 
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/site_letters.h"
+#include "core/analysis/site_search.h"
 #include "core/model/match_list.h"
 
 #include <algorithm>
@@ -86,10 +88,11 @@ class PlainScanner {
 
 /// The whole plain search; stops before enzyme `stopAt` as a cancel there would.
 inline PlainSearch findAllSitesPlain(const std::string& bases, const EnzymeList& enzymes,
-                                     std::size_t stopAt = SIZE_MAX) {
+                                     Topology topology, std::size_t stopAt = SIZE_MAX) {
     PlainSearch result;
     result.cutCounts.assign(enzymes.count(), 0);
-    const PlainScanner scanner(bases, enzymes.maxSiteLength());
+    const bool circular = topology == Topology::Circular;
+    const PlainScanner scanner(bases, circular ? enzymes.maxSiteLength() : 0);
     const auto length = static_cast<std::int32_t>(bases.size());
     for (std::size_t i = 0; i < enzymes.count() && i < stopAt; ++i) {
         const Enzyme& e = enzymes.at(i);
@@ -100,8 +103,11 @@ inline PlainSearch findAllSitesPlain(const std::string& bases, const EnzymeList&
         std::int32_t found = 0;
         for (std::int32_t pos = scanner.nextSite(e.site, 0); pos != kNotFound && pos < length;
              pos = scanner.nextSite(e.site, pos + 1)) {
+            const std::int32_t cut = pos + std::int32_t(e.cutOffset);
+            if (!circular && (cut <= 0 || cut >= length))
+                continue;
             result.inserted.push_back(
-                {{std::int32_t(i), pos, pos + std::int32_t(e.cutOffset)}, e.siteLength});
+                {{std::int32_t(i), pos, circular ? cut % length : cut}, e.siteLength});
             ++found;
         }
         result.cutCounts[i] = found;

@@ -106,6 +106,26 @@ TEST(SequenceListing, SiteMarksOnBothStrandsAndOrdinaryMarkersThroughBoth) {
                                                   {10, Strand::Bottom, "Later"}}));
 }
 
+TEST(SequenceListing, CutsAcrossTheOriginAreDrawnInsideTheSequence) {
+    PlasmidManager circle;
+    makePlasmid(circle, 100, false);
+    addSite(circle, "Wrap", 1, 97, 6);  // site 97..99, 0..2: cuts after base 0 and base 98
+    addSite(circle, "Old", 102, 98, 6); // a cut stored past the end by an older version
+    const SequenceListingLayout listing(circle);
+    EXPECT_EQ(listing.block(0).marks,
+              (std::vector<ListingMark>{
+                  {0, Strand::Bottom, "Old"}, {1, Strand::Top, "Wrap"}, {2, Strand::Top, "Old"}}));
+    EXPECT_EQ(listing.block(1).marks, (std::vector<ListingMark>{{49, Strand::Bottom, "Wrap"}}));
+
+    // On a line a cut at an end is no cut between two bases.
+    PlasmidManager line;
+    makePlasmid(line, 100, true);
+    addSite(line, "End", 100, 96, 4);
+    addMarker(line, "mine", 99);
+    EXPECT_EQ(SequenceListingLayout(line).block(1).marks,
+              (std::vector<ListingMark>{{46, Strand::Bottom, "End"}, {49, Strand::Both, "mine"}}));
+}
+
 TEST(SequenceListing, PlainTextPutsLabelsAboveAndBelowTheStrands) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 60, false, "ACGT");

@@ -403,12 +403,12 @@ TEST(EnzymeEntryRules, SaveAddsOrReplacesAndFindMatchesNamePrefixes) {
     list.add(enzyme("EcoRI", "GAATTC", 1));
     list.add(enzyme("EcoRV", "GATATC", 3));
     std::string message;
-    EXPECT_EQ(saveEnzymeEntry(list, std::nullopt, "NotI", "GC^GGCCGC", message), 3u);
+    EXPECT_EQ(saveEnzymeEntries(list, {}, "NotI", "GC^GGCCGC", message), 3u);
     EXPECT_TRUE(list.at(3).userDefined);
-    EXPECT_EQ(saveEnzymeEntry(list, 0, "BamHI", "G^GATCT", message), 0u);
+    EXPECT_EQ(saveEnzymeEntries(list, {0}, "BamHI", "G^GATCT", message), 0u);
     EXPECT_EQ(list.at(0).site, "GGATCT");
     EXPECT_TRUE(list.at(0).userDefined);
-    EXPECT_FALSE(saveEnzymeEntry(list, 0, "BamHI", "GGATCC", message));
+    EXPECT_FALSE(saveEnzymeEntries(list, {0}, "BamHI", "GGATCC", message));
     EXPECT_EQ(message, kNoCutMarkerMessage);
     EXPECT_EQ(list.at(0).site, "GGATCT");
 
@@ -416,6 +416,44 @@ TEST(EnzymeEntryRules, SaveAddsOrReplacesAndFindMatchesNamePrefixes) {
     EXPECT_EQ(findEnzymeByNamePrefix(list, "ECORV"), 2);
     EXPECT_EQ(findEnzymeByNamePrefix(list, "EcoRIX"), -1);
     EXPECT_EQ(findEnzymeByNamePrefix(list, "  "), -1);
+}
+
+TEST(EnzymeEntryRules, AnEnzymeWithAPatternPerStrand) {
+    struct Case {
+        const char* patterns;
+        const char* message;
+    };
+    const Case checks[] = {
+        {"GGTCTCN^, ^NNNNNGAGACC", ""},
+        {"GGTCTCN^,", kBlankEntryMessage},
+        {"GGTC^TCN, GAGACC", kNoCutMarkerMessage},
+        {"GGTC^XCN, GAGACC", kNoCutMarkerMessage}, // the missing marker is reported first
+        {"GG^TC TC, ^GAGACC", kIllegalCharacterMessage},
+    };
+    for (const Case& c : checks)
+        EXPECT_EQ(checkEnzymeEntries("BsaI", c.patterns).message, c.message) << c.patterns;
+
+    EnzymeList list;
+    list.add(enzyme("AarI", "CACCTGC", 7));
+    list.add(enzyme("BsaI", "GGTCTCN", 7));
+    list.add(enzyme("BsaI", "NNNNNGAGACC", 0));
+    list.add(enzyme("EcoRI", "GAATTC", 1));
+    std::string message;
+    // Fewer patterns than entries: the first is replaced, the rest deleted.
+    EXPECT_EQ(saveEnzymeEntries(list, {1, 2}, "BsaI", "GGTCTC^", message), 1u);
+    ASSERT_EQ(list.count(), 3u);
+    EXPECT_EQ(list.at(1).site, "GGTCTC");
+    EXPECT_EQ(list.at(2).name, "EcoRI");
+    // More patterns than entries: the extra one is appended.
+    EXPECT_EQ(saveEnzymeEntries(list, {1}, "BsaI", "GGTCTCN^, ^NNNNNGAGACC", message), 1u);
+    ASSERT_EQ(list.count(), 4u);
+    EXPECT_EQ(list.at(3).name, "BsaI");
+    EXPECT_EQ(list.at(3).site, "NNNNNGAGACC");
+    EXPECT_TRUE(list.at(3).userDefined);
+    // A refused entry changes nothing.
+    EXPECT_FALSE(saveEnzymeEntries(list, {1, 3}, "BsaI", "GGTCTCN^, GAGACC", message));
+    EXPECT_EQ(list.count(), 4u);
+    EXPECT_EQ(list.at(3).site, "NNNNNGAGACC");
 }
 
 } // namespace

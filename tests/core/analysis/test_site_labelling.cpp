@@ -1,5 +1,6 @@
 #include "analysis_test_support.h"
 
+#include "core/analysis/enzyme_names.h"
 #include "core/analysis/enzyme_selection.h"
 #include "core/analysis/site_labelling.h"
 #include "core/analysis/site_marker_merge.h"
@@ -31,7 +32,7 @@ std::unique_ptr<PlasmidManager> searchedPlasmid(const std::string& bases,
     auto sequence = std::make_unique<SequenceData>();
     sequence->bases = bases;
     plasmid->SetSequence(std::move(sequence), false);
-    EXPECT_TRUE(findAllSites(*plasmid->sequence, enzymes));
+    EXPECT_TRUE(findAllSites(*plasmid->sequence, enzymes, Topology::Circular));
     return plasmid;
 }
 
@@ -85,8 +86,9 @@ TEST(SiteLabelling, EnzymesCuttingAtOneBasePairShareAMarker) {
     EXPECT_EQ(markers[0]->enzymeIndex, 1);
 
     labelSites(*plasmid, enzymes, {0});
-    labelSites(*plasmid, enzymes, {2}); // "Eco" is already part of the label
-    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "Tsp EcoRI");
+    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "Tsp EcoRI") << "EcoRI is already there";
+    labelSites(*plasmid, enzymes, {2}); // "Eco" is a name of its own, not part of "EcoRI"
+    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "Tsp EcoRI Eco");
     EXPECT_EQ(siteMarkers(*plasmid).size(), 1u);
 }
 
@@ -133,6 +135,54 @@ TEST(SiteLabelling, SingleSiteUsesTheGivenName) {
     EXPECT_EQ(marker->text.text, "Other");
     EXPECT_EQ(marker->enzymeIndex, 0);
     EXPECT_EQ(labelSite(*plasmid, enzymes, plasmid->sequence->matches[0], 9), nullptr);
+}
+
+TEST(EnzymeNames, EntriesSharingANameAreOneEnzyme) {
+    // BsaI is listed once per strand; MboI's twin Sau3AI counts its sites.
+    EnzymeList enzymes = namedList({{"BsaI", "GGTCTCN^"},
+                                    {"BsaI", "^NNNNNGAGACC"},
+                                    {"EcoRI", "G^AATTC"},
+                                    {"MboI", "^GATC"},
+                                    {"Sau3AI", "^GATC"}});
+    enzymes.computeTwins();
+    const EnzymeNames names(enzymes);
+    ASSERT_EQ(names.count(), 4u);
+    EXPECT_EQ(names.name(0), "BsaI");
+    EXPECT_EQ(names.entries(0), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(names.patterns(enzymes, 0), "GGTCTCN^, ^NNNNNGAGACC");
+    EXPECT_EQ(names.nameOfEntry(4), 3u);
+    EXPECT_EQ(names.find("EcoRI"), std::optional<std::size_t>(1));
+    EXPECT_EQ(names.find("ecori"), std::nullopt);
+    EXPECT_EQ(names.entriesOf({3, 0, 9, -1, 0}), (std::vector<std::int32_t>{0, 1, 4}));
+
+    // One BsaI site on each strand: BsaI cuts twice, so it is no single cutter.
+    auto plasmid = searchedPlasmid("AAGGTCTCAAAAAAAAAAAGAGACCAAAAGATCA", enzymes);
+    const std::vector<std::int32_t> perName = names.cutsPerName(plasmid->sequence->cutCounts);
+    EXPECT_EQ(perName, (std::vector<std::int32_t>{2, 0, 1, 1}));
+    EXPECT_EQ(enzymesWithCuts(perName, cutBoundsFor(CutFilter::SingleCutters)),
+              (std::vector<std::int32_t>{2, 3}));
+
+    // Choosing BsaI labels the sites of both its entries.
+    labelSites(*plasmid, enzymes, orderChosenEnzymes(enzymes, names.entriesOf({0})));
+    std::vector<std::pair<std::int32_t, std::string>> labelled;
+    for (const MarkerObject* m : siteMarkers(*plasmid))
+        labelled.emplace_back(m->position, m->text.text);
+    EXPECT_EQ(labelled,
+              (std::vector<std::pair<std::int32_t, std::string>>{{9, "BsaI"}, {14, "BsaI"}}));
+}
+
+TEST(SiteLabelling, ACutAcrossTheOriginLiesInsideTheCircleWithOneLabelPerName) {
+    // TCGA runs across the end and is cut after it, at the origin, where the other entry of
+    // the same name cuts too.
+    const EnzymeList enzymes = namedList({{"TaqX", "TC^GA"}, {"TaqX", "^GAAA"}});
+    auto plasmid = searchedPlasmid("GAAAAATTCCCCCCCCCCTC", enzymes);
+    const EnzymeNames names(enzymes);
+    labelSites(*plasmid, enzymes, orderChosenEnzymes(enzymes, names.entriesOf({0})));
+    const auto markers = siteMarkers(*plasmid);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->text.text, "TaqX");
+    EXPECT_EQ(markers[0]->position, 0);
+    EXPECT_EQ(markers[0]->sitePosition, 18);
 }
 
 TEST(EnzymeSelection, BoundsFromTheButtonsAndTheCutsFields) {

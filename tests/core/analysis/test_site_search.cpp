@@ -22,30 +22,34 @@ std::vector<EnzymeMatch> matchesOf(const SequenceData& sequence) {
     return matches;
 }
 
-SequenceData searched(const std::string& bases, const EnzymeList& enzymes) {
+SequenceData searched(const std::string& bases, const EnzymeList& enzymes,
+                      Topology topology = Topology::Circular) {
     SequenceData sequence;
     sequence.bases = bases;
     sequence.rescanNeeded = true;
-    EXPECT_TRUE(findAllSites(sequence, enzymes));
+    EXPECT_TRUE(findAllSites(sequence, enzymes, topology));
     EXPECT_FALSE(sequence.rescanNeeded);
     return sequence;
 }
 
-/// The default division of work, the word table for every pass however small, and small
-/// passes (so that passes are merged).
-const SiteSearchTuning kTunings[] = {{}, {128, 0}, {3, 0}};
+/// The default division of work, the word table for every pass however small, small passes
+/// (so that passes are merged), and no word table however large.
+const SiteSearchTuning kTunings[] = {{}, {128, 0}, {3, 0}, {4096, INT64_MAX}};
 
 void expectSameAsPlain(const std::string& bases, const EnzymeList& enzymes) {
-    const reference::PlainSearch plain = reference::findAllSitesPlain(bases, enzymes);
-    const std::vector<EnzymeMatch> expected = reference::literalList(plain.inserted);
-    for (const SiteSearchTuning& tuning : kTunings) {
-        SequenceData fast;
-        fast.bases = bases;
-        ASSERT_TRUE(findAllSites(fast, enzymes, {}, tuning));
-        ASSERT_EQ(fast.cutCounts, plain.cutCounts)
-            << "bases: " << bases << ", pass size " << tuning.enzymesPerPass;
-        ASSERT_EQ(matchesOf(fast), expected)
-            << "bases: " << bases << ", pass size " << tuning.enzymesPerPass;
+    for (Topology topology : {Topology::Circular, Topology::Linear}) {
+        const reference::PlainSearch plain = reference::findAllSitesPlain(bases, enzymes, topology);
+        const std::vector<EnzymeMatch> expected = reference::literalList(plain.inserted);
+        const bool linear = topology == Topology::Linear;
+        for (const SiteSearchTuning& tuning : kTunings) {
+            SequenceData fast;
+            fast.bases = bases;
+            ASSERT_TRUE(findAllSites(fast, enzymes, topology, {}, tuning));
+            ASSERT_EQ(fast.cutCounts, plain.cutCounts)
+                << "bases: " << bases << ", pass size " << tuning.enzymesPerPass << ", " << linear;
+            ASSERT_EQ(matchesOf(fast), expected)
+                << "bases: " << bases << ", pass size " << tuning.enzymesPerPass << ", " << linear;
+        }
     }
 }
 
@@ -74,40 +78,66 @@ TEST(SiteLetters, MatchLikeTheCodeTable) {
 }
 
 TEST(SiteSearch, EdgeCases) {
+    constexpr Topology C = Topology::Circular;
+    constexpr Topology L = Topology::Linear;
     struct Case {
         const char* what;
+        Topology topology;
         std::string bases;
         std::vector<std::string> patterns;
         std::vector<EnzymeMatch> matches;
     };
     const Case cases[] = {
-        {"site at the start", "GATCAAAA", {"^GATC"}, {{0, 0, 0}}},
-        {"site across the end, cut beyond the length", "TCAAAAGA", {"GATC^"}, {{0, 6, 10}}},
-        {"overlapping sites, one across the end",
+        {"site at the start", C, "GATCAAAA", {"^GATC"}, {{0, 0, 0}}},
+        {"site across the origin, cut taken modulo the length",
+         C,
+         "TCAAAAGA",
+         {"GATC^"},
+         {{0, 6, 2}}},
+        {"no site across the ends of a linear molecule", L, "TCAAAAGA", {"GATC^"}, {}},
+        {"overlapping sites, one across the origin",
+         C,
          "AAAA",
          {"A^A"},
-         {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}}},
-        {"N in the pattern", "GAATCGAGTCGAXTC", {"GANTC^"}, {{0, 0, 5}, {0, 5, 10}, {0, 10, 15}}},
-        {"N in the sequence is no A", "GANTC", {"GAATC"}, {}},
+         {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 0}}},
+        {"overlapping sites of a linear molecule",
+         L,
+         "AAAA",
+         {"A^A"},
+         {{0, 0, 1}, {0, 1, 2}, {0, 2, 3}}},
+        {"a linear molecule is not cut at its ends",
+         L,
+         "GAATTC",
+         {"^GAATTC", "G^AATTC", "GAATTC^", "GAATTCN^"},
+         {{1, 0, 1}}},
+        {"a circle is cut at its origin",
+         C,
+         "GAATTC",
+         {"^GAATTC", "GAATTC^"},
+         {{0, 0, 0}, {1, 0, 0}}},
+        {"N in the pattern", C, "GAATCGAGTCGAXTC", {"GANTC^"}, {{0, 0, 5}, {0, 5, 10}, {0, 10, 0}}},
+        {"N in the sequence is no A", C, "GANTC", {"GAATC"}, {}},
         {"lower case on either side",
+         C,
          "gaattcGAATTC",
          {"G^AATTC", "g^aattc"},
          {{0, 0, 1}, {1, 0, 1}, {0, 6, 7}, {1, 6, 7}}},
-        {"U only through codes", "AUA", {"ATA", "AYA", "ARA"}, {{1, 0, 0}}},
-        {"empty site matches everywhere", "ACG", {""}, {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}}},
-        {"site longer than the sequence reads it twice", "GA", {"GAGA", "AGAG"}, {{0, 0, 0}}},
-        {"one-letter sequence", "G", {"G^", "GG"}, {{0, 0, 1}, {1, 0, 0}}},
-        {"empty sequence", "", {"GATC"}, {}},
+        {"U only through codes", C, "AUA", {"ATA", "AYA", "ARA"}, {{1, 0, 0}}},
+        {"empty site matches everywhere", C, "ACG", {""}, {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}}},
+        {"site longer than the sequence reads it twice", C, "GA", {"GAGA", "AGAG"}, {{0, 0, 0}}},
+        {"one-letter sequence", C, "G", {"G^", "GG"}, {{0, 0, 0}, {1, 0, 0}}},
+        {"empty sequence", C, "", {"GATC"}, {}},
         {"shorter site first at one position",
+         C,
          "GAATTC",
          {"GAATTC", "GAAT"},
          {{1, 0, 0}, {0, 0, 0}}},
-        {"equal lengths keep list order", "GAATTC", {"GANT", "GAAT"}, {{0, 0, 0}, {1, 0, 0}}},
-        {"a second marker only matches itself", "GAA^TTC", {"G^AA^TTC"}, {{0, 0, 1}}},
+        {"equal lengths keep list order", C, "GAATTC", {"GANT", "GAAT"}, {{0, 0, 0}, {1, 0, 0}}},
+        {"a second marker only matches itself", C, "GAA^TTC", {"G^AA^TTC"}, {{0, 0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SequenceData sequence = searched(c.bases, listOf(c.patterns));
+        const SequenceData sequence = searched(c.bases, listOf(c.patterns), c.topology);
         EXPECT_EQ(matchesOf(sequence), c.matches);
         expectSameAsPlain(c.bases, listOf(c.patterns));
     }
@@ -141,7 +171,7 @@ TEST(SiteSearch, ProgressSeesEveryEnzymeAndCancelKeepsWhatWasFound) {
     std::vector<std::size_t> seen;
     SequenceData full;
     full.bases = bases;
-    ASSERT_TRUE(findAllSites(full, enzymes, [&](std::size_t i, std::size_t n) {
+    ASSERT_TRUE(findAllSites(full, enzymes, Topology::Circular, [&](std::size_t i, std::size_t n) {
         EXPECT_EQ(n, enzymes.count());
         seen.push_back(i);
         return true;
@@ -156,10 +186,11 @@ TEST(SiteSearch, ProgressSeesEveryEnzymeAndCancelKeepsWhatWasFound) {
         SequenceData sequence;
         sequence.bases = bases;
         sequence.rescanNeeded = true;
-        EXPECT_FALSE(
-            findAllSites(sequence, enzymes, [&](std::size_t i, std::size_t) { return i < stop; }));
+        EXPECT_FALSE(findAllSites(sequence, enzymes, Topology::Circular,
+                                  [&](std::size_t i, std::size_t) { return i < stop; }));
         EXPECT_TRUE(sequence.rescanNeeded);
-        const reference::PlainSearch plain = reference::findAllSitesPlain(bases, enzymes, stop);
+        const reference::PlainSearch plain =
+            reference::findAllSitesPlain(bases, enzymes, Topology::Circular, stop);
         EXPECT_EQ(sequence.cutCounts, plain.cutCounts);
         EXPECT_EQ(matchesOf(sequence), reference::literalList(plain.inserted));
     }
@@ -217,6 +248,22 @@ TEST(SiteSearch, SameAsThePlainScanWithTheDefaultList) {
         SCOPED_TRACE(length);
         expectSameAsPlain(randomText(rng, length, letters), enzymes);
     }
+}
+
+TEST(SiteSearch, SameAsThePlainScanAcrossRunsOfAmbiguousLetters) {
+    // Runs of N (as in assembly gaps), other codes and letters between plain bases, at the
+    // ends too, with the default list and with patterns that take such letters.
+    std::mt19937 rng(11);
+    const std::string plain = "ACGTACGTACGTACGTacgt";
+    std::string bases;
+    for (const char* run :
+         {"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", "nnnnnnnnnnnn", "RYRYRYRYKM", "XXXXXXX",
+          "UUUU", "N", "-", "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN"}) {
+        bases += run;
+        bases += randomText(rng, 40, plain);
+    }
+    expectSameAsPlain(bases, testing::rebaseList());
+    expectSameAsPlain(bases, listOf({"GANTC^", "NN^NN", "^RYRY", "AC^UU", "X^X", "NNNNNNNNG^"}));
 }
 
 TEST(SiteSearch, SameAsThePlainScanOnRealPlasmids) {

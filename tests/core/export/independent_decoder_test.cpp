@@ -1,5 +1,6 @@
-// Checks the encoders against decoders written by others: Pillow for the bitmaps and
-// libwmf's wmf2svg for the metafile. Each test is skipped when its tool is not installed.
+// Checks the encoders against decoders written by others: Pillow for the bitmaps, libtiff's
+// tiffinfo for the TIFF directory and libwmf's wmf2svg for the metafile. Each test is skipped
+// when its tool is not installed.
 #include "core/export/gif_writer.h"
 #include "core/export/metafile_canvas.h"
 #include "core/export/pcx_writer.h"
@@ -7,6 +8,7 @@
 #include "core/export/tiff_writer.h"
 #include "export_test_support.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace orbicle {
@@ -39,17 +41,17 @@ IndexedBitmap testPattern(std::int32_t width, std::int32_t height, int bits) {
 
 struct Format {
     const char* extension;
-    bool (*write)(const IndexedBitmap&, const std::string&);
+    FileResult (*write)(const IndexedBitmap&, const std::string&);
     std::vector<int> depths;
 };
 
-bool gif(const IndexedBitmap& b, const std::string& p) {
+FileResult gif(const IndexedBitmap& b, const std::string& p) {
     return writeGifFile(b, p, "Created by Orbicle");
 }
-bool pcx(const IndexedBitmap& b, const std::string& p) {
+FileResult pcx(const IndexedBitmap& b, const std::string& p) {
     return writePcxFile(b, p);
 }
-bool tiff(const IndexedBitmap& b, const std::string& p) {
+FileResult tiff(const IndexedBitmap& b, const std::string& p) {
     return writeTiffFile(b, p, "Created by Orbicle");
 }
 
@@ -75,6 +77,36 @@ TEST(IndependentDecoder, PillowReadsEveryDepthBackPixelForPixel) {
         EXPECT_EQ(decoded[i].size,
                   std::to_string(bitmaps[i].width()) + "x" + std::to_string(bitmaps[i].height()));
         EXPECT_TRUE(decoded[i].rgb == test::expectedRgb(bitmaps[i]));
+    }
+}
+
+/// What libtiff's tiffinfo prints for the file, its warnings included.
+std::string tiffinfoOutput(const std::filesystem::path& path) {
+    const std::string command = "tiffinfo '" + path.string() + "' 2>&1";
+    std::string output;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+TEST(IndependentDecoder, TiffinfoReadsEveryDepthWithoutAWarning) {
+    if (!test::haveTool("tiffinfo"))
+        GTEST_SKIP() << "tiffinfo (Debian package libtiff-tools) is not installed";
+    test::TempDir dir("orbicle_tiffinfo");
+    for (int bits : {1, 4, 8, 24}) {
+        SCOPED_TRACE(bits);
+        const auto path = dir.file(std::to_string(bits) + ".tif");
+        ASSERT_TRUE(tiff(testPattern(37, 23, bits), path.string()));
+        const std::string info = tiffinfoOutput(path);
+        EXPECT_EQ(info.find("Warning"), std::string::npos) << info;
+        EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+        EXPECT_NE(info.find("Image Width: 37 Image Length: 23"), std::string::npos) << info;
+        EXPECT_NE(info.find("ImageDescription: Created by Orbicle\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Software: Created by Orbicle\n"), std::string::npos) << info;
     }
 }
 

@@ -94,10 +94,11 @@ TEST(TiffWriter, EightBitLayout) {
 
     const std::uint32_t ifd = u32At(tiff, 4);
     EXPECT_EQ(ifd, 1564 + rows.size()); // right behind the last row
-    const std::vector<Entry> expected = {{255, 3, 1, 1},    {256, 3, 1, 3},     {257, 3, 1, 2},
-                                         {258, 3, 1, 8},    {259, 3, 1, 32773}, {262, 3, 1, 3},
-                                         {273, 4, 1, 1564}, {279, 4, 1, 8},     {284, 3, 1, 1},
-                                         {320, 3, 768, 8},  {305, 2, 20, 1544}, {270, 2, 20, 1544}};
+    // Ascending tags; a text counts its 18 characters and the 0, not the pad byte.
+    const std::vector<Entry> expected = {{255, 3, 1, 1},     {256, 3, 1, 3},     {257, 3, 1, 2},
+                                         {258, 3, 1, 8},     {259, 3, 1, 32773}, {262, 3, 1, 3},
+                                         {270, 2, 19, 1544}, {273, 4, 1, 1564},  {279, 4, 1, 8},
+                                         {284, 3, 1, 1},     {305, 2, 19, 1544}, {320, 3, 768, 8}};
     EXPECT_EQ(directory(tiff), expected);
     EXPECT_EQ(tiff.size(), ifd + 2 + 12 * 12 + 4);
     EXPECT_EQ(u32At(tiff, tiff.size() - 4), 0u);
@@ -107,10 +108,10 @@ TEST(TiffWriter, DirectoryOfOtherDepths) {
     {
         IndexedBitmap bitmap(5, 1, 4);
         const Bytes tiff = tiffBytes(bitmap, "Orbicle!"); // 8 characters + 0 + pad = 10
-        const std::vector<Entry> expected = {
-            {255, 3, 1, 1},     {256, 3, 1, 5},  {257, 3, 1, 1},    {258, 3, 1, 4},
-            {259, 3, 1, 32773}, {262, 3, 1, 3},  {273, 4, 1, 114},  {279, 4, 1, 2},
-            {284, 3, 1, 1},     {320, 3, 48, 8}, {305, 2, 10, 104}, {270, 2, 10, 104}};
+        const std::vector<Entry> expected = {{255, 3, 1, 1},   {256, 3, 1, 5},     {257, 3, 1, 1},
+                                             {258, 3, 1, 4},   {259, 3, 1, 32773}, {262, 3, 1, 3},
+                                             {270, 2, 9, 104}, {273, 4, 1, 114},   {279, 4, 1, 2},
+                                             {284, 3, 1, 1},   {305, 2, 9, 104},   {320, 3, 48, 8}};
         EXPECT_EQ(directory(tiff), expected);
         EXPECT_EQ(slice(tiff, 104, 10), bytesOf({'O', 'r', 'b', 'i', 'c', 'l', 'e', '!', 0, 0}));
         EXPECT_EQ(slice(tiff, 114, 2), bytesOf({0xFE, 0})); // three zero bytes as one run
@@ -118,10 +119,10 @@ TEST(TiffWriter, DirectoryOfOtherDepths) {
     {
         IndexedBitmap bitmap(9, 2, 1);
         const Bytes tiff = tiffBytes(bitmap, "Orbicle"); // 7 characters + 0 = 8, no pad
-        const std::vector<Entry> expected = {{255, 3, 1, 1},  {256, 3, 1, 9},     {257, 3, 1, 2},
-                                             {258, 3, 1, 1},  {259, 3, 1, 32773}, {262, 3, 1, 1},
-                                             {273, 4, 1, 16}, {279, 4, 1, 4},     {284, 3, 1, 1},
-                                             {305, 2, 8, 8},  {270, 2, 8, 8}};
+        const std::vector<Entry> expected = {{255, 3, 1, 1}, {256, 3, 1, 9},     {257, 3, 1, 2},
+                                             {258, 3, 1, 1}, {259, 3, 1, 32773}, {262, 3, 1, 1},
+                                             {270, 2, 8, 8}, {273, 4, 1, 16},    {279, 4, 1, 4},
+                                             {284, 3, 1, 1}, {305, 2, 8, 8}};
         EXPECT_EQ(directory(tiff), expected);
     }
     {
@@ -129,9 +130,9 @@ TEST(TiffWriter, DirectoryOfOtherDepths) {
         bitmap.setPixel(0, 0, makeColor(1, 2, 3));
         const Bytes tiff = tiffBytes(bitmap);
         const std::vector<Entry> expected = {
-            {254, 3, 1, 0}, {256, 3, 1, 2},   {257, 3, 1, 3},  {258, 3, 3, 8}, {259, 3, 1, 1},
-            {262, 3, 1, 2}, {273, 4, 1, 34},  {277, 3, 1, 3},  {278, 4, 1, 3}, {279, 4, 1, 18},
-            {284, 3, 1, 1}, {305, 2, 20, 14}, {270, 2, 20, 14}};
+            {254, 3, 1, 0},  {256, 3, 1, 2},   {257, 3, 1, 3},  {258, 3, 3, 8}, {259, 3, 1, 1},
+            {262, 3, 1, 2},  {270, 2, 19, 14}, {273, 4, 1, 34}, {277, 3, 1, 3}, {278, 4, 1, 3},
+            {279, 4, 1, 18}, {284, 3, 1, 1},   {305, 2, 19, 14}};
         EXPECT_EQ(directory(tiff), expected);
         EXPECT_EQ(slice(tiff, 8, 6), bytesOf({8, 0, 8, 0, 8, 0}));
         EXPECT_EQ(slice(tiff, 34, 6), bytesOf({1, 2, 3, 0, 0, 0})); // raw red, green, blue
@@ -143,9 +144,10 @@ TEST(TiffWriter, ShortTextIsAlsoHeldInTheEntry) {
     IndexedBitmap bitmap(1, 1, 8);
     const Bytes tiff = tiffBytes(bitmap, "abc"); // "abc" + 0 is four bytes
     const std::vector<Entry> entries = directory(tiff);
+    EXPECT_EQ(entries[6], (Entry{270, 2, 4, 'a' | ('b' << 8) | ('c' << 16)}));
     EXPECT_EQ(entries[10], (Entry{305, 2, 4, 'a' | ('b' << 8) | ('c' << 16)}));
     EXPECT_EQ(slice(tiff, 1544, 4), bytesOf({'a', 'b', 'c', 0}));
-    EXPECT_EQ(entries[6].value, 1548u);
+    EXPECT_EQ(entries[7].value, 1548u);
 }
 
 } // namespace

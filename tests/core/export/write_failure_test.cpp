@@ -4,6 +4,7 @@
 #include "core/export/tiff_writer.h"
 #include "core/export/xgraph_error.h"
 #include "export_test_support.h"
+#include "support/file_size_limit.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 struct Writer {
     const char* name;
     std::function<void(std::ostream&, const IndexedBitmap&)> toStream;
-    std::function<bool(const IndexedBitmap&, const std::string&)> toFile;
+    std::function<FileResult(const IndexedBitmap&, const std::string&)> toFile;
 };
 
 const std::vector<std::uint8_t> kMetafile(200, 0x11);
@@ -61,12 +62,14 @@ TEST(ExportWriteFailure, EveryShortWriteRaisesXGraphError) {
     }
 }
 
-TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesFalse) {
+TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesTheReason) {
     test::TempDir dir("orbicle_export_fail");
     const IndexedBitmap bitmap = sampleBitmap();
     for (const Writer& writer : writers()) {
         const auto path = dir.file("missing_folder") / "out.bin";
-        EXPECT_FALSE(writer.toFile(bitmap, path.string())) << writer.name;
+        const FileResult result = writer.toFile(bitmap, path.string());
+        EXPECT_EQ(result.status, FileStatus::OpenFailed) << writer.name;
+        EXPECT_EQ(result.reason, "No such file or directory") << writer.name;
         EXPECT_FALSE(std::filesystem::exists(path));
         const auto good = dir.file(std::string("out.") + writer.name);
         EXPECT_TRUE(writer.toFile(bitmap, good.string())) << writer.name;
@@ -74,12 +77,41 @@ TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesFalse) {
     }
 }
 
-TEST(ExportWriteFailure, FullDeviceRaisesXGraphErrorFromTheFileWriters) {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
+TEST(ExportWriteFailure, ABitmapWithoutAGifFormWritesNothing) {
+    test::TempDir dir("orbicle_export_form");
+    const auto path = dir.file("deep.gif");
+    const FileResult result = writeGifFile(IndexedBitmap(4, 4, 24), path.string(), "c");
+    EXPECT_EQ(result.status, FileStatus::WriteFailed);
+    EXPECT_EQ(result.reason, "the image cannot be stored in this format");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("")),
+                            std::filesystem::directory_iterator()),
+              0);
+}
+
+TEST(ExportWriteFailure, FullDiskKeepsThePreviousFileAndDevicesAreRefused) {
+    test::TempDir dir("orbicle_export_full");
     const IndexedBitmap bitmap = sampleBitmap();
-    for (const Writer& writer : writers())
-        EXPECT_THROW(writer.toFile(bitmap, "/dev/full"), XGraphError) << writer.name;
+    for (const Writer& writer : writers()) {
+        const auto path = dir.file(std::string("old.") + writer.name);
+        std::ofstream(path, std::ios::binary) << "previous";
+        FileResult result;
+        {
+            test::FileSizeLimit limit(100);
+            result = writer.toFile(bitmap, path.string());
+        }
+        EXPECT_EQ(result.status, FileStatus::WriteFailed) << writer.name;
+        EXPECT_EQ(result.reason, "File too large") << writer.name;
+        EXPECT_EQ(test::readFileBytes(path), test::toBytes("previous")) << writer.name;
+
+        const FileResult device = writer.toFile(bitmap, "/dev/full");
+        EXPECT_EQ(device.status, FileStatus::Refused) << writer.name;
+        EXPECT_EQ(device.reason, "not a regular file") << writer.name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("")),
+                            std::filesystem::directory_iterator()),
+              4)
+        << "no temporary files left behind";
 }
 
 } // namespace

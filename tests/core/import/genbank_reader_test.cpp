@@ -1,11 +1,12 @@
-// The GenBank reader: header fields, the feature table, locations, qualifiers and bases.
-#include "core/import/genbank_location.h"
+// The GenBank reader: header fields, the feature table, qualifiers, bases, records of a file
+// and the warnings a damaged record gives.
 #include "core/import/genbank_reader.h"
 #include "core/import/genbank_tables.h"
 #include "core/import/sequence_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -23,42 +24,11 @@ std::string DataPath(const std::string& relative) {
     return std::string(ORBICLE_TEST_DATA) + "/sequences/" + relative;
 }
 
-struct LocationCase {
-    const char* text;
-    std::uint32_t count;
-    std::int32_t first;
-    std::int32_t second;
-    std::int32_t complement;
-};
-
-TEST(GenBankLocation, BecomesASpanFromFirstToLargestNumber) {
-    const LocationCase cases[] = {
-        {"complement(100..200)", 2, 100, 200, 1},
-        {"200..100", 2, 100, 200, 1},
-        {"join(10..20,30..40)", 2, 10, 40, 0},
-        {"<1..>50", 2, 1, 50, 0},
-        {"57", 1, 57, 0, 0},
-        {"join(1..10, 20..30)", 2, 1, 30, 0},
-        {"3922..2", 2, 2, 3922, 1},
-        {"order(5..9,1..3)", 2, 5, 9, 0},
-        {"x", 0, 0, 0, 0},
-        {"99999999999..3", 2, 3, 2147483647, 1},
-    };
-    for (const LocationCase& c : cases) {
-        Feature feature;
-        ApplyFeatureLocation(feature, c.text);
-        EXPECT_EQ(feature.locationText, c.text);
-        EXPECT_EQ(feature.count, c.count) << c.text;
-        EXPECT_EQ(feature.positions[0], c.first) << c.text;
-        EXPECT_EQ(feature.positions[1], c.second) << c.text;
-        EXPECT_EQ(feature.complement, c.complement) << c.text;
-    }
-}
-
-TEST(GenBankLocation, QualifierValuesAreCleaned) {
-    EXPECT_EQ(CleanQualifierValue("=\"&quot;lacZ&quot; alpha\""), "\"lacZ\" alpha");
-    EXPECT_EQ(CleanQualifierValue("= \"a\"  "), "a");
-    EXPECT_EQ(CleanQualifierValue(""), "");
+const Feature* FindByLabel(const SequenceData& data, const std::string& label) {
+    for (const Feature& feature : data.features)
+        if (feature.label == label)
+            return &feature;
+    return nullptr;
 }
 
 TEST(GenBankTables, FeatureKeyTableOrderAndRepeatedKeys) {
@@ -77,6 +47,7 @@ TEST(GenBankTables, FeatureKeyTableOrderAndRepeatedKeys) {
             LookUpGenBankLine(std::string("     ") + key + "  1..5", GenBankState::FeatureTable);
         EXPECT_EQ(looked.code, 100 + index) << key;
         EXPECT_EQ(looked.text, "1..5");
+        EXPECT_EQ(FindFeatureKey(key), index) << key;
     }
     for (std::size_t i = 0; i < kFeatureKeys.size(); ++i)
         EXPECT_EQ(kFeatureKeys[i].kept, i != 31 && i != 64) << i;
@@ -95,13 +66,13 @@ TEST(GenBankTables, LookupDependsOnTheState) {
         120u);
 }
 
-const char* const kRecord = R"(LOCUS       pTEST                     40 bp    DNA     circular SYN
+const char* const kRecord = R"(LOCUS       pTEST                     38 bp    DNA     circular SYN
 DEFINITION  Test vector,
             second line.
 ACCESSION   X00001
 COMMENT     see http://example.org/x for details
 FEATURES             Location/Qualifiers
-     source          1..40
+     source          1..38
                      /organism="synthetic"
                      /note="not stored"
      CDS             complement(3..20)
@@ -110,48 +81,23 @@ FEATURES             Location/Qualifiers
      misc_feature    join(1..10,
                      20..30)
      promoter        5..8
-                     /gene="x 5000"
+                     /db_xref="x 5000"
      RBS             12
                      /note="only a note"
      mRNA            ab
 ORIGIN
-        1 acgtacgtac gtacgtacgt acgtac-.gt
-       31 ACGTACGTAC 77
+        1 acgtacgtac gtacgtacgt acgtacgtac
+       31 ACGTACGT
 //
 LOCUS       SECOND
 )";
 
-TEST(GenBankReader, UnknownKeysAndQualifiersDoNotLeakIntoOtherFeatures) {
-    const SequenceData data = ReadText(R"(LOCUS       pX 300 bp
-FEATURES             Location/Qualifiers
-     CDS             86..127
-                     /gene="tet"
-                     /product="tetracycline
-                     resistance protein"
-                     /protein_id="AAB59735.1"
-                     /db_xref="GeneID:123456"
-     gene            complement(200..250)
-                     /gene="bla"
-                     /note="dropped with its unknown key"
-     misc_feature    260..270
-                     /note="kept"
-ORIGIN
-)");
-    ASSERT_EQ(data.features.size(), 2u);
-    EXPECT_EQ(data.features[0].product, "tetracycline resistance protein");
-    EXPECT_EQ(data.features[0].locationText, "86..127");
-    EXPECT_EQ(data.features[0].positions[1], 127);
-    EXPECT_EQ(data.features[1].note, "kept");
-    EXPECT_EQ(data.features[1].positions[0], 260);
-}
-
 TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     const SequenceData data = ReadText(kRecord);
-    EXPECT_EQ(data.name, "pTEST                     40 bp    DNA     circular SYN");
+    EXPECT_EQ(data.name, "pTEST                     38 bp    DNA     circular SYN");
     EXPECT_EQ(data.definition, "Test vector, second line.");
     EXPECT_EQ(data.accession, "X00001");
-    EXPECT_EQ(data.bases, "acgtacgtacgtacgtacgtacgtacgtACGTACGTAC");
-    EXPECT_EQ(data.length(), 38);
+    EXPECT_EQ(data.bases, "acgtacgtacgtacgtacgtacgtacgtacACGTACGT");
     EXPECT_EQ(data.status, 1);
     EXPECT_TRUE(data.rescanNeeded);
     EXPECT_EQ(data.sourceFile, "mem.gb");
@@ -160,7 +106,9 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     const Feature& cds = data.features[0];
     EXPECT_EQ(cds.key, 9);
     EXPECT_EQ(cds.product, "\"beta\"-lactamase");
+    EXPECT_EQ(cds.gene, "bla");
     EXPECT_EQ(cds.Name(), "CDS: \"beta\"-lactamase");
+    EXPECT_EQ(cds.shortName(), "bla");
     EXPECT_EQ(cds.complement, 1);
     EXPECT_EQ(cds.positions[0], 3);
     EXPECT_EQ(cds.positions[1], 20);
@@ -168,6 +116,7 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     const Feature& joined = data.features[1];
     EXPECT_EQ(joined.locationText, "join(1..10, 20..30)");
     EXPECT_EQ(joined.positions[1], 30);
+    EXPECT_EQ(joined.parts.size(), 2u);
     EXPECT_EQ(joined.Name(), "misc_feature: Unnamed Feature");
 
     // An unknown qualifier is dropped: its numbers must not stretch the span.
@@ -179,10 +128,71 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     EXPECT_EQ(data.features[3].count, 1u);
     EXPECT_EQ(data.features[3].Name(), "RBS: only a note");
 
-    // No digits, but a location text: still a feature.
+    // No position can be read, but a location text: still a feature.
     EXPECT_EQ(data.features[4].key, 3);
     EXPECT_EQ(data.features[4].count, 0u);
     EXPECT_TRUE(data.features[4].IsValid());
+}
+
+TEST(GenBankReader, KeysOutsideTheTableAreKeptAndUnknownQualifiersDoNotLeak) {
+    const SequenceData data = ReadText(R"(LOCUS       pX 300 bp
+FEATURES             Location/Qualifiers
+     CDS             86..127
+                     /gene="tet"
+                     /product="tetracycline
+                     resistance protein"
+                     /protein_id="AAB59735.1"
+                     /db_xref="GeneID:123456"
+     gene            complement(200..250)
+                     /gene="bla"
+                     /locus_tag="b0001"
+     regulatory      260..270
+                     /regulatory_class="promoter"
+                     /label=P\bla
+     mobile_element  280..290
+ORIGIN
+)");
+    ASSERT_EQ(data.features.size(), 4u);
+    EXPECT_EQ(data.features[0].product, "tetracycline resistance protein");
+    EXPECT_EQ(data.features[0].locationText, "86..127");
+    EXPECT_EQ(data.features[0].positions[1], 127);
+    const Feature& gene = data.features[1];
+    EXPECT_EQ(gene.keyName(), "gene");
+    EXPECT_EQ(gene.key, genbank::kMiscFeature);
+    EXPECT_EQ(gene.locusTag, "b0001");
+    EXPECT_EQ(gene.Name(), "gene: bla");
+    EXPECT_EQ(data.features[2].keyName(), "regulatory");
+    EXPECT_EQ(data.features[2].shortName(), "P bla");
+    EXPECT_EQ(data.features[3].keyName(), "mobile_element");
+    EXPECT_EQ(data.features[3].shortName(), "mobile_element");
+}
+
+TEST(GenBankReader, FeatureKeysCountOnlyInTheirColumn) {
+    // "cellular" is a feature key of the table, but here it continues a note; "CONTIG" in
+    // column 1 ends the table instead of joining its numbers to the last location; "ORIGIN"
+    // in a definition's continuation is text.
+    const SequenceData data = ReadText(R"(LOCUS       pX 20 bp
+DEFINITION  a plasmid with an
+            ORIGIN of replication
+FEATURES             Location/Qualifiers
+     misc_feature    1..9
+                     /note="The AAA+ (ATPases Associated with a wide variety of
+                     cellular Activities) superfamily
+                     /continued inside the quotes"
+     CDS             3..12
+CONTIG      join(AE000001.1:1..500000)
+ORIGIN
+        1 acgtacgtac acgtacgtac
+//
+)");
+    EXPECT_EQ(data.definition, "a plasmid with an ORIGIN of replication");
+    ASSERT_EQ(data.features.size(), 2u);
+    EXPECT_EQ(data.features[0].note,
+              "The AAA+ (ATPases Associated with a wide variety of cellular Activities) "
+              "superfamily /continued inside the quotes");
+    EXPECT_EQ(data.features[1].locationText, "3..12");
+    EXPECT_EQ(data.features[1].positions[1], 12);
+    EXPECT_EQ(data.length(), 20);
 }
 
 TEST(GenBankReader, SourceFeatureFirstIsDroppedWithItsQualifiers) {
@@ -200,6 +210,7 @@ TEST(GenBankReader, LocationOnAContinuationLineStartingWithAnOperator) {
     EXPECT_EQ(data.features[0].locationText, "complement(join(5..9, 20..25))");
     EXPECT_EQ(data.features[0].positions[0], 5);
     EXPECT_EQ(data.features[0].positions[1], 25);
+    EXPECT_EQ(data.features[0].complement, 1);
     EXPECT_EQ(data.features[0].product, "p");
 }
 
@@ -224,38 +235,157 @@ TEST(GenBankReader, CollectedTextStopsAtTheLimit) {
 }
 
 TEST(GenBankReader, NonGenBankTextGivesAnEmptyRecord) {
-    const SequenceData data = ReadText(">x\nACGT\n\0\0\xff garbage");
-    EXPECT_TRUE(data.features.empty());
-    EXPECT_TRUE(data.bases.empty());
-    EXPECT_TRUE(data.name.empty());
+    const char withNul[] = ">x\nACGT\n\0\0\xff garbage";
+    for (const std::string& text : {std::string(withNul, sizeof withNul - 1), std::string()}) {
+        const SequenceData data = ReadText(text);
+        EXPECT_TRUE(data.features.empty());
+        EXPECT_TRUE(data.bases.empty());
+        EXPECT_TRUE(data.name.empty());
+    }
 }
 
 TEST(GenBankReader, MissingFileLeavesTheRecordCleared) {
     SequenceData data;
     data.name = "old";
     data.bases = "acgt";
-    EXPECT_FALSE(ReadGenBank(data, "/nonexistent/x.gb"));
+    const GenBankReadResult read = readGenBankFile(data, "/nonexistent/x.gb");
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.outcome.status, ReadStatus::OpenFailed);
     EXPECT_TRUE(data.name.empty());
     EXPECT_TRUE(data.bases.empty());
     EXPECT_EQ(data.status, 0);
+}
+
+TEST(GenBankReader, ReadsTheRecordAskedForAndRefusesOneBeyondTheLast) {
+    const std::string text = "LOCUS       ONE 4 bp\nORIGIN\n        1 acgt\n//\n\n"
+                             "LOCUS       TWO 2 bp\nORIGIN\n        1 gg\n"
+                             "LOCUS       THREE 3 bp\nFEATURES\n     CDS 1..3\nORIGIN\n 1 ttt\n//";
+    const char* const names[] = {"ONE 4 bp", "TWO 2 bp", "THREE 3 bp"};
+    for (int entry = 1; entry <= 3; ++entry) {
+        SequenceData data;
+        GenBankReadOptions options;
+        options.entry = entry;
+        ASSERT_TRUE(readGenBankText(data, text, "mem.gb", options)) << entry;
+        EXPECT_EQ(data.name, names[entry - 1]);
+        EXPECT_EQ(data.features.size(), entry == 3 ? 1u : 0u);
+    }
+    SequenceData data;
+    GenBankReadOptions options;
+    options.entry = 4;
+    const GenBankReadResult beyond = readGenBankText(data, text, "mem.gb", options);
+    EXPECT_FALSE(beyond);
+    EXPECT_EQ(beyond.outcome.message, "no entry 4 (the file holds 3)");
+
+    // The records are those the sequence loader lists.
+    SequenceLoader loader;
+    ASSERT_EQ(loader.Open(DataPath("genbank/cor6_6.gb")), 2);
+    for (std::int32_t entry = 1; entry <= loader.entryCount; ++entry) {
+        options.entry = entry;
+        ASSERT_TRUE(readGenBankFile(data, DataPath("genbank/cor6_6.gb"), options));
+        EXPECT_EQ(data.name, loader.names[std::size_t(entry - 1)]);
+    }
+}
+
+TEST(GenBankReader, CaretVariantReadsTheLinesAfterTheCarets) {
+    const SequenceData data = ReadText("LOCUS       C 8 bp\nFEATURES\n     CDS 2..5\n^^\n"
+                                       "acgt\nAC GT\n// x\n");
+    EXPECT_EQ(data.bases, "acgtACGT");
+    ASSERT_EQ(data.features.size(), 1u);
+    EXPECT_EQ(data.features[0].positions[1], 5);
+}
+
+TEST(GenBankReader, OptionWithoutFeaturesSkipsTheTable) {
+    SequenceData data;
+    GenBankReadOptions options;
+    options.features = false;
+    ASSERT_TRUE(readGenBankFile(data, DataPath("genbank/NC_005816.gb"), options));
+    EXPECT_TRUE(data.features.empty());
+    EXPECT_EQ(data.length(), 9609);
+}
+
+struct WarningCase {
+    const char* what;
+    std::string text;
+    std::int64_t line;
+    const char* message;
+};
+
+const std::string kHead = "LOCUS       W 20 bp DNA circular\nFEATURES\n";
+const std::string kTwentyBases = "ORIGIN\n        1 acgtacgtac acgtacgtac\n//\n";
+
+const WarningCase kWarnings[] = {
+    {"location past the end", kHead + "     CDS    1..99\n" + kTwentyBases, 3,
+     "location \"1..99\" runs past the end of the sequence; it is cut at the end (20 bases)"},
+    {"location outside", kHead + "     CDS    30..40\n" + kTwentyBases, 3,
+     "location \"30..40\" lies outside the sequence (20 bases); the feature keeps no position"},
+    {"garbage number", kHead + "     CDS    1..99999999999\n" + kTwentyBases, 3,
+     "location \"1..99999999999\" cannot be read (number too large); the feature keeps no "
+     "position"},
+    {"not a key", kHead + "     +++    1..5\n" + kTwentyBases, 3,
+     "\"+++\" is no feature key; the lines up to the next feature are left out"},
+    {"characters that are no bases", kHead + "ORIGIN\n        1 acgtacgtac acgt!?acgtac\n//\n", 4,
+     "characters that are no bases are left out of the sequence: \"!?\""},
+    {"a group that is too long", kHead + "ORIGIN\n        1 acgt acgtacgtacgarbag\n//\n", 4,
+     "a group of 16 bases where the sequence is written in groups of ten"},
+    {"a line without its number", kHead + "ORIGIN\n acgtacgtac acgtacgtac\n//\n", 4,
+     "a sequence line without its base number is left out"},
+    {"bases missing before a line",
+     kHead + "ORIGIN\n        1 acgtacgtac\n       21 acgtacgtac\n//\n", 5,
+     "the sequence line numbered 21 follows base 10: bases are missing or left over before it"},
+    {"length other than the LOCUS line's", kHead + "ORIGIN\n        1 acgtacgtac\n//\n", 0,
+     "the LOCUS line gives 20 bases, the sequence holds 10"},
+    {"a range across the origin of a linear record",
+     "LOCUS       W 20 bp DNA linear\nFEATURES\n     CDS    15..5\n" + kTwentyBases, 3,
+     "location \"15..5\" runs across the origin of a linear sequence (20 bases)"},
+};
+
+TEST(GenBankReader, DamagedRecordsAreReadWithAWarningNamingTheLine) {
+    for (const WarningCase& c : kWarnings) {
+        SequenceData data;
+        const GenBankReadResult read = readGenBankText(data, c.text, "w.gb");
+        ASSERT_TRUE(read) << c.what;
+        ASSERT_EQ(read.warnings.size(), 1u) << c.what << ": " << read.warnings[0].describe();
+        EXPECT_EQ(read.warnings[0].line, c.line) << c.what;
+        EXPECT_EQ(read.warnings[0].text, c.message) << c.what;
+    }
+    EXPECT_EQ((GenBankWarning{7, "x"}.describe()), "line 7: x");
+    EXPECT_EQ((GenBankWarning{0, "x"}.describe()), "x");
+}
+
+TEST(GenBankReader, WarningsStopAfterTwentyAndSayHowManyMore) {
+    std::string text = "LOCUS       W\nORIGIN\n";
+    for (int i = 0; i < 50; ++i)
+        text += " x!x\n";
+    SequenceData data;
+    const GenBankReadResult read = readGenBankText(data, text, "w.gb");
+    ASSERT_EQ(read.warnings.size(), 21u);
+    EXPECT_EQ(read.warnings[0].line, 3);
+    EXPECT_EQ(read.warnings.back().describe(), "30 more warnings not shown");
 }
 
 TEST(GenBankReader, RealPlasmidFiles) {
     struct Case {
         const char* path;
         int length;
-        std::size_t features;
+        std::size_t features; // Biopython's count, less the source feature
         const char* accession;
     };
     // CR LF and LF give the same record; "//" in a comment URL does not end the record.
-    const Case cases[] = {{"genbank/pBR322.gb", 4361, 39, "J01749 VERSION     J01749.1"},
-                          {"genbank/pBR322-crlf.gb", 4361, 39, "J01749 VERSION     J01749.1"},
-                          {"genbank/pUC19.gb", 2686, 9, ". VERSION     ."},
-                          {"genbank/pBAD30.gb", 4923, 13, ""},
-                          {"genbank/cor6_6.gb", 513, 1, "X55053 VERSION     X55053.1  GI:16229"}};
+    const Case cases[] = {
+        {"genbank/pBR322.gb", 4361, 48, "J01749 VERSION     J01749.1"},
+        {"genbank/pBR322-crlf.gb", 4361, 48, "J01749 VERSION     J01749.1"},
+        {"genbank/pUC19.gb", 2686, 9, ". VERSION     ."},
+        {"genbank/pBAD30.gb", 4923, 13, ""},
+        {"genbank/NC_005816.gb", 9609, 40,
+         "NC_005816 VERSION     NC_005816.1  GI:45478711 DBLINK      Project: "
+         "58037"},
+        {"genbank/addgene-plasmid-39296-sequence-49545.gbk", 3938, 18, ". VERSION     ."},
+        {"genbank/cor6_6.gb", 513, 2, "X55053 VERSION     X55053.1  GI:16229"}};
     for (const Case& c : cases) {
         SequenceData data;
-        ASSERT_TRUE(ReadGenBank(data, DataPath(c.path))) << c.path;
+        const GenBankReadResult read = readGenBankFile(data, DataPath(c.path));
+        ASSERT_TRUE(read) << c.path;
+        EXPECT_TRUE(read.warnings.empty()) << c.path << ": " << read.warnings[0].describe();
         EXPECT_EQ(data.length(), c.length) << c.path;
         EXPECT_EQ(data.features.size(), c.features) << c.path;
         EXPECT_EQ(data.accession, c.accession) << c.path;
@@ -264,6 +394,42 @@ TEST(GenBankReader, RealPlasmidFiles) {
     ReadGenBank(pbr, DataPath("genbank/pBR322.gb"));
     EXPECT_EQ(pbr.definition, "Cloning vector pBR322, complete sequence.");
     EXPECT_EQ(pbr.bases.substr(0, 10), "ttctcatgtt");
+}
+
+TEST(GenBankReader, RealFilesKeepWhatNamesTheirFeatures) {
+    SequenceData nc;
+    ASSERT_TRUE(ReadGenBank(nc, DataPath("genbank/NC_005816.gb")));
+    EXPECT_TRUE(std::none_of(nc.features.begin(), nc.features.end(),
+                             [](const Feature& f) { return f.keyName() == "cellular"; }));
+    EXPECT_EQ(nc.features[1].keyName(), "gene");
+    EXPECT_EQ(nc.features[1].locusTag, "YP_pPCP01");
+    EXPECT_EQ(nc.features[11].locationText, "order(1436..1459,1619..1621)");
+    const std::vector<FeatureRange> order{{1436, 24}, {1619, 3}};
+    EXPECT_EQ(nc.features[11].ranges(nc.length()), order);
+
+    SequenceData pfa;
+    ASSERT_TRUE(ReadGenBank(pfa, DataPath("genbank/addgene-plasmid-39296-sequence-49545.gbk")));
+    const Feature* sp6 = FindByLabel(pfa, "SP6 promoter");
+    ASSERT_NE(sp6, nullptr);
+    EXPECT_EQ(sp6->complement, 0);
+    const std::vector<FeatureRange> acrossTheOrigin{{3922, 19}};
+    EXPECT_EQ(sp6->ranges(pfa.length()), acrossTheOrigin);
+
+    SequenceData puc;
+    ASSERT_TRUE(ReadGenBank(puc, DataPath("genbank/pUC19.gb")));
+    std::vector<std::string> names;
+    for (const Feature& feature : puc.features)
+        names.push_back(feature.shortName());
+    const std::vector<std::string> expected{"lacZ-alpha", "M13 fwd",      "MCS",
+                                            "M13 rev",    "lac operator", "lac promoter",
+                                            "ori",        "AmpR",         "AmpR promoter"};
+    EXPECT_EQ(names, expected);
+
+    SequenceData bad;
+    ASSERT_TRUE(ReadGenBank(bad, DataPath("genbank/pBAD30.gb")));
+    EXPECT_EQ(bad.features[1].shortName(), "araC");
+    EXPECT_EQ(bad.features[3].shortName(), "araC promoter");
+    EXPECT_EQ(bad.features[11].shortName(), "AP(R)");
 }
 
 TEST(FromLoader, CopiesTheLoadedEntryUnfiltered) {

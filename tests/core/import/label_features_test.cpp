@@ -1,9 +1,13 @@
-// Features become arcs and markers on the map.
+// Features become arcs and markers on the map, named as a biologist names them.
+#include "core/import/genbank_location.h"
+#include "core/import/genbank_reader.h"
 #include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orbicle {
 namespace {
@@ -36,12 +40,35 @@ TEST(FeatureName, NamesTheFirstNonEmptyQualifier) {
     Feature feature;
     const std::string key = feature.Name().substr(0, feature.Name().find(':'));
     EXPECT_EQ(feature.Name(), key + ": Unnamed Feature");
+    feature.locusTag = "b0001";
+    EXPECT_EQ(feature.Name(), key + ": b0001");
     feature.note = "a note";
     EXPECT_EQ(feature.Name(), key + ": a note");
     feature.standardName = "std";
     EXPECT_EQ(feature.Name(), key + ": std");
     feature.product = "product";
     EXPECT_EQ(feature.Name(), key + ": product");
+    feature.keyText = "regulatory";
+    EXPECT_EQ(feature.Name(), "regulatory: product");
+}
+
+TEST(FeatureName, ShortNameTakesTheNameABiologistKnows) {
+    // Each row adds a qualifier that comes before the ones already set.
+    Feature feature;
+    feature.key = 9;
+    EXPECT_EQ(feature.shortName(), "CDS");
+    const std::pair<std::string Feature::*, const char*> rows[] = {
+        {&Feature::note, "confers resistance"},
+        {&Feature::locusTag, "b0001"},
+        {&Feature::standardName, "bla gene"},
+        {&Feature::product, "beta-lactamase"},
+        {&Feature::gene, "bla"},
+        {&Feature::label, "AmpR\\marker"}};
+    for (const auto& [field, value] : rows) {
+        feature.*field = value;
+        const std::string expected = field == &Feature::label ? "AmpR marker" : value;
+        EXPECT_EQ(feature.shortName(), expected);
+    }
 }
 
 TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
@@ -53,7 +80,7 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     EXPECT_EQ(arcs[0]->length, 101);
     EXPECT_EQ(arcs[0]->arrowheads, kArrowAntiClockwise);
     EXPECT_EQ(arcs[1]->arrowheads, kArrowClockwise);
-    EXPECT_EQ(arcs[0]->text.text, rangeFeature(100, 200).Name());
+    EXPECT_EQ(arcs[0]->text.text, "thing");
     EXPECT_FALSE(arcs[0]->geometry.polygon.empty());
 }
 
@@ -69,7 +96,7 @@ TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
     ASSERT_EQ(last->Kind(), ObjectKind::Marker);
     const auto* marker = static_cast<const MarkerObject*>(last);
     EXPECT_EQ(marker->position, 57);
-    EXPECT_EQ(marker->text.text, feature.Name());
+    EXPECT_EQ(marker->text.text, "origin");
     EXPECT_FALSE(marker->bounds.isEmpty());
     // Labelling it again adds a second marker; the layout spreads the two.
     plasmid->LabelFeatures({feature});
@@ -88,7 +115,7 @@ TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     EXPECT_EQ(arcs[0]->length, 51);
     EXPECT_EQ(arcs[1]->position, 900);
     EXPECT_EQ(arcs[1]->length, 100);
-    const std::string label = rangeFeature(900, 50).Name() + " (fragment)";
+    const std::string label = "thing (fragment)";
     EXPECT_EQ(arcs[0]->text.text, label);
     EXPECT_EQ(arcs[1]->text.text, label);
 
@@ -96,7 +123,7 @@ TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     tagged.product = "thing (fragment)";
     auto again = plasmidOf(1000, true);
     again->LabelFeatures({tagged});
-    EXPECT_EQ(arcsOf(*again)[0]->text.text, tagged.Name());
+    EXPECT_EQ(arcsOf(*again)[0]->text.text, "thing (fragment)");
 }
 
 TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
@@ -134,6 +161,82 @@ TEST(LabelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
         {rangeFeature(100, 200), rangeFeature(1050, 1300), rangeFeature(1050, 1300)});
     EXPECT_EQ(arcsOf(*plasmid).size(), 4u);
     EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+}
+
+TEST(LabelFeatures, LongNamesAreShortened) {
+    auto plasmid = plasmidOf(3000, false);
+    Feature feature = rangeFeature(100, 200);
+    feature.product = "LacZ-alpha fragment of beta-galactosidase";
+    Feature thirty = rangeFeature(300, 400);
+    thirty.product = std::string(30, 'x');
+    plasmid->LabelFeatures({feature, thirty});
+    const auto arcs = arcsOf(*plasmid);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0]->text.text, "LacZ-alpha fragment of beta...");
+    EXPECT_EQ(arcs[1]->text.text, thirty.product);
+}
+
+TEST(LabelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
+    auto plasmid = plasmidOf(1000, false);
+    Feature joined;
+    joined.product = "split";
+    ApplyFeatureLocation(joined, "complement(join(990..1000,1..5,20..30))", {1000, true});
+    plasmid->LabelFeatures({joined});
+    const auto arcs = arcsOf(*plasmid);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0]->position, 990);
+    EXPECT_EQ(arcs[0]->length, 16); // across the origin
+    EXPECT_EQ(arcs[1]->position, 20);
+    EXPECT_EQ(arcs[1]->length, 11);
+    for (std::size_t i = 0; i < arcs.size(); ++i) {
+        EXPECT_EQ(arcs[i]->text.text, "split");
+        EXPECT_EQ(arcs[i]->sitePosition, std::int32_t(i));
+        EXPECT_EQ(arcs[i]->siteLength, 2);
+    }
+    // On the complementary strand the feature points once, from its first part.
+    EXPECT_EQ(arcs[0]->arrowheads, kArrowAntiClockwise);
+    EXPECT_EQ(arcs[1]->arrowheads, kArrowNone);
+
+    // When one part would overlap an arc on the map, none of them is added.
+    auto crowded = plasmidOf(1000, false);
+    crowded->AddObject(std::make_unique<ArcObject>(StyleText("old"), 25, 10));
+    crowded->LabelFeatures({joined});
+    EXPECT_EQ(arcsOf(*crowded).size(), 1u);
+}
+
+TEST(LabelFeatures, RealFilesAreLabelledWithTheirShortNames) {
+    struct Expected {
+        const char* label;
+        std::int32_t position;
+        std::int32_t length;
+    };
+    struct Case {
+        const char* file;
+        std::vector<Expected> arcs; // some of the arcs made
+    };
+    // The SP6 promoter of pFA6a-kanMX6 (3938 bp) runs 19 bases across the origin.
+    const Case cases[] = {
+        {"pBAD30.gb", {{"P15A_ORI", 1, 843}, {"araC", 1082, 879}, {"AP(R)", 2867, 864}}},
+        {"addgene-plasmid-39296-sequence-49545.gbk",
+         {{"kanMX", 115, 1357}, {"SP6 promoter", 3922, 19}}},
+    };
+    for (const Case& c : cases) {
+        auto sequence = std::make_unique<SequenceData>();
+        ASSERT_TRUE(ReadGenBank(*sequence,
+                                std::string(ORBICLE_TEST_DATA) + "/sequences/genbank/" + c.file));
+        PlasmidManager plasmid;
+        plasmid.SetSequence(std::move(sequence), false);
+        plasmid.LabelFeatures(plasmid.sequence->features);
+        const auto arcs = arcsOf(plasmid);
+        for (const Expected& expected : c.arcs) {
+            const auto found = std::find_if(arcs.begin(), arcs.end(), [&](const ArcObject* arc) {
+                return arc->text.text == expected.label;
+            });
+            ASSERT_NE(found, arcs.end()) << c.file << ": " << expected.label;
+            EXPECT_EQ((*found)->position, expected.position) << expected.label;
+            EXPECT_EQ((*found)->length, expected.length) << expected.label;
+        }
+    }
 }
 
 TEST(LabelFeatures, NothingHappensWithoutALength) {

@@ -91,6 +91,9 @@ const ReadCase kReads[] = {
      "#NEXUS\ndimensions ntax=2 nchar=8;\nformat interleave matchchar=.;\nmatrix\n"
      "[comment line]\nA1 ACGT\nB2 ..G.\n\nA1 TTTT\nB2 .A..\n;\n",
      seqformat::kNexus, 2, 2, "B2", "ACGTTATT"},
+    {"genbank entry ends only at a line starting with //",
+     "LOCUS       A\nORIGIN\n        1 acgt\n        5 gg//cc\n//\n", seqformat::kGenBank, 1, 1,
+     "A", "acgtgg//cc"},
 };
 
 TEST(SequenceReader, ReadsTheChosenEntryOfEachFormat) {

@@ -47,7 +47,7 @@ inline std::unique_ptr<PlasmidManager> labelledVector(const std::string& file,
     plasmid->SetSequence(std::move(sequence), linear);
     plasmid->LabelFeatures(plasmid->sequence->features);
     const EnzymeList& enzymes = shippedEnzymes();
-    findAllSites(*plasmid->sequence, enzymes);
+    findAllSites(*plasmid->sequence, enzymes, Topology::Circular);
     const auto single = enzymesWithCuts(plasmid->sequence->cutCounts, CutBounds{1, 1});
     labelSites(*plasmid, enzymes, orderChosenEnzymes(enzymes, single));
     return plasmid;

@@ -75,7 +75,8 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
 }
 
 /// The header, the plasmid record start and its object-manager part, with `count` objects.
-ByteBuilder plasmidStart(std::uint32_t version, std::uint32_t count, std::uint32_t stream = 0x0101) {
+ByteBuilder plasmidStart(std::uint32_t version, std::uint32_t count,
+                         std::uint32_t stream = 0x0101) {
     ByteBuilder b;
     b.header(stream).u8('[').str("PlasmidManager").u32(version).u8(0x02).u32(1).u32(count);
     return b;
@@ -159,6 +160,54 @@ TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     EXPECT_TRUE(read.sequence->rescanNeeded);
     EXPECT_EQ(read.sequence->features, original.sequence->features);
     EXPECT_EQ(read.sequence->reserved, -5);
+}
+
+TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
+    PlasmidManager original;
+    fillRichPlasmid(original);
+    Feature gene;
+    gene.key = 63; // misc_feature, for readers that know only the key table
+    gene.keyText = "gene";
+    gene.count = 2;
+    gene.positions[0] = 100;
+    gene.positions[1] = 124;
+    gene.locationText = "join(100..109,120..124)";
+    gene.parts = {{0, 10}, {20, 5}};
+    gene.label = "AmpR";
+    gene.gene = "bla";
+    gene.locusTag = "b0001";
+    original.sequence->features.push_back(gene);
+    const std::string bytes = WritePlasmid(original);
+
+    PlasmidManager read;
+    const ReadResult result = ReadPlasmid(bytes, read);
+    ASSERT_TRUE(result) << result.description();
+    EXPECT_EQ(result.offset, bytes.size());
+    EXPECT_EQ(read.sequence->features, original.sequence->features);
+    EXPECT_EQ(WritePlasmid(read), bytes);
+
+    // The file up to the block is the file without the details: what older readers read.
+    Feature plain = gene;
+    plain.keyText.clear();
+    plain.label.clear();
+    plain.gene.clear();
+    plain.locusTag.clear();
+    plain.parts.clear();
+    original.sequence->features.back() = plain;
+    const std::string classic = WritePlasmid(original);
+    ASSERT_LT(classic.size(), bytes.size());
+    EXPECT_EQ(bytes.substr(0, classic.size()), classic);
+
+    // A block that does not fit the features is passed over: the features read as before.
+    const std::string block = bytes.substr(classic.size());
+    const std::string damaged[] = {classic + block.substr(0, block.size() - 1),
+                                   classic + block.substr(0, 30), classic + "[garbage"};
+    for (const std::string& file : damaged) {
+        PlasmidManager older;
+        const ReadResult olderResult = ReadPlasmid(file, older);
+        ASSERT_TRUE(olderResult) << olderResult.description();
+        EXPECT_EQ(older.sequence->features.back(), plain);
+    }
 }
 
 TEST(PlasmidFileRoundTrip, SequenceEdgeCases) {
@@ -271,8 +320,8 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(read.extent, (TSize{2 * 2880 / 100000, 3 * 2880 / 100000}));
         EXPECT_EQ(read.center, (TPoint{0, (1500 - 500) * 2880 / 100000}));
         const auto* arc = static_cast<const ArcObject*>(read.ObjectAt(0));
-        EXPECT_EQ(arc->bounds, (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000,
-                                      99500 * 2880 / 100000}));
+        EXPECT_EQ(arc->bounds,
+                  (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
         EXPECT_EQ(arc->font.size, 5000 * 2880 / 100000);
         EXPECT_EQ(arc->sitePoint, (TPoint{100 * 2880 / 100000, 200 * 2880 / 100000}));
         EXPECT_EQ(arc->labelPoint, (TPoint{-100 * 2880 / 100000, -200 * 2880 / 100000}));
@@ -368,6 +417,13 @@ TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
         seq.i32(1).i32(-1).i32(0).u32(0);
         negativeLength.raw(minimalVersion5(seq.bytes()));
     }
+    ByteBuilder shortSequence; // four bases on a plasmid of 100 bp
+    {
+        ByteBuilder seq;
+        seq.i32(1).i32(4).i32(0).u32(0).raw(std::string("ACGT\0", 5)).str("").str("").str("");
+        shortSequence.raw(minimalVersion5(seq.bytes()));
+    }
+    constexpr std::size_t kPlasmidLengthAt = 37;
     ByteBuilder hugeSequence;
     {
         ByteBuilder seq;
@@ -394,6 +450,10 @@ TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
         {"feature with 11 positions", tooManyPositions.bytes(), ReadStatus::BadContent},
         {"negative sequence length", negativeLength.bytes(), ReadStatus::BadContent},
         {"sequence longer than file", hugeSequence.bytes(), ReadStatus::UnexpectedEnd},
+        {"newer stream version", replaced(1, "\x02\x01"), ReadStatus::BadContent},
+        {"negative plasmid length", replaced(kPlasmidLengthAt, "\xff\xff\xff\xff"),
+         ReadStatus::BadContent},
+        {"sequence shorter than the plasmid", shortSequence.bytes(), ReadStatus::BadContent},
     };
     for (const Case& c : cases) {
         PlasmidManager plasmid;

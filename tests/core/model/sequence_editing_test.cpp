@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace orbicle {
@@ -94,10 +95,10 @@ TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
     EXPECT_EQ(plasmid.length, 90);
     EXPECT_EQ(plasmid.sequence->bases, alphabetBases(100).erase(10, 10));
     EXPECT_TRUE(plasmid.sequence->rescanNeeded);
-    EXPECT_EQ(describeObjects(plasmid),
-              (Lines{"T text", "A 5+5 big (fragment)", "A 2+8 tail (fragment)",
-                     "A 10+3 head (fragment)", "A 30+10 after", "A 0+5 before",
-                     "A 10+15 big (fragment)", "M 9 m9", "M 15 m25"}))
+    EXPECT_EQ(
+        describeObjects(plasmid),
+        (Lines{"T text", "A 5+5 big (fragment)", "A 2+8 tail (fragment)", "A 10+3 head (fragment)",
+               "A 30+10 after", "A 0+5 before", "A 10+15 big (fragment)", "M 9 m9", "M 15 m25"}))
         << "the relayout after the change appends the markers again, behind the rest";
 }
 
@@ -403,6 +404,41 @@ TEST(OpenAt, SiteHoldingTheOriginIsSplit) {
     EXPECT_EQ(across->text.text, "across (split)");
 }
 
+TEST(SequenceEditing, SiteMarkersAcrossTheOriginKeepTheirCutWithTheirSite) {
+    // Cuts lie in 0 .. length-1: the cut of a site across the origin stands before the site.
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 100);
+    MarkerObject* wrap = addSiteMarker(plasmid, "wrap", 1, 97, 6); // site 97..99, 0..2
+    ASSERT_TRUE(plasmid.DeleteRegion(10, 19));
+    EXPECT_EQ(wrap->sitePosition, 87);
+    EXPECT_EQ(wrap->position, 1);
+    ASSERT_TRUE(plasmid.InsertText(50, "AAAAA", 5));
+    EXPECT_EQ(wrap->sitePosition, 92);
+    EXPECT_EQ(wrap->position, 1);
+    ASSERT_TRUE(plasmid.OpenAt(20));
+    EXPECT_TRUE(wrap->automatic);
+    EXPECT_EQ(wrap->sitePosition, 72);
+    EXPECT_EQ(wrap->position, 76);
+
+    // Deleting bases of the part after the origin removes the marker; inserting at the origin
+    // splits its site. A cut at the origin after a site that ends there stays at the origin.
+    PlasmidManager deleted;
+    makePlasmid(deleted, 100);
+    addSiteMarker(deleted, "wrap", 1, 97, 6);
+    ASSERT_TRUE(deleted.DeleteRegion(0, 1));
+    EXPECT_TRUE(describeObjects(deleted).empty());
+    PlasmidManager inserted;
+    makePlasmid(inserted, 100);
+    MarkerObject* split = addSiteMarker(inserted, "wrap", 1, 97, 6);
+    MarkerObject* atEnd = addSiteMarker(inserted, "end", 0, 96, 4); // site 96..99, cut after it
+    ASSERT_TRUE(inserted.InsertText(0, "GG", 2));
+    EXPECT_FALSE(split->automatic);
+    EXPECT_EQ(split->text.text, "wrap (split)");
+    EXPECT_TRUE(atEnd->automatic);
+    EXPECT_EQ(atEnd->sitePosition, 98);
+    EXPECT_EQ(atEnd->position, 0);
+}
+
 TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
@@ -417,8 +453,10 @@ TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     const Lines objectsBefore = describeObjects(plasmid);
     const std::vector<Feature> featuresBefore = plasmid.sequence->features;
     const std::string basesBefore = plasmid.sequence->bases;
+    plasmid.sequence->rescanNeeded = false;
     ASSERT_TRUE(plasmid.CloseCircle());
     EXPECT_FALSE(plasmid.linear);
+    EXPECT_TRUE(plasmid.sequence->rescanNeeded) << "a circle has sites across its origin";
     EXPECT_EQ(describeObjects(plasmid), objectsBefore);
     EXPECT_EQ(plasmid.sequence->features, featuresBefore);
     EXPECT_EQ(plasmid.sequence->bases, basesBefore);
@@ -437,6 +475,54 @@ TEST(OpenAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
     EXPECT_EQ(plasmid.OpenOriginFromSelection(), 7);
     text->selected = true; // a text first in the list: the user is asked
     EXPECT_EQ(plasmid.OpenOriginFromSelection(), std::nullopt);
+}
+
+// --- the size text ---
+
+TEST(SequenceEditing, SizeTextFollowsTheLength) {
+    struct Case {
+        const char* name;
+        std::function<bool(PlasmidManager&)> edit;
+        const char* size;
+    };
+    PlasmidManager other;
+    makePlasmid(other, 30);
+    const Case cases[] = {
+        {"delete", [](PlasmidManager& p) { return p.DeleteRegion(10, 19); }, "90 bp"},
+        {"insert", [](PlasmidManager& p) { return p.InsertText(5, std::string_view("ACGT"), 4); },
+         "104 bp"},
+        {"blank", [](PlasmidManager& p) { return p.InsertText(100, std::nullopt, 1000); },
+         "1100 bp"},
+        {"replace",
+         [](PlasmidManager& p) { return p.ReplaceRegion(0, 49, std::string_view("GG"), 2); },
+         "52 bp"},
+        {"insert plasmid", [&](PlasmidManager& p) { return p.InsertPlasmid(0, other); }, "130 bp"},
+        {"replace with plasmid",
+         [&](PlasmidManager& p) { return p.ReplaceWithPlasmid(0, 9, other); }, "120 bp"},
+        {"refused", [](PlasmidManager& p) { return p.DeleteRegion(5, 200); }, "100 bp"},
+        {"open", [](PlasmidManager& p) { return p.OpenAt(40); }, "100 bp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlasmidManager plasmid;
+        auto sequence = std::make_unique<SequenceData>();
+        sequence->bases = alphabetBases(100);
+        sequence->definition = "pTitle";
+        plasmid.SetSequence(std::move(sequence), false);
+        TextObject* size = static_cast<TextObject*>(plasmid.ObjectAt(1));
+        const std::int32_t middle = size->bounds.left + size->bounds.width() / 2;
+        // Texts that merely look alike stay as they are.
+        TextObject* lookalike = addText(plasmid, "100 bps");
+        TextObject* otherSize = addText(plasmid, "99 bp");
+        c.edit(plasmid);
+        EXPECT_EQ(size->GetLabel(), c.size);
+        EXPECT_EQ(size->text.styles, std::string(size->text.text.size(), char(StyleText::kPlain)));
+        EXPECT_LE(std::abs(size->bounds.left + size->bounds.width() / 2 - middle), 1)
+            << "a centred text stays centred";
+        EXPECT_EQ(lookalike->GetLabel(), "100 bps");
+        EXPECT_EQ(otherSize->GetLabel(), "99 bp");
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(0))->GetLabel(), "pTitle");
+    }
 }
 
 // --- layout entry points ---

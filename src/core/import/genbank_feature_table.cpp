@@ -1,0 +1,164 @@
+#include "core/import/genbank_feature_table.h"
+
+#include "core/import/genbank_tables.h"
+
+#include <algorithm>
+
+namespace orbicle {
+
+namespace {
+
+constexpr std::size_t kKeyColumn = 5;
+constexpr std::size_t kValueLimit = 1000;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// Feature keys are words of letters, digits and _ - ' * ("3'UTR", "-10_signal").
+bool isWellFormedKey(std::string_view key) {
+    bool letter = false;
+    for (char c : key) {
+        const bool isLetter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        letter = letter || isLetter;
+        if (!isLetter && !(c >= '0' && c <= '9') && c != '_' && c != '-' && c != '\'' && c != '*')
+            return false;
+    }
+    return letter;
+}
+
+std::string quotedKey(std::string_view key) {
+    constexpr std::size_t kShown = 40;
+    return "\"" + std::string(key.substr(0, kShown)) + (key.size() > kShown ? "...\"" : "\"");
+}
+
+} // namespace
+
+void GenBankFeatureTable::readLine(std::string_view line, std::int64_t number) {
+    std::size_t first = 0;
+    while (first < line.size() && isBlank(line[first]))
+        ++first;
+    if (first == line.size())
+        return;
+    if (first == kKeyColumn && line[first] != '/')
+        readKeyLine(line, number);
+    else if (line[first] == '/' && !quoteOpen_)
+        readQualifierLine(line.substr(first));
+    else
+        continueItem(trimmed(line.substr(first)));
+}
+
+void GenBankFeatureTable::readKeyLine(std::string_view line, std::int64_t number) {
+    finish();
+    std::size_t end = kKeyColumn;
+    while (end < line.size() && !isBlank(line[end]))
+        ++end;
+    const std::string_view key = line.substr(kKeyColumn, end - kKeyColumn);
+    item_ = Item::Ignored;
+    if (!isWellFormedKey(key)) {
+        warnings_.add(number,
+                      quotedKey(key) +
+                          " is no feature key; the lines up to the next feature are left out");
+        return;
+    }
+    const int row = FindFeatureKey(key);
+    if (row >= 0 && !kFeatureKeys[static_cast<std::size_t>(row)].kept)
+        return; // "source": not kept, nor are its qualifiers
+    current_.emplace();
+    if (row >= 0) {
+        current_->key = row;
+    } else {
+        current_->key = genbank::kMiscFeature;
+        current_->keyText.assign(key);
+    }
+    currentLine_ = number;
+    item_ = Item::Location;
+    buffer_.assign(trimmed(line.substr(end)));
+}
+
+void GenBankFeatureTable::readQualifierLine(std::string_view line) {
+    finishItem();
+    std::size_t end = 1;
+    while (end < line.size() && line[end] != '=' && !isBlank(line[end]))
+        ++end;
+    const std::string_view name = line.substr(0, end);
+    const std::string_view value = trimmed(line.substr(end));
+    noteQuotes(value);
+    item_ = Item::Ignored;
+    if (!current_)
+        return;
+    std::string* field = nullptr;
+    if (name == "/product")
+        field = &current_->product;
+    else if (name == "/standard_name")
+        field = &current_->standardName;
+    else if (name == "/note")
+        field = &current_->note;
+    else if (name == "/label")
+        field = &current_->label;
+    else if (name == "/gene")
+        field = &current_->gene;
+    else if (name == "/locus_tag")
+        field = &current_->locusTag;
+    if (field == nullptr)
+        return;
+    item_ = Item::Value;
+    valueField_ = field;
+    buffer_.assign(value.substr(0, kValueLimit - 1));
+}
+
+void GenBankFeatureTable::continueItem(std::string_view text) {
+    noteQuotes(text);
+    if (item_ == Item::Location) {
+        buffer_.push_back(' ');
+        buffer_.append(text);
+    } else if (item_ == Item::Value && buffer_.size() + text.size() < kValueLimit) {
+        if (!buffer_.empty())
+            buffer_.push_back(' ');
+        buffer_.append(text);
+    }
+}
+
+void GenBankFeatureTable::noteQuotes(std::string_view text) {
+    if (std::count(text.begin(), text.end(), '"') % 2 != 0)
+        quoteOpen_ = !quoteOpen_;
+}
+
+void GenBankFeatureTable::finishItem() {
+    if (item_ == Item::Location && current_)
+        current_->locationText.assign(trimmed(buffer_));
+    else if (item_ == Item::Value && current_)
+        *valueField_ = CleanQualifierValue(buffer_);
+    item_ = Item::None;
+    buffer_.clear();
+}
+
+void GenBankFeatureTable::finish() {
+    finishItem();
+    quoteOpen_ = false;
+    if (current_ && current_->IsValid()) {
+        features_.push_back(std::move(*current_));
+        locationLines_.push_back(currentLine_);
+    }
+    current_.reset();
+}
+
+void GenBankFeatureTable::applyLocations(const LocationFrame& frame) {
+    for (std::size_t i = 0; i < features_.size(); ++i) {
+        Feature& feature = features_[i];
+        std::string text = std::move(feature.locationText);
+        const std::string problem = ApplyFeatureLocation(feature, text, frame);
+        if (!problem.empty())
+            warnings_.add(locationLines_[i], problem);
+    }
+}
+
+} // namespace orbicle

@@ -1,0 +1,235 @@
+// Every command that writes a file replaces it completely or not at all, and refuses input
+// that is not a plasmid or sequence file at once, naming the file and what is wrong.
+#include "cli/cli_command.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+#include "support/file_size_limit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orbicle::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = 0;
+    std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    CliStreams io{out, err};
+    CliRun result;
+    result.status = runCli(args, io);
+    result.err = err.str();
+    return result;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void putFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// One command of each kind of output, writing `OUT` from the plasmid `IN`.
+struct Writer {
+    const char* command;
+    const char* extension;
+    /// What the command says when the disk fills up under it.
+    const char* fullDiskReason;
+};
+
+const Writer kWriters[] = {
+    {"listing", ".txt", "File too large"},
+    {"render", ".png", "File too large"},
+    {"export", ".tif", "File too large"},
+    {"roundtrip", ".pls", "File too large"},
+    // The printing system writes the PDF itself and does not say why a write failed.
+    {"print", ".pdf", "the printed file was not written completely"},
+};
+
+class OutputSafety : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("orbicle-output-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "real");
+        input_ = path("in.pls");
+        PlasmidManager plasmid;
+        auto sequence = std::make_unique<SequenceData>();
+        sequence->definition = "pSafe";
+        for (int i = 0; i < 2000; ++i)
+            sequence->bases += "ACGT"[(i * 7) % 4];
+        plasmid.SetSequence(std::move(sequence), false);
+        plasmidBytes_ = WritePlasmid(plasmid);
+        putFile(input_, plasmidBytes_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::vector<std::string> entries(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::vector<std::string> command(const Writer& writer, const std::string& in,
+                                            const std::string& out) {
+        return {writer.command, in, "-o", out};
+    }
+
+    fs::path dir_;
+    std::string input_;
+    std::string plasmidBytes_;
+};
+
+TEST_F(OutputSafety, FailuresKeepTheOldFileAndSayWhy) {
+    struct Target {
+        const char* name;
+        std::function<std::string(const std::string& extension)> prepare; // gives OUT
+        std::function<const char*(const Writer&)> reason;
+        bool fullDisk = false;
+    };
+    const Target targets[] = {
+        {"full disk",
+         [&](const std::string& ext) {
+             putFile(path("old" + ext), "previous");
+             return path("old" + ext);
+         },
+         [](const Writer& w) { return w.fullDiskReason; }, true},
+        {"read-only file",
+         [&](const std::string& ext) {
+             putFile(path("locked" + ext), "previous");
+             fs::permissions(path("locked" + ext), fs::perms::owner_read);
+             return path("locked" + ext);
+         },
+         [](const Writer&) { return "Permission denied"; }},
+        {"directory",
+         [&](const std::string& ext) {
+             fs::create_directories(path("folder" + ext));
+             return path("folder" + ext);
+         },
+         [](const Writer&) { return "Is a directory"; }},
+        {"missing folder", [&](const std::string& ext) { return path("no/such" + ext); },
+         [](const Writer&) { return "No such file or directory"; }},
+    };
+    for (const Writer& writer : kWriters)
+        for (const Target& target : targets) {
+            SCOPED_TRACE(std::string(writer.command) + ", " + target.name);
+            const std::string out = target.prepare(writer.extension);
+            const std::string before = fs::is_regular_file(out) ? fileBytes(out) : "";
+            const std::vector<std::string> folderBefore = entries(dir_);
+            CliRun result;
+            {
+                std::optional<test::FileSizeLimit> limit;
+                if (target.fullDisk)
+                    limit.emplace(1000);
+                result = run(command(writer, input_, out));
+            }
+            EXPECT_EQ(result.status, kExitBadInput);
+            EXPECT_EQ(result.err, "orbicle-cli: " + out + ": " + target.reason(writer) + "\n");
+            if (fs::is_regular_file(out))
+                EXPECT_EQ(fileBytes(out), before);
+            EXPECT_EQ(entries(dir_), folderBefore) << "nothing half-written left behind";
+        }
+}
+
+TEST_F(OutputSafety, ASymbolicLinkHasItsTargetWrittenAndStays) {
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.command);
+        const std::string ext = writer.extension;
+        putFile(path("real/map" + ext), "previous");
+        fs::create_symlink("real/map" + ext, dir_ / ("link" + ext));
+        const CliRun result = run(command(writer, input_, path("link" + ext)));
+        EXPECT_EQ(result.status, kExitOk) << result.err;
+        EXPECT_TRUE(fs::is_symlink(dir_ / ("link" + ext)));
+        EXPECT_NE(fileBytes(path("real/map" + ext)), "previous");
+        EXPECT_GT(fs::file_size(path("real/map" + ext)), 100u);
+    }
+    EXPECT_EQ(entries(dir_ / "real").size(), std::size(kWriters));
+}
+
+TEST_F(OutputSafety, AnOutputThatIsTheInputIsRefused) {
+    for (const Writer& writer : kWriters) {
+        if (std::string(writer.command) == "roundtrip")
+            continue; // a plasmid written over itself is an edit in place, and allowed
+        SCOPED_TRACE(writer.command);
+        const std::string ext = writer.extension;
+        const std::string input = path("plasmid" + ext); // named so the output check passes
+        putFile(input, plasmidBytes_);
+        fs::create_symlink("plasmid" + ext, dir_ / ("soft" + ext));
+        fs::create_hard_link(input, dir_ / ("hard" + ext));
+        for (const std::string& out : {input, (dir_ / "." / ("plasmid" + ext)).string(),
+                                       path("soft" + ext), path("hard" + ext)}) {
+            const CliRun result = run(command(writer, input, out));
+            EXPECT_EQ(result.status, kExitBadInput) << out;
+            EXPECT_EQ(result.err,
+                      "orbicle-cli: " + out + ": is the input file; choose another output\n");
+            EXPECT_EQ(fileBytes(input), plasmidBytes_) << out;
+        }
+    }
+}
+
+TEST_F(OutputSafety, WhatIsNotAPlasmidOrASequenceIsRefusedAtOnce) {
+    fs::create_directories(dir_ / "folder");
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+
+    PlasmidManager mismatched;
+    mismatched.sequence = std::make_unique<SequenceData>();
+    mismatched.sequence->bases = "ACGT";
+    mismatched.length = 100;
+    putFile(path("mismatched.pls"), WritePlasmid(mismatched));
+    PlasmidManager negative;
+    negative.length = -5;
+    putFile(path("negative.pls"), WritePlasmid(negative));
+    std::string newer = plasmidBytes_;
+    newer[1] = 0x02; // stream version 0x0102
+    putFile(path("newer.pls"), newer);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"detect"}, path("folder"), "Is a directory"},
+        {{"genbank"}, path("folder"), "Is a directory"},
+        {{"detect"}, path("pipe"), "not a regular file"},
+        {{"genbank"}, "/dev/zero", "not a regular file"},
+        {{"info"}, path("pipe"), "not a regular file"},
+        {{"info"}, "/dev/zero", "not a regular file"},
+        {{"sites"}, path("pipe"), "not a regular file"},
+        {{"info"}, path("missing.pls"), "No such file or directory"},
+        {{"info"},
+         path("mismatched.pls"),
+         "plasmid length 100 does not match its sequence of 4 bases at byte 37"},
+        {{"info"}, path("negative.pls"), "negative plasmid length -5 at byte 37"},
+        {{"info"}, path("newer.pls"), "unsupported stream version 0x0102 at byte 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.push_back(c.file);
+        SCOPED_TRACE(args[0] + " " + c.file);
+        const CliRun result = run(args);
+        EXPECT_EQ(result.status, kExitBadInput);
+        EXPECT_EQ(result.err, "orbicle-cli: " + c.file + ": " + c.reason + "\n");
+    }
+}
+
+} // namespace
+} // namespace orbicle::cli
