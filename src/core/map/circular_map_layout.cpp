@@ -38,6 +38,16 @@ TPoint at(TPoint c, double r, double angle) {
             c.y - std::int32_t(std::lround(r * std::cos(angle)))};
 }
 
+/// The stretch of the ray at `angle` between two radii.
+std::array<TPoint, 2> radial(TPoint c, double from, double to, double angle) {
+    const double x = std::sin(angle);
+    const double y = -std::cos(angle);
+    return {
+        TPoint{c.x + std::int32_t(std::lround(from * x)),
+               c.y + std::int32_t(std::lround(from * y))},
+        TPoint{c.x + std::int32_t(std::lround(to * x)), c.y + std::int32_t(std::lround(to * y))}};
+}
+
 double tangentialExtent(TSize s, double angle) {
     return s.cx * std::fabs(std::cos(angle)) + s.cy * std::fabs(std::sin(angle));
 }
@@ -349,9 +359,10 @@ void CircularMapLayout::placeLabels(const Rings& rings, const std::vector<LabelS
         if (c.members.size() > 1) {
             const double low = c.members.front().site;
             const double high = c.members.back().site;
+            label.siteMarks.reserve(c.members.size());
             for (const LabelMember& member : c.members)
-                label.siteMarks.push_back({at(layout.center, member.reach, member.site),
-                                           at(layout.center, rings.bracket, member.site)});
+                label.siteMarks.push_back(
+                    radial(layout.center, member.reach, rings.bracket, member.site));
             site = std::clamp(site, low, high);
             start = rings.bracket;
         }

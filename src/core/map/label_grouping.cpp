@@ -36,14 +36,24 @@ double meanSite(const std::vector<LabelMember>& members) {
     return sum / double(std::max<std::size_t>(members.size(), 1));
 }
 
+/// The label a seed shows on its own, within `maxWidth`: many names at one site (isoschizomers)
+/// show as the first and a count, as a group (`grouped` is then set).
+StyleText aloneLabel(const LabelSeed& seed, LabelMeasureCache& cache, std::int32_t maxWidth,
+                     bool& grouped) {
+    StyleText text = cache.fitted(seed.font, seed.text, maxWidth);
+    grouped = seed.names.size() > 1 && cache.measure(seed.font, text).cx > maxWidth / 2;
+    if (grouped)
+        text = cache.fittedGroup(seed.font, seed.names, maxWidth);
+    return text;
+}
+
 /// The label, site and size of a candidate once its members are set: a lone member shows as
 /// it would alone, several as a group.
 void finish(LabelCandidate& c, LabelMeasureCache& cache, std::int32_t maxWidth) {
     c.site = meanSite(c.members);
     if (c.members.size() == 1) {
-        c.text = c.members.front().text;
-        c.grouped = c.members.front().grouped;
-        c.band = c.members.front().band;
+        c.text = aloneLabel(*c.members.front().seed, cache, maxWidth, c.grouped);
+        c.band = c.members.front().seed->band;
     } else {
         c.text = cache.fittedGroup(c.font, c.names, maxWidth);
         c.grouped = true;
@@ -222,8 +232,9 @@ LabelCandidate outlineOf(const LabelCandidate& group, std::size_t from, std::siz
         sum += group.members[i].site;
     }
     outline.site = sum / double(to - from);
+    bool grouped = false;
     outline.text = to - from == 1
-                       ? group.members[from].text
+                       ? aloneLabel(*group.members[from].seed, cache, maxWidth, grouped)
                        : cache.fittedGroup(group.font, group.names[firstName], names, maxWidth);
     outline.size = cache.measure(outline.font, outline.text);
     return outline;
@@ -256,23 +267,17 @@ StyleText LabelMeasureCache::fitted(const FontDescr& font, const StyleText& text
 
 namespace {
 
+LabelMember memberOf(const SeedAt& at) {
+    return {at.site, at.reach, at.seed->objects.size(), at.seed->names.size(), at.seed};
+}
+
 LabelCandidate candidateOf(const SeedAt& at, LabelMeasureCache& cache, std::int32_t maxWidth) {
-    const LabelSeed& seed = *at.seed;
     LabelCandidate c;
-    c.objects = seed.objects;
-    c.names = seed.names;
-    c.font = seed.font;
-    c.text = cache.fitted(c.font, seed.text, maxWidth);
-    // Many names at one site (isoschizomers) show as the first and a count, as a group.
-    if (c.names.size() > 1 && cache.measure(c.font, c.text).cx > maxWidth / 2) {
-        c.text = cache.fittedGroup(c.font, c.names, maxWidth);
-        c.grouped = true;
-    }
-    c.size = cache.measure(c.font, c.text);
-    c.site = at.site;
-    c.band = seed.band;
-    c.members = {LabelMember{at.site, at.reach, c.objects.size(), c.names.size(), c.text, c.grouped,
-                             c.band}};
+    c.objects = at.seed->objects;
+    c.names = at.seed->names;
+    c.font = at.seed->font;
+    c.members = {memberOf(at)};
+    finish(c, cache, maxWidth);
     return c;
 }
 
@@ -285,10 +290,10 @@ LabelCandidate binOf(std::vector<SeedAt>::const_iterator first,
     LabelCandidate group;
     group.font = first->seed->font;
     for (auto it = first; it != last; ++it) {
-        LabelCandidate alone = candidateOf(*it, cache, maxWidth);
-        append(group.objects, alone.objects);
-        append(group.names, alone.names);
-        append(group.members, alone.members);
+        const LabelSeed& seed = *it->seed;
+        group.objects.insert(group.objects.end(), seed.objects.begin(), seed.objects.end());
+        group.names.insert(group.names.end(), seed.names.begin(), seed.names.end());
+        group.members.push_back(memberOf(*it));
     }
     finish(group, cache, maxWidth);
     return group;

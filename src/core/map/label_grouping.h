@@ -17,15 +17,13 @@ class MarkerObject;
 class TextMeasurer;
 struct LabelSeed;
 
-/// One seed a label holds, as it would show alone.
+/// One seed a label holds.
 struct LabelMember {
     double site = 0;  ///< in packer units
     double reach = 0; ///< where the site's mark starts
     std::size_t objectCount = 0;
     std::size_t nameCount = 0;
-    StyleText text;
-    bool grouped = false;
-    const ArcObject* band = nullptr;
+    const LabelSeed* seed = nullptr; ///< its label when it shows alone
 };
 
 /// A label being spread: one seed, or a group of neighbouring seeds shown as one label.
