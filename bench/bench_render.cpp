@@ -1,4 +1,5 @@
-// Drawing a crowded circular map: 1000 restriction-site markers on a 50 kb plasmid.
+// Drawing a crowded circular map: restriction-site markers on a 50 kb plasmid in the classic
+// style, and on a 150 kb plasmid laid out and drawn in the standard style.
 #include "core/map/map_renderer.h"
 #include "core/map/recording_canvas.h"
 #include "core/model/global_options.h"
@@ -64,11 +65,47 @@ BENCHMARK(BM_DrawToRecordingCanvas)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_RenderImage(benchmark::State& state) {
     const auto plasmid = makeSitePlasmid(int(state.range(0)));
     for (auto _ : state) {
-        const QImage image = renderMapImage(*plasmid, QSize(1024, 768), true);
+        const QImage image =
+            renderMapImage(*plasmid, QSize(1024, 768), MapDrawOptions{MapStyle::Classic, true});
         benchmark::DoNotOptimize(image.constBits());
     }
 }
 BENCHMARK(BM_RenderImage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+/// A 150 kb plasmid with site markers of 97 enzyme names, stored without any layout.
+std::unique_ptr<PlasmidManager> makeLargeSitePlasmid(int markers) {
+    constexpr std::int32_t kLargeLength = 150000;
+    auto plasmid = std::make_unique<PlasmidManager>();
+    plasmid->InitBlank("pLarge", kLargeLength, false);
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < markers; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const std::int32_t position = std::int32_t((seed >> 8) % kLargeLength);
+        auto marker = std::make_unique<MarkerObject>(StyleText(formatString("Enz%dI", i % 97)),
+                                                     position, GlobalOptions::current().markerFont);
+        marker->automatic = true;
+        plasmid->AppendStored(std::move(marker));
+    }
+    return plasmid;
+}
+
+/// Relayout and drawing together, as the program does them after a change: the standard
+/// layout made with Qt's fonts and drawn into a 1200 x 1200 image.
+void BM_StandardLayoutAndRender(benchmark::State& state) {
+    const auto plasmid = makeLargeSitePlasmid(int(state.range(0)));
+    const MapDrawOptions standard{MapStyle::Standard, true};
+    for (auto _ : state) {
+        const QImage image = renderMapImage(*plasmid, QSize(1200, 1200), standard);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_StandardLayoutAndRender)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace
 } // namespace orbicle

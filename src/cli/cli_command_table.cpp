@@ -13,8 +13,12 @@ const std::vector<CliCommand>& allCommands() {
         {"genbank", "genbank FILE [--entry N] [--json] [--bases]", runGenBank, true},
         {"import", "import FILE -o OUT.pls [--entry N]", runImport},
         {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
-        {"render", "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]", runRender},
-        {"export", "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]",
+        {"render",
+         "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--layout standard|classic] [--json]",
+         runRender},
+        {"export",
+         "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] "
+         "[--layout standard|classic] [--json]",
          runExport},
         {"enzymes", "enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]",
          runEnzymes},
@@ -26,7 +30,10 @@ const std::vector<CliCommand>& allCommands() {
          runLabel},
         {"digest", "digest FILE.pls [--json]", runDigest},
         {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
-        {"print", "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--json]", runPrint},
+        {"print",
+         "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--layout standard|classic] "
+         "[--json]",
+         runPrint},
     };
     return commands;
 }

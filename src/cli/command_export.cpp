@@ -1,5 +1,6 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
 #include "core/model/global_options.h"
@@ -15,8 +16,8 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "export FILE -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] [--json]";
+constexpr const char* kUsage = "export FILE -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] "
+                               "[--layout standard|classic] [--json]";
 
 /// "WxH" as two whole numbers, in range or not; nullopt when it is not of that form.
 std::optional<ExportImageSize> parseSize(const std::string& text) {
@@ -55,10 +56,14 @@ int usageError(CliStreams& io, const std::string& message) {
 } // namespace
 
 int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
-    CliArgs args(arguments, {"-o", "--size"});
+    CliArgs args(arguments, {"-o", "--size", "--layout"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o", "--size", "--json"}) || !output || args.positional().size() != 1)
+    if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
+        args.positional().size() != 1)
         return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
+    const auto style = mapLayoutOption(args);
+    if (!style)
+        return usageError(io, kLayoutOptionError);
     const auto format = graphicFormatForPath(*output);
     if (!format)
         return usageError(io, *output + ": the output must end in .gif, .pcx, .tif or .wmf");
@@ -81,8 +86,8 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const FileResult written =
-        exportGraphic(plasmid, *output, *format, size, GlobalOptions::current().geometricArcs);
+    const MapDrawOptions options{*style, GlobalOptions::current().geometricArcs};
+    const FileResult written = exportGraphic(plasmid, *output, *format, size, options);
     if (!written) {
         reportFileError(io.err, *output, written.reason);
         return kExitBadInput;

@@ -1,20 +1,23 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
+#include "core/model/global_options.h"
 #include "core/model/safe_file_writer.h"
-#include "gui/analysis/plas_digest_view.h"
-#include "gui/analysis/plas_sequence_view.h"
-#include "gui/app/plasmid_document.h"
-#include "gui/map/map_painting.h"
-#include "gui/map/plasmid_printout.h"
+#include "render/digest_report_painter.h"
+#include "render/listing_report_painter.h"
+#include "render/map_picture.h"
+#include "render/map_printout.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -23,20 +26,25 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage = "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--json]";
+constexpr const char* kUsage = "print FILE.pls -o OUT.pdf [--view map|digest|sequence] "
+                               "[--layout standard|classic] [--json]";
 
 int usageError(CliStreams& io, const std::string& message) {
     io.err << "orbicle-cli: " << message << '\n';
     return kExitUsage;
 }
 
-/// Letter paper with half-inch margins at 600 dots per inch, written as PDF.
-void setUpPdfPrinter(QPrinter& printer, const std::string& output, const QString& title) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(output));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
-    printer.setDocName(title);
+/// Prints onto Letter paper with half-inch margins at 600 dots per inch, as a PDF file.
+/// Returns the number of pages `print` put on the device.
+int printToPdf(const std::string& path, const QString& title,
+               const std::function<int(QPagedPaintDevice&)>& print) {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    writer.setResolution(600);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Orbicle"));
+    return print(writer);
 }
 
 /// The printing system does not report a failed write, so the PDF counts as complete only when
@@ -69,13 +77,17 @@ FileResult commitPrintedPdf(SafeFileWriter& file, const std::string& output) {
 } // namespace
 
 int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
-    CliArgs args(arguments, {"-o", "--view"});
+    CliArgs args(arguments, {"-o", "--view", "--layout"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o", "--view", "--json"}) || !output || args.positional().size() != 1)
+    if (!args.onlyKnown({"-o", "--view", "--layout", "--json"}) || !output ||
+        args.positional().size() != 1)
         return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
     const std::string view = args.value("--view").value_or("map");
     if (view != "map" && view != "digest" && view != "sequence")
         return usageError(io, "--view must be map, digest or sequence");
+    const auto style = mapLayoutOption(args);
+    if (!style)
+        return usageError(io, kLayoutOptionError);
     if (QFileInfo(QString::fromStdString(*output)).suffix().compare("pdf", Qt::CaseInsensitive) !=
         0)
         return usageError(io, *output + ": the output must end in .pdf");
@@ -84,35 +96,38 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
 
     QtApplicationScope application;
-    if (!application.widgetsUsable()) {
-        io.err << "orbicle-cli: print needs a widget application\n";
+    PlasmidManager plasmid;
+    plasmid.SetMeasurer(&screenMeasurer());
+    if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    }
-    PlasmidDocument::setDefaultMeasurer(&screenMeasurer());
-    PlasmidManager loaded;
-    if (!loadPlasmid(input, loaded, io.err))
-        return kExitBadInput;
-    PlasmidDocument document;
-    document.plasmid().TakeContentsFrom(loaded);
-    document.setPath(QString::fromStdString(input));
+    // The document title the program would show: the file's name.
+    const QString title = QFileInfo(QString::fromStdString(input)).fileName();
 
     SafeFileWriter file(*output);
     if (const FileResult opened = file.open(); !opened) {
         reportFileError(io.err, *output, opened.reason);
         return kExitBadInput;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(600);
-    setUpPdfPrinter(printer, file.temporaryPath(), document.title());
     int pages = 0;
     if (view == "map") {
-        pages = TPlasmidPrintout(document.title(), document.plasmid()).printTo(printer);
+        const MapPrintout printout(plasmid, {*style, GlobalOptions::current().geometricArcs},
+                                   screenMeasurer());
+        pages = printToPdf(file.temporaryPath(), title, [&printout](QPagedPaintDevice& device) {
+            return printout.printTo(device);
+        });
     } else if (view == "digest") {
-        TPlasDigestView digest(document);
-        pages = digest.printTo(printer);
+        DigestReportPainter digest;
+        digest.setDocumentTitle(title);
+        digest.rebuild(plasmid);
+        pages = printToPdf(file.temporaryPath(), title,
+                           [&digest](QPagedPaintDevice& device) { return digest.printTo(device); });
     } else {
-        TPlasSequenceView listing(document);
-        pages = listing.printTo(printer);
+        ListingReportPainter listing;
+        listing.setDocumentTitle(title);
+        listing.rebuild(plasmid);
+        pages = printToPdf(file.temporaryPath(), title, [&listing](QPagedPaintDevice& device) {
+            return listing.printTo(device);
+        });
     }
     if (pages == 0) {
         // A digest of a plasmid without sequence lists nothing, so there is no page.

@@ -1,5 +1,6 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
 #include "core/map/map_extent.h"
@@ -15,7 +16,8 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage = "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--json]";
+constexpr const char* kUsage =
+    "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--layout standard|classic] [--json]";
 constexpr QSize kDefaultSize{640, 480};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
@@ -55,10 +57,14 @@ const char* formatName(MapFileFormat format) {
 } // namespace
 
 int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
-    CliArgs args(arguments, {"-o", "--size"});
+    CliArgs args(arguments, {"-o", "--size", "--layout"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o", "--size", "--json"}) || !output || args.positional().size() != 1)
+    if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
+        args.positional().size() != 1)
         return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
+    const auto style = mapLayoutOption(args);
+    if (!style)
+        return usageError(io, kLayoutOptionError);
     const auto format = mapFileFormatForPath(*output);
     if (!format)
         return usageError(io, *output + ": the output must end in .png, .svg or .pdf");
@@ -77,8 +83,8 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const bool geometricArcs = GlobalOptions::current().geometricArcs;
-    const FileResult written = writeMapFile(plasmid, *output, *format, size, geometricArcs);
+    const MapDrawOptions options{*style, GlobalOptions::current().geometricArcs};
+    const FileResult written = writeMapFile(plasmid, *output, *format, size, options);
     if (!written) {
         reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
@@ -89,6 +95,7 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
             {"input", input},
             {"output", *output},
             {"format", formatName(*format)},
+            {"layout", std::string(mapStyleName(*style))},
             {"width", size.width()},
             {"height", size.height()},
             {"extent", {extent.left, extent.top, extent.right, extent.bottom}}};

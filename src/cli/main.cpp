@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <iostream>
 
 namespace {
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     orbicle::cli::CliStreams io{std::cout, std::cerr};
     if (orbicle::cli::runsWithoutQt(args))
         return orbicle::cli::runCli(args, io);
-    // A widget application: print lays out through the desktop views.
-    QApplication app(argc, argv);
+    // Painting and printing need no widgets: a plain GUI application does.
+    QGuiApplication app(argc, argv);
     return orbicle::cli::runCli(args, io);
 }

@@ -1,6 +1,6 @@
 #include "cli/qt_application_scope.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 namespace orbicle::cli {
 
@@ -9,13 +9,9 @@ QtApplicationScope::QtApplicationScope() {
         return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    app_ = std::make_unique<QGuiApplication>(argc_, argv_);
 }
 
 QtApplicationScope::~QtApplicationScope() = default;
-
-bool QtApplicationScope::widgetsUsable() const {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 } // namespace orbicle::cli

@@ -3,6 +3,7 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/import/outline_enzymes.h"
 #include "gui/map/map_painting.h"
+#include "gui/map/map_style_setting.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.7"));
 
     orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
+    orbicle::setCurrentMapStyle(orbicle::loadMapStyleSetting());
     const QString appDirectory =
         orbicle::TPlasmidApp::directoryOf(QApplication::applicationFilePath());
     orbicle::installOutlineEnzymes();

@@ -8,9 +8,12 @@
 #include "core/export/placeable_metafile.h"
 #include "core/export/tiff_writer.h"
 #include "core/map/map_extent.h"
+#include "core/map/map_layout_engine.h"
+#include "core/map/map_layout_renderer.h"
 #include "core/map/map_renderer.h"
 #include "core/model/plasmid_manager.h"
 #include "render/map_image_writer.h"
+#include "render/map_picture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,6 +23,9 @@
 namespace orbicle {
 
 namespace {
+
+/// The page of a metafile in the standard style: 10 x 7.5 inches, the shape of a screen.
+constexpr TRect kMetafilePage{0, 0, 14400, 10800};
 
 std::string lowerExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
@@ -48,13 +54,13 @@ FileResult writeBitmapFile(const IndexedBitmap& bitmap, const std::string& path,
 }
 
 FileResult writeGraphicFile(const PlasmidManager& plasmid, const std::string& path,
-                            GraphicFormat format, const ExportImageSize& size, bool geometricArcs) {
+                            GraphicFormat format, const ExportImageSize& size,
+                            const MapDrawOptions& options) {
     if (format == GraphicFormat::Metafile) {
-        const MapMetafile metafile = recordMapMetafile(plasmid, geometricArcs);
+        const MapMetafile metafile = recordMapMetafile(plasmid, options);
         return writePlaceableMetafileFile(path, metafile.bounds, metafile.bytes);
     }
-    const IndexedBitmap bitmap =
-        quantizeToExportPalette(renderExportImage(plasmid, size, geometricArcs));
+    const IndexedBitmap bitmap = quantizeToExportPalette(renderExportImage(plasmid, size, options));
     return writeBitmapFile(bitmap, path, format);
 }
 
@@ -89,14 +95,14 @@ std::optional<GraphicFormat> graphicFormatForPath(const std::string& path) {
 }
 
 QImage renderExportImage(const PlasmidManager& plasmid, const ExportImageSize& size,
-                         bool geometricArcs) {
+                         const MapDrawOptions& options) {
     const QSize pixels(size.width, size.height);
     QImage image(pixels, QImage::Format_RGB32);
     QPainter painter(&image);
     // A 256-colour bitmap has no room for the blends of smoothed edges.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    paintMap(painter, plasmid, pixels, geometricArcs);
+    paintMap(painter, plasmid, pixels, options);
     painter.end();
     return image;
 }
@@ -120,23 +126,35 @@ IndexedBitmap quantizeToExportPalette(const QImage& image) {
     return bitmap;
 }
 
-MapMetafile recordMapMetafile(const PlasmidManager& plasmid, bool geometricArcs) {
-    const TRect extent = mapExtent(plasmid);
+MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOptions& options) {
     MetafileCanvas canvas;
+    if (options.style == MapStyle::Standard) {
+        MapPageSpec page;
+        page.area = kMetafilePage;
+        page.bandText = canvas.turnsText();
+        const MapLayout layout = layOutMap(plasmid, screenMeasurer(), page);
+        canvas.setAnisotropicWindow(page.area);
+        if (plasmid.options.opaqueBackground)
+            canvas.fillRect(page.area, plasmid.options.backgroundColor);
+        MapLayoutRenderer(canvas, screenMeasurer()).draw(layout);
+        return {page.area, canvas.metafileBytes()};
+    }
+    const TRect extent = mapExtent(plasmid);
     canvas.setAnisotropicWindow(extent);
     if (plasmid.options.opaqueBackground)
         canvas.fillRect(extent, plasmid.options.backgroundColor);
-    MapRenderer(canvas, plasmid.Measurer(), geometricArcs).drawPlasmid(plasmid);
+    MapRenderer(canvas, plasmid.Measurer(), options.geometricArcs).drawPlasmid(plasmid);
     return {extent, canvas.metafileBytes()};
 }
 
 FileResult exportGraphic(const PlasmidManager& plasmid, const std::string& path,
-                         GraphicFormat format, const ExportImageSize& size, bool geometricArcs) {
+                         GraphicFormat format, const ExportImageSize& size,
+                         const MapDrawOptions& options) {
     if (format != GraphicFormat::Metafile) {
         if (const auto rangeError = size.rangeError())
             return FileResult::failure(FileStatus::Refused, path, *rangeError);
     }
-    return writeGraphicFile(plasmid, path, format, size, geometricArcs);
+    return writeGraphicFile(plasmid, path, format, size, options);
 }
 
 } // namespace orbicle

@@ -4,6 +4,7 @@
 #include "core/export/indexed_bitmap.h"
 #include "core/model/file_result.h"
 #include "core/model/geometry_types.h"
+#include "render/map_draw_options.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,11 +38,11 @@ std::optional<GraphicFormat> graphicFormatForFilterIndex(int index);
 std::optional<GraphicFormat> graphicFormatForPath(const std::string& path);
 
 /// The map as a bitmap export draws it, before quantising: the whole image filled with white
-/// (or the background colour when Opaque Background is on), the map extent grown by 2 units
-/// mapped isotropically onto it from the top-left corner, and the plasmid drawn with crisp
-/// edges so its colours stay pure.
+/// (or the background colour when Opaque Background is on), the map drawn as paintMap draws it
+/// (standard: fitted and centred; classic: the extent grown by 2 units from the top-left
+/// corner), with crisp edges so its colours stay pure.
 QImage renderExportImage(const PlasmidManager& plasmid, const ExportImageSize& size,
-                         bool geometricArcs);
+                         const MapDrawOptions& options);
 
 /// The image as an 8-bit bitmap over the fixed export palette, each pixel the nearest entry.
 IndexedBitmap quantizeToExportPalette(const QImage& image);
@@ -52,14 +53,17 @@ struct MapMetafile {
     std::vector<std::uint8_t> bytes;
 };
 
-/// Records the map at map scale: anisotropic window on the map extent, the extent filled with
-/// the background colour when Opaque Background is on, then the plasmid.
-MapMetafile recordMapMetafile(const PlasmidManager& plasmid, bool geometricArcs);
+/// Records the map at map scale: anisotropic window on the area, the area filled with the
+/// background colour when Opaque Background is on, then the plasmid. Classic style: the area is
+/// the map extent. Standard style: a 10 x 7.5 inch page with the map laid out on it, every
+/// name outside its band (metafile text is not turned).
+MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOptions& options);
 
 /// Exports the map to the file, which is replaced completely or not at all. The size applies
 /// to the bitmap formats and must be in range. A failure carries the range message, or the
 /// reason the file could not be written (the program shows it after kExportCreateFileError).
 FileResult exportGraphic(const PlasmidManager& plasmid, const std::string& path,
-                         GraphicFormat format, const ExportImageSize& size, bool geometricArcs);
+                         GraphicFormat format, const ExportImageSize& size,
+                         const MapDrawOptions& options);
 
 } // namespace orbicle

@@ -33,12 +33,14 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-bool writePng(const PlasmidManager& plasmid, QIODevice& file, QSize size, bool geometricArcs) {
-    const QImage image = renderMapImage(plasmid, size, geometricArcs);
+bool writePng(const PlasmidManager& plasmid, QIODevice& file, QSize size,
+              const MapDrawOptions& options) {
+    const QImage image = renderMapImage(plasmid, size, options);
     return image.save(&file, "PNG");
 }
 
-bool writeSvg(const PlasmidManager& plasmid, QIODevice& file, QSize size, bool geometricArcs) {
+bool writeSvg(const PlasmidManager& plasmid, QIODevice& file, QSize size,
+              const MapDrawOptions& options) {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setSize(size);
@@ -49,11 +51,12 @@ bool writeSvg(const PlasmidManager& plasmid, QIODevice& file, QSize size, bool g
     if (!painter.begin(&generator))
         return false;
     useSmoothDrawing(painter);
-    paintMap(painter, plasmid, size, geometricArcs);
+    paintMap(painter, plasmid, size, options);
     return painter.end();
 }
 
-bool writePdf(const PlasmidManager& plasmid, QIODevice& file, QSize size, bool geometricArcs) {
+bool writePdf(const PlasmidManager& plasmid, QIODevice& file, QSize size,
+              const MapDrawOptions& options) {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -63,7 +66,7 @@ bool writePdf(const PlasmidManager& plasmid, QIODevice& file, QSize size, bool g
     if (!painter.begin(&writer))
         return false;
     useSmoothDrawing(painter);
-    paintMap(painter, plasmid, size, geometricArcs);
+    paintMap(painter, plasmid, size, options);
     return painter.end();
 }
 
@@ -85,43 +88,50 @@ std::optional<MapFileFormat> mapFileFormatForPath(const std::string& path) {
 }
 
 void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize,
-              bool geometricArcs) {
-    const PlasmidOptions& options = plasmid.options;
-    const ColorRef background = options.opaqueBackground ? options.backgroundColor : kWhite;
+              const MapDrawOptions& options) {
+    const PlasmidOptions& plasmidOptions = plasmid.options;
+    const ColorRef background =
+        plasmidOptions.opaqueBackground ? plasmidOptions.backgroundColor : kWhite;
     painter.save();
     painter.resetTransform();
     painter.fillRect(QRect(QPoint(0, 0), deviceSize), toQColor(background));
-    const TRect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
-    painter.setWorldTransform(bitmapExportMapping(extent, deviceSize).transform());
-    QtPainterCanvas canvas(painter);
-    MapRenderer(canvas, plasmid.Measurer(), geometricArcs).drawPlasmid(plasmid);
+    if (options.style == MapStyle::Standard) {
+        drawMapPicture(painter, plasmid, screenMeasurer(),
+                       QRectF(QPointF(0, 0), QSizeF(deviceSize)), pictureScale(QSizeF(deviceSize)),
+                       options);
+    } else {
+        const TRect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
+        painter.setWorldTransform(bitmapExportMapping(extent, deviceSize).transform());
+        QtPainterCanvas canvas(painter);
+        MapRenderer(canvas, plasmid.Measurer(), options.geometricArcs).drawPlasmid(plasmid);
+    }
     painter.restore();
 }
 
-QImage renderMapImage(const PlasmidManager& plasmid, QSize size, bool geometricArcs) {
+QImage renderMapImage(const PlasmidManager& plasmid, QSize size, const MapDrawOptions& options) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     useSmoothDrawing(painter);
-    paintMap(painter, plasmid, size, geometricArcs);
+    paintMap(painter, plasmid, size, options);
     painter.end();
     return image;
 }
 
 std::optional<QByteArray> encodeMapFile(const PlasmidManager& plasmid, MapFileFormat format,
-                                        QSize size, bool geometricArcs) {
+                                        QSize size, const MapDrawOptions& options) {
     QByteArray bytes;
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);
     bool drawn = false;
     switch (format) {
     case MapFileFormat::Png:
-        drawn = writePng(plasmid, file, size, geometricArcs);
+        drawn = writePng(plasmid, file, size, options);
         break;
     case MapFileFormat::Svg:
-        drawn = writeSvg(plasmid, file, size, geometricArcs);
+        drawn = writeSvg(plasmid, file, size, options);
         break;
     case MapFileFormat::Pdf:
-        drawn = writePdf(plasmid, file, size, geometricArcs);
+        drawn = writePdf(plasmid, file, size, options);
         break;
     }
     file.close();
@@ -131,8 +141,8 @@ std::optional<QByteArray> encodeMapFile(const PlasmidManager& plasmid, MapFileFo
 }
 
 FileResult writeMapFile(const PlasmidManager& plasmid, const std::string& path,
-                        MapFileFormat format, QSize size, bool geometricArcs) {
-    const std::optional<QByteArray> bytes = encodeMapFile(plasmid, format, size, geometricArcs);
+                        MapFileFormat format, QSize size, const MapDrawOptions& options) {
+    const std::optional<QByteArray> bytes = encodeMapFile(plasmid, format, size, options);
     if (!bytes)
         return FileResult::failure(FileStatus::WriteFailed, path,
                                    "the map could not be drawn into the file");

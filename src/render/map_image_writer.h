@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/file_result.h"
+#include "render/map_picture.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -20,24 +21,25 @@ enum class MapFileFormat { Png, Svg, Pdf };
 /// The format named by a file name's extension (case-insensitive), if any.
 std::optional<MapFileFormat> mapFileFormatForPath(const std::string& path);
 
-/// Paints the map onto a device of `deviceSize` units as a bitmap export does: the whole device
-/// filled with white (or the plasmid's background colour when Opaque Background is on), then
-/// the map extent, grown by 2 units, fitted with its aspect ratio kept and its top-left corner
-/// on the device's. Labels are drawn with the plasmid's measurer.
+/// Paints the map onto a device of `deviceSize` units: the whole device filled with white (or
+/// the plasmid's background colour when Opaque Background is on), then the map. Standard style:
+/// fitted and centred as drawMapPicture does, labels measured with Qt's fonts. Classic style, as
+/// a bitmap export always did: the map extent, grown by 2 units, fitted with its aspect ratio
+/// kept and its top-left corner on the device's, labels drawn with the plasmid's measurer.
 void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize,
-              bool geometricArcs);
+              const MapDrawOptions& options);
 
 /// The map as an image of the given size.
-QImage renderMapImage(const PlasmidManager& plasmid, QSize size, bool geometricArcs);
+QImage renderMapImage(const PlasmidManager& plasmid, QSize size, const MapDrawOptions& options);
 
 /// The map file's bytes: PNG (size in pixels), SVG (size in pixels) or PDF (a page of size in
 /// points); nullopt when it could not be drawn.
 std::optional<QByteArray> encodeMapFile(const PlasmidManager& plasmid, MapFileFormat format,
-                                        QSize size, bool geometricArcs);
+                                        QSize size, const MapDrawOptions& options);
 
 /// Writes the map file through a SafeFileWriter: the file is replaced completely or not at
 /// all, and a failure says why.
 FileResult writeMapFile(const PlasmidManager& plasmid, const std::string& path,
-                        MapFileFormat format, QSize size, bool geometricArcs);
+                        MapFileFormat format, QSize size, const MapDrawOptions& options);
 
 } // namespace orbicle

@@ -132,6 +132,14 @@ void QtPainterCanvas::drawPolyline(const std::vector<TPoint>& points) {
     painter_.drawPolyline(toPolygon(points));
 }
 
+void QtPainterCanvas::drawLines(const std::vector<std::array<TPoint, 2>>& lines) {
+    QVector<QLineF> segments;
+    segments.reserve(qsizetype(lines.size()));
+    for (const auto& line : lines)
+        segments.append(QLineF(line[0].x, line[0].y, line[1].x, line[1].y));
+    painter_.drawLines(segments);
+}
+
 void QtPainterCanvas::drawPolygon(const std::vector<TPoint>& points) {
     QPainterPath shape;
     shape.addPolygon(toPolygon(points));
@@ -172,6 +180,20 @@ void QtPainterCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::ui
     painter_.setPen(toQColor(font.color));
     const QFontMetricsF metrics(qfont);
     painter_.drawText(QPointF(topLeft.x, topLeft.y + metrics.ascent()), runText(chars, style));
+    painter_.restore();
+}
+
+void QtPainterCanvas::drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+                                        const FontDescr& font, std::uint8_t style,
+                                        std::string_view chars) {
+    const QFont qfont = makeRunFont(font, labelPixelHeight(font), style);
+    painter_.save();
+    painter_.translate(pivot.x, pivot.y);
+    painter_.rotate(degrees);
+    painter_.setFont(qfont);
+    painter_.setPen(toQColor(font.color));
+    const QFontMetricsF metrics(qfont);
+    painter_.drawText(QPointF(offset.x, offset.y + metrics.ascent()), runText(chars, style));
     painter_.restore();
 }
 

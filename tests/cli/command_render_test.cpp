@@ -78,6 +78,30 @@ TEST_F(CommandRender, SizeOptionAndJsonReport) {
     EXPECT_TRUE(file.readAll().contains("<svg"));
 }
 
+TEST_F(CommandRender, StandardLayoutUnlessClassicIsAsked) {
+    const std::string standard = path("standard.png");
+    const std::string classic = path("classic.png");
+    const RenderRun first = render({input_, "-o", standard, "--json"});
+    ASSERT_EQ(first.status, kExitOk) << first.err;
+    EXPECT_EQ(nlohmann::json::parse(first.out)["layout"], "standard");
+    const RenderRun second = render({input_, "-o", classic, "--layout", "classic", "--json"});
+    ASSERT_EQ(second.status, kExitOk) << second.err;
+    EXPECT_EQ(nlohmann::json::parse(second.out)["layout"], "classic");
+    // The classic picture keeps the stored geometry pinned to the top-left corner; the
+    // standard one centres the map.
+    const QImage a(QString::fromStdString(standard));
+    const QImage b(QString::fromStdString(classic));
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_NE(a, b);
+    const auto whiteColumn = [](const QImage& image, int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(whiteColumn(a, 2)) << "the standard map keeps a margin";
+}
+
 TEST_F(CommandRender, UsageErrors) {
     const std::vector<std::vector<std::string>> cases = {
         {input_},
@@ -88,6 +112,7 @@ TEST_F(CommandRender, UsageErrors) {
         {input_, "-o", path("map.png"), "--size", "100x9000"},
         {input_, "-o", path("map.png"), "--size", "axb"},
         {input_, "-o", path("map.png"), "--zoom", "2"},
+        {input_, "-o", path("map.png"), "--layout", "fancy"},
         {input_, input_, "-o", path("map.png")},
         {"-o", path("map.png")},
     };

@@ -134,6 +134,7 @@ TEST_F(TextViewCommands, PrintWritesOnePageForTheMapAndSeveralForTheListing) {
 TEST_F(TextViewCommands, UsageAndInputErrors) {
     EXPECT_EQ(run({"print", input_, "-o", path("x.pdf"), "--view", "outline"}).status, 1);
     EXPECT_EQ(run({"print", input_, "-o", path("x.png")}).status, 1);
+    EXPECT_EQ(run({"print", input_, "-o", path("x.pdf"), "--layout", "round"}).status, 1);
     EXPECT_EQ(run({"digest"}).status, 1);
     EXPECT_EQ(run({"listing", input_, "--json"}).status, 1);
     const CliRun missing = run({"digest", path("missing.pls")});

@@ -1,4 +1,5 @@
 #include "core/import/genbank_tables.h"
+#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -116,6 +117,8 @@ TEST_F(FeatureDialogTest, ListsEveryFeatureInOrderAndHandsBackTheChosen) {
 }
 
 TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
+    // In the classic style a feature overlapping an arc cannot be drawn and is dropped.
+    const ScopedMapStyle classic(MapStyle::Classic);
     TPlasDrawView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     bool enabled = false;

@@ -1,3 +1,4 @@
+#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -18,9 +19,12 @@ namespace orbicle {
 namespace {
 
 /// A shown map view on a document with a title text, a size text, a marker and an arc whose
-/// boxes are placed by hand (no layout), with the page rectangle of an unknown printer.
+/// boxes are placed by hand (no layout), with the page rectangle of an unknown printer; the
+/// classic style draws and hit-tests those stored boxes.
 class MapViewTest : public ::testing::Test {
   protected:
+    const ScopedMapStyle classic{MapStyle::Classic};
+
     void SetUp() override {
         auto& plasmid = document.plasmid();
         plasmid.InitBlank("", 5000, false);

@@ -17,6 +17,8 @@
 namespace orbicle {
 namespace {
 
+/// These tests place the map objects by hand, so they draw the geometry stored in them.
+const MapDrawOptions kClassic{MapStyle::Classic, true};
 constexpr ColorRef kRed = makeColor(255, 0, 0);
 constexpr ColorRef kDarkBlue = makeColor(0, 0, 128);
 constexpr ColorRef kTeal = makeColor(0, 128, 128);
@@ -79,7 +81,7 @@ TEST(GraphicExportSize, RangeMessages) {
 }
 
 TEST_F(GraphicExport, ColoursOfTheMapComeOutExact) {
-    const QImage image = renderExportImage(plasmid_, {}, true);
+    const QImage image = renderExportImage(plasmid_, {}, kClassic);
     ASSERT_EQ(image.size(), QSize(640, 480));
     const IndexedBitmap bitmap = quantizeToExportPalette(image);
     ASSERT_EQ(bitmap.bitsPerPixel(), 8);
@@ -106,7 +108,7 @@ TEST_F(GraphicExport, ColoursOfTheMapComeOutExact) {
 TEST_F(GraphicExport, OpaqueBackgroundFillsTheBitmap) {
     plasmid_.options.opaqueBackground = true;
     plasmid_.options.backgroundColor = makeColor(255, 255, 0);
-    const IndexedBitmap bitmap = quantizeToExportPalette(renderExportImage(plasmid_, {}, true));
+    const IndexedBitmap bitmap = quantizeToExportPalette(renderExportImage(plasmid_, {}, kClassic));
     EXPECT_EQ(bitmap.paletteEntry(bitmap.pixel(639, 479)), makeColor(255, 255, 0));
     EXPECT_EQ(bitmap.paletteEntry(bitmap.pixel(0, 479)), makeColor(255, 255, 0));
 }
@@ -115,12 +117,13 @@ TEST_F(GraphicExport, BitmapFilesDecodeToTheQuantisedImage) {
     if (!test::havePythonImaging())
         GTEST_SKIP() << "python3 with Pillow (Debian package python3-pil) is not installed";
     const ExportImageSize size{333, 211};
-    const IndexedBitmap expected = quantizeToExportPalette(renderExportImage(plasmid_, size, true));
+    const IndexedBitmap expected =
+        quantizeToExportPalette(renderExportImage(plasmid_, size, kClassic));
     std::vector<std::filesystem::path> paths;
     for (const char* name : {"map.gif", "map.pcx", "map.tif"}) {
         paths.push_back(dir_.file(name));
-        const FileResult written =
-            exportGraphic(plasmid_, paths.back().string(), *graphicFormatForPath(name), size, true);
+        const FileResult written = exportGraphic(plasmid_, paths.back().string(),
+                                                 *graphicFormatForPath(name), size, kClassic);
         ASSERT_TRUE(written) << written.description();
     }
     const auto decoded = test::decodeWithPillow(paths);
@@ -132,7 +135,7 @@ TEST_F(GraphicExport, BitmapFilesDecodeToTheQuantisedImage) {
 
 TEST_F(GraphicExport, MetafileHasTheExtentAndReadsInWmf2svg) {
     const std::string path = dir_.file("map.wmf").string();
-    const FileResult written = exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, true);
+    const FileResult written = exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, kClassic);
     ASSERT_TRUE(written) << written.description();
     const test::Bytes wmf = test::readFileBytes(path);
     const TRect extent = mapExtent(plasmid_);
@@ -161,7 +164,7 @@ TEST_F(GraphicExport, FileThatCannotBeCreatedReportsTheReason) {
     for (GraphicFormat format :
          {GraphicFormat::Gif, GraphicFormat::Pcx, GraphicFormat::Tiff, GraphicFormat::Metafile}) {
         const auto path = dir_.file("no_such_folder") / "map.out";
-        const FileResult written = exportGraphic(plasmid_, path.string(), format, {}, true);
+        const FileResult written = exportGraphic(plasmid_, path.string(), format, {}, kClassic);
         EXPECT_EQ(written.status, FileStatus::OpenFailed);
         EXPECT_EQ(written.reason, "No such file or directory");
     }
@@ -170,7 +173,7 @@ TEST_F(GraphicExport, FileThatCannotBeCreatedReportsTheReason) {
 TEST_F(GraphicExport, SizeOutOfRangeIsRefused) {
     const auto path = dir_.file("map.gif");
     const FileResult written =
-        exportGraphic(plasmid_, path.string(), GraphicFormat::Gif, {2000, 480}, true);
+        exportGraphic(plasmid_, path.string(), GraphicFormat::Gif, {2000, 480}, kClassic);
     EXPECT_EQ(written.status, FileStatus::Refused);
     EXPECT_EQ(written.reason, "Value is not in the range 100 to 1024.");
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -183,7 +186,8 @@ TEST_F(GraphicExport, ShortWriteKeepsThePreviousFile) {
         FileResult written;
         {
             test::FileSizeLimit limit(100);
-            written = exportGraphic(plasmid_, path.string(), *graphicFormatForPath(name), {}, true);
+            written =
+                exportGraphic(plasmid_, path.string(), *graphicFormatForPath(name), {}, kClassic);
         }
         EXPECT_EQ(written.status, FileStatus::WriteFailed) << name;
         EXPECT_EQ(written.reason, "File too large") << name;

@@ -12,6 +12,9 @@
 namespace orbicle {
 namespace {
 
+/// The objects below are placed by hand: the classic style draws that stored geometry.
+const MapDrawOptions kClassic{MapStyle::Classic, true};
+
 /// A 1000 bp plasmid: the default circle of radius 1728 and one label beyond it on the right.
 void fillPlasmid(PlasmidManager& plasmid) {
     plasmid.length = 1000;
@@ -40,7 +43,7 @@ TEST(MapImageWriterRender, ExtentFillsTheImageFromTheTopLeft) {
     fillPlasmid(plasmid);
     // Extent: x from -1750 to 3502, y from -1750 to 1750 (grown by 2): wider than tall, so
     // it spans the whole width and 5252 x 3500 units fill 640 x 427 pixels.
-    const QImage image = renderMapImage(plasmid, QSize(640, 480), true);
+    const QImage image = renderMapImage(plasmid, QSize(640, 480), kClassic);
     ASSERT_EQ(image.size(), QSize(640, 480));
     const double scale = 640.0 / 5252;
     const int centreX = int((1750) * scale);
@@ -59,7 +62,7 @@ TEST(MapImageWriterRender, BackgroundIsWhiteUnlessOpaque) {
         fillPlasmid(plasmid);
         plasmid.options.backgroundColor = 0x00C0FF; // orange: red FF, green C0
         plasmid.options.opaqueBackground = opaque;
-        const QImage image = renderMapImage(plasmid, QSize(200, 200), true);
+        const QImage image = renderMapImage(plasmid, QSize(200, 200), kClassic);
         EXPECT_EQ(image.pixel(199, 199), opaque ? qRgb(255, 192, 0) : qRgb(255, 255, 255));
     }
 }
@@ -78,7 +81,7 @@ TEST(MapImageWriterRender, WritesEachFormat) {
                           {"m.pdf", MapFileFormat::Pdf, "%PDF"}};
     for (const Case& c : cases) {
         const std::string path = dir.filePath(c.name).toStdString();
-        const FileResult written = writeMapFile(plasmid, path, c.format, QSize(300, 200), true);
+        const FileResult written = writeMapFile(plasmid, path, c.format, QSize(300, 200), kClassic);
         ASSERT_TRUE(written) << written.description();
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -89,7 +92,7 @@ TEST(MapImageWriterRender, WritesEachFormat) {
 TEST(MapImageWriterRender, UnwritablePathFailsWithAReason) {
     PlasmidManager plasmid;
     const FileResult written = writeMapFile(plasmid, "/nonexistent-dir/map.png", MapFileFormat::Png,
-                                            QSize(100, 100), true);
+                                            QSize(100, 100), kClassic);
     EXPECT_EQ(written.reason, "No such file or directory");
 }
 

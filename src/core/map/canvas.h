@@ -3,6 +3,7 @@
 #include "core/model/font_descr.h"
 #include "core/model/geometry_types.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,11 @@ class Canvas {
     /// Fills a rectangle with a colour, ignoring pen and brush.
     virtual void fillRect(const TRect& rect, ColorRef color) = 0;
     virtual void drawPolyline(const std::vector<TPoint>& points) = 0;
+    /// Separate straight lines with the pen, each from its first point to its second.
+    virtual void drawLines(const std::vector<std::array<TPoint, 2>>& lines) {
+        for (const auto& line : lines)
+            drawPolyline({line[0], line[1]});
+    }
     /// A closed polygon, filled with the brush and outlined with the pen.
     virtual void drawPolygon(const std::vector<TPoint>& points) = 0;
     /// The ellipse inscribed in the rectangle, filled with the brush, outlined with the pen.
@@ -68,6 +74,18 @@ class Canvas {
     /// background. The font is `2 * size` map units high.
     virtual void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
                              std::string_view chars) = 0;
+
+    /// Whether drawTurnedTextRun really turns its text.
+    virtual bool turnsText() const { return false; }
+    /// One run of text in a frame turned `degrees` clockwise about `pivot`: in that frame the
+    /// run's top-left corner lies at `offset` from the pivot. A canvas that cannot turn text
+    /// draws it level at the same offset.
+    virtual void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+                                   const FontDescr& font, std::uint8_t style,
+                                   std::string_view chars) {
+        (void)degrees;
+        drawTextRun({pivot.x + offset.x, pivot.y + offset.y}, font, style, chars);
+    }
 };
 
 } // namespace orbicle

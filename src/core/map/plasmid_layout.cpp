@@ -5,6 +5,7 @@
 #include "core/map/label_cluster.h"
 #include "core/map/label_placement.h"
 #include "core/map/map_frame.h"
+#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -45,8 +46,17 @@ bool mayJoinClusterOf(const MarkerObject& placed, const MarkerObject& object,
     return false;
 }
 
+/// Whether crowded labels are arranged in clusters now. The arrangement only serves the classic
+/// map, and it grows with the square of a crowd; while the standard map is shown each label
+/// keeps its own place and the arrangement waits for the classic map to be chosen.
+bool arrangesClusters() {
+    return currentMapStyle() == MapStyle::Classic;
+}
+
 void clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order, std::size_t first,
                  const MapFrame& frame, TRect& repaintArea) {
+    if (!arrangesClusters())
+        return;
     LabelCluster cluster(frame, placed);
     cluster.Gather(order, first, [&placed, &frame](const MarkerObject& object) {
         return mayJoinClusterOf(placed, object, frame);
@@ -55,6 +65,12 @@ void clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order, std
 }
 
 } // namespace
+
+bool PlasmidManager::arcsMustNotOverlap() {
+    // The standard layout stacks overlapping arcs on rings; only the classic one has a single
+    // ring where they would cover each other.
+    return currentMapStyle() == MapStyle::Classic;
+}
 
 void PlasmidManager::AddToRepaintArea(const TRect& area) {
     repaintArea = repaintArea.united(area);
@@ -175,7 +191,7 @@ void PlasmidManager::LayoutChangedArc(ArcObject& arc, bool fontShrank) {
     AddToRepaintArea(RepaintAreaOf(arc));
     if (frame.linear)
         CutArcAtSequenceEnd(arc, length);
-    if (ArcInterferesWithOthers(*this, arc)) {
+    if (arcsMustNotOverlap() && ArcInterferesWithOthers(*this, arc)) {
         if (interferenceListener_ != nullptr)
             interferenceListener_->arcInterferes(kArcInterferenceMessage, kArcInterferenceCaption);
         RejectObject(&arc);
@@ -227,7 +243,7 @@ ArcObject* PlasmidManager::OfferArc(std::unique_ptr<ArcObject> arc) {
         return nullptr;
     if (linear)
         CutArcAtSequenceEnd(*arc, length);
-    if (ArcInterferesWithOthers(*this, *arc))
+    if (arcsMustNotOverlap() && ArcInterferesWithOthers(*this, *arc))
         return nullptr;
     ArcObject* raw = arc.get();
     AddObject(std::move(arc));

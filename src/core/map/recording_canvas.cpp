@@ -66,6 +66,10 @@ std::string CanvasCall::describe() const {
     case Op::TextRun:
         return "text " + pointText(points.at(0)) +
                formatString(" %ld 0x%02x \"", long(font.size), unsigned(style)) + text + "\"";
+    case Op::TurnedTextRun:
+        return "turned text " + pointText(points.at(0)) + formatString(" %.1f ", degrees) +
+               pointText(points.at(1)) +
+               formatString(" %ld 0x%02x \"", long(font.size), unsigned(style)) + text + "\"";
     }
     return {};
 }
@@ -141,7 +145,7 @@ std::vector<CanvasCall> RecordingCanvas::callsOf(CanvasCall::Op op) const {
 std::vector<std::string> RecordingCanvas::texts() const {
     std::vector<std::string> runs;
     for (const CanvasCall& call : calls_) {
-        if (call.op == CanvasCall::Op::TextRun)
+        if (call.op == CanvasCall::Op::TextRun || call.op == CanvasCall::Op::TurnedTextRun)
             runs.push_back(call.text);
     }
     return runs;
@@ -152,6 +156,21 @@ std::string RecordingCanvas::transcript() const {
     for (const CanvasCall& call : calls_)
         text += call.describe() + "\n";
     return text;
+}
+
+} // namespace orbicle
+
+namespace orbicle {
+
+void RecordingCanvas::drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+                                        const FontDescr& font, std::uint8_t style,
+                                        std::string_view chars) {
+    CanvasCall& call = record(CanvasCall::Op::TurnedTextRun);
+    call.points = {pivot, offset};
+    call.degrees = degrees;
+    call.font = font;
+    call.style = style;
+    call.text = std::string(chars);
 }
 
 } // namespace orbicle

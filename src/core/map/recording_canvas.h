@@ -20,16 +20,20 @@ struct CanvasCall {
         Ellipse,
         Rectangle,
         Arc,
-        TextRun
+        TextRun,
+        TurnedTextRun
     };
 
     Op op = Op::SetPen;
     Pen pen;
     Brush brush;
-    ColorRef color = kBlack;    ///< background colour, or the colour of FillRect
-    bool flag = false;          ///< winding fill
-    TRect rect;                 ///< FillRect, Ellipse, Rectangle, the box of an Arc
-    std::vector<TPoint> points; ///< Polyline, Polygon; an Arc's start and end; a run's top-left
+    ColorRef color = kBlack; ///< background colour, or the colour of FillRect
+    bool flag = false;       ///< winding fill
+    TRect rect;              ///< FillRect, Ellipse, Rectangle, the box of an Arc
+    /// Polyline, Polygon; an Arc's start and end; a run's top-left; a turned run's pivot and
+    /// offset
+    std::vector<TPoint> points;
+    double degrees = 0; ///< a turned run's turn
     FontDescr font;
     std::uint8_t style = 0;
     std::string text;
@@ -54,6 +58,9 @@ class RecordingCanvas final : public Canvas {
     void drawArc(const TRect& box, TPoint start, TPoint end) override;
     void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
+    bool turnsText() const override { return true; }
+    void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset, const FontDescr& font,
+                           std::uint8_t style, std::string_view chars) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
     /// The calls of one operation, in order.

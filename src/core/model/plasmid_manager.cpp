@@ -1,5 +1,6 @@
 #include "core/model/plasmid_manager.h"
 
+#include "core/map/map_texts.h"
 #include "core/model/arc_object.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/global_options.h"
@@ -60,7 +61,7 @@ void PlasmidManager::SetSequence(std::unique_ptr<SequenceData> newSequence, bool
         return;
     Clear();
     length = sequence->length();
-    const std::string title = sequence->title();
+    const std::string title = mapTitleOf(*sequence);
     AddTitleObjects(title, !title.empty() || isLinear);
 }
 

@@ -94,8 +94,9 @@ class PlasmidManager : public ObjectManager {
     /// one is not added: its label is appended to the other's label unless already there.
     /// Returns the marker when it was added and laid out, else null (it is then destroyed).
     MarkerObject* OfferMarker(std::unique_ptr<MarkerObject> marker);
-    /// Offers a new arc without any message: when it would overlap an existing arc it is
-    /// refused and destroyed and null is returned; otherwise it is added and laid out.
+    /// Offers a new arc without any message: when arcs must not overlap (arcsMustNotOverlap)
+    /// and it would overlap an existing arc, it is refused and destroyed and null is returned;
+    /// otherwise it is added and laid out.
     ArcObject* OfferArc(std::unique_ptr<ArcObject> arc);
     /// Turns features into map objects: arcs for ranges, markers for single positions, each
     /// labelled with the feature's short name (shortened past 30 characters).
@@ -108,6 +109,10 @@ class PlasmidManager : public ObjectManager {
     /// arc. Such a feature goes on the map whole or not at all: when one part would overlap an
     /// existing arc, none is added.
     void LabelFeatures(const std::vector<Feature>& features);
+
+    /// Whether a new or edited arc that overlaps another is refused: only in the classic map
+    /// style, whose one ring cannot show both.
+    static bool arcsMustNotOverlap();
 
     /// The first object in list order whose hit test accepts the point, or null.
     ObjectBase* ObjectAtPoint(TPoint point) const;

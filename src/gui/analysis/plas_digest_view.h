@@ -2,8 +2,8 @@
 
 #include "core/analysis/digest_fragment.h"
 #include "gui/analysis/plas_repo_view.h"
+#include "render/digest_report_painter.h"
 
-#include <string>
 #include <vector>
 
 namespace orbicle {
@@ -15,25 +15,15 @@ class TPlasDigestView : public TPlasRepoView {
   public:
     explicit TPlasDigestView(PlasmidDocument& document, QWidget* parent = nullptr);
 
-    int linesPerItem() const override { return 3; }
-    int headerLines() const override { return 4; }
-    int itemCount() const override { return int(fragments_.size()); }
     QString viewName() const override { return QStringLiteral("Digest View"); }
     void rebuild() override;
 
-    const std::vector<DigestFragment>& fragments() const { return fragments_; }
+    const std::vector<DigestFragment>& fragments() const { return digest().fragments(); }
     /// The cut-mark offset: a quarter of the unwidened bold character width.
-    int cutOffset() const { return cutOffset_; }
-
-  protected:
-    void setupFonts(const QPaintDevice& device) override;
-    void printHeader(QPainter& painter) override;
-    void paintItem(QPainter& painter, QPoint origin, int index) override;
+    int cutOffset() const { return digest().cutOffset(); }
 
   private:
-    std::vector<DigestFragment> fragments_;
-    std::string bases_;
-    int cutOffset_ = 1;
+    DigestReportPainter& digest() const { return static_cast<DigestReportPainter&>(report()); }
 };
 
 } // namespace orbicle

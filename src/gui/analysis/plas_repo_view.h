@@ -2,22 +2,26 @@
 
 #include "gui/analysis/printable_view.h"
 #include "gui/app/document_view.h"
+#include "render/report_painter.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <memory>
 
 class QPaintDevice;
 class QPainter;
 
 namespace orbicle {
 
-/// The base of the printable text views: three fonts and their metrics for the screen or the
-/// printer, a page header, a list of equal-height items that scrolls, printing page by page,
-/// and a rebuild on every document change. A derived view gives its items and draws them.
+/// The base of the printable text views: a report (its fonts and metrics for the screen or the
+/// printer, a page header, a list of equal-height items, printing page by page) shown in a
+/// window that scrolls, and a rebuild on every document change. A derived view gives its
+/// report, which lists the items and draws them.
 class TPlasRepoView : public QAbstractScrollArea, public DocumentView, public PrintableView {
     Q_OBJECT
   public:
-    explicit TPlasRepoView(PlasmidDocument& document, QWidget* parent = nullptr);
+    TPlasRepoView(PlasmidDocument& document, std::unique_ptr<ReportPainter> report,
+                  QWidget* parent = nullptr);
     ~TPlasRepoView() override;
 
     // DocumentView
@@ -32,40 +36,33 @@ class TPlasRepoView : public QAbstractScrollArea, public DocumentView, public Pr
     // PrintableView
     int printTo(QPrinter& printer) override;
 
-    // What a derived view supplies.
-    virtual int linesPerItem() const { return 0; }
-    virtual int headerLines() const { return 2; }
-    virtual int itemCount() const { return 0; }
+    // What the report lists.
+    int linesPerItem() const { return report_->linesPerItem(); }
+    int headerLines() const { return report_->headerLines(); }
+    int itemCount() const { return report_->itemCount(); }
     virtual QString viewName() const { return QStringLiteral("Report View"); }
     /// Rebuilds the content from the document; the base only repaints.
     virtual void rebuild();
 
     // Metrics of the device set up last (screen, or the printer while printing).
-    int lineHeight() const { return lineHeight_; }
-    int regularCharWidth() const { return regularCharWidth_; }
-    int boldCharWidth() const { return boldCharWidth_; }
-    int textWidth() const { return textWidth_; }
+    int lineHeight() const { return report_->lineHeight(); }
+    int regularCharWidth() const { return report_->regularCharWidth(); }
+    int boldCharWidth() const { return report_->boldCharWidth(); }
+    int textWidth() const { return report_->textWidth(); }
     bool isPrinting() const { return printing_; }
-    const QFont& regularFont() const { return regularFont_; }
-    const QFont& boldFont() const { return boldFont_; }
-    const QFont& headerFont() const { return headerFont_; }
+    const QFont& regularFont() const { return report_->regularFont(); }
+    const QFont& boldFont() const { return report_->boldFont(); }
+    const QFont& headerFont() const { return report_->headerFont(); }
 
     /// Horizontal scroll unit in pixels and the range in units; the base scrolls by regular
     /// characters over the 7.5-inch text width.
-    virtual int horizontalUnit() const { return std::max(1, regularCharWidth_); }
-    int horizontalRange() const { return textWidth_ / horizontalUnit(); }
+    virtual int horizontalUnit() const { return std::max(1, regularCharWidth()); }
+    int horizontalRange() const { return textWidth() / horizontalUnit(); }
     /// Vertical range in lines: the header and every item.
     int verticalRange() const { return headerLines() + itemCount() * linesPerItem(); }
 
   protected:
-    /// Makes the fonts and metrics for a device; derived views may widen the widths after.
-    virtual void setupFonts(const QPaintDevice& device);
-    /// The header lines of a page; derived views add their title on line 2.
-    virtual void printHeader(QPainter& painter);
-    /// Draws item `index` with its top-left corner at `origin`, regular font selected.
-    virtual void paintItem(QPainter& painter, QPoint origin, int index);
-    /// Draws a line of header text centred on the text width.
-    void drawHeaderLine(QPainter& painter, int line, const QString& text);
+    ReportPainter& report() const { return *report_; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -76,23 +73,9 @@ class TPlasRepoView : public QAbstractScrollArea, public DocumentView, public Pr
 
   private:
     PlasmidDocument& document_;
-    QFont regularFont_;
-    QFont boldFont_;
-    QFont headerFont_;
-    int boldCharWidth_ = 1;
-    int lineHeight_ = 1;
-    int regularCharWidth_ = 1;
-    int textWidth_ = 720;
+    std::unique_ptr<ReportPainter> report_;
     bool printing_ = false;
     bool suspended_ = false; ///< deferred updates: the content may be out of date
-
-  protected:
-    // Derived views widen these in their setupFonts.
-    void setBoldCharWidth(int width) { boldCharWidth_ = width; }
-    void setRegularCharWidth(int width) { regularCharWidth_ = width; }
 };
-
-/// The header's first line: the program, its version and year.
-QString reportProgramLine();
 
 } // namespace orbicle

@@ -2,6 +2,7 @@
 
 #include "core/analysis/sequence_listing_layout.h"
 #include "gui/analysis/plas_repo_view.h"
+#include "render/listing_report_painter.h"
 
 namespace orbicle {
 
@@ -12,26 +13,16 @@ class TPlasSequenceView : public TPlasRepoView {
   public:
     explicit TPlasSequenceView(PlasmidDocument& document, QWidget* parent = nullptr);
 
-    int linesPerItem() const override { return 4; }
-    int headerLines() const override { return 4; }
-    int itemCount() const override { return layout_.blockCount(); }
     QString viewName() const override { return QStringLiteral("Sequence View"); }
     void rebuild() override;
-    int horizontalUnit() const override { return std::max(1, cellWidth_); }
+    int horizontalUnit() const override { return std::max(1, cellWidth()); }
 
-    const SequenceListingLayout& layout() const { return layout_; }
+    const SequenceListingLayout& layout() const { return listing().layout(); }
     /// The cell width: the regular character width enlarged by a third.
-    int cellWidth() const { return cellWidth_; }
-
-  protected:
-    void setupFonts(const QPaintDevice& device) override;
-    void printHeader(QPainter& painter) override;
-    void paintItem(QPainter& painter, QPoint origin, int index) override;
+    int cellWidth() const { return listing().cellWidth(); }
 
   private:
-    SequenceListingLayout layout_;
-    int cellWidth_ = 1;
-    int halfGap_ = 0;
+    ListingReportPainter& listing() const { return static_cast<ListingReportPainter&>(report()); }
 };
 
 } // namespace orbicle

@@ -60,7 +60,8 @@ enum CommandId : int {
     kCmViewOutline = 504,
     kCmViewSequenceEditor = 505,
     kCmDeferUpdates = 507,
-    kCmZoom = 701
+    kCmZoom = 701,
+    kCmClassicLayout = 702
 };
 
 } // namespace orbicle

@@ -62,6 +62,8 @@ const std::vector<CommandInfo>& commandTable() {
         {kCmDeferUpdates, "Defer &Updates", "",
          "Toggle updating of other views while using sequence editor", ""},
         {kCmZoom, "&Zoom...", "", "Change the display zoom of the map", ""},
+        {kCmClassicLayout, "&Classic Layout", "",
+         "Draw, print and export maps with the classic layout", ""},
         {kCmCascade, "&Cascade", "", "Arrange the windows so that they overlap", ""},
         {kCmTileVertical, "&Tile Vertical", "", "Arrange the windows side by side", ""},
         {kCmTileHorizontal, "Tile &Horizontal", "", "Arrange the windows one above the other", ""},

@@ -129,7 +129,7 @@ void TPlasmidFrame::createActions() {
             action->setIcon(QIcon(QString::fromLatin1(info.icon)));
         if (*info.shortcut != '\0')
             action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
-        if (info.id == kCmDeferUpdates)
+        if (info.id == kCmDeferUpdates || info.id == kCmClassicLayout)
             action->setCheckable(true);
         // Ctrl+Tab cycles the windows too, as in most programs with several documents.
         if (info.id == kCmNextWindow)

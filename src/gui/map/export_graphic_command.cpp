@@ -1,6 +1,5 @@
 #include "gui/map/export_graphic_command.h"
 
-#include "core/model/global_options.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
 #include "gui/map/image_size_dialog.h"
@@ -114,7 +113,7 @@ void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const FileResult written =
         exportGraphic(document.plasmid(), QFile::encodeName(file.path).toStdString(), file.format,
-                      size, GlobalOptions::current().geometricArcs);
+                      size, currentMapDrawOptions());
     QApplication::restoreOverrideCursor();
     if (!written) {
         // The fixed message first, then the file and the system's reason.

@@ -9,8 +9,9 @@ namespace orbicle {
 
 std::unique_ptr<QMimeData> makeMapMimeData(const PlasmidManager& plasmid) {
     auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("image/svg+xml"), renderMapSvg(plasmid));
-    data->setImageData(renderMapImage(plasmid, QSize(640, 480)));
+    const MapDrawOptions options = currentMapDrawOptions();
+    data->setData(QStringLiteral("image/svg+xml"), renderClipboardSvg(plasmid, options));
+    data->setImageData(renderClipboardImage(plasmid, QSize(640, 480), options));
     return data;
 }
 

@@ -6,12 +6,9 @@
 #include "core/model/global_options.h"
 #include "core/model/plasmid_manager.h"
 #include "render/qt_painter_canvas.h"
-#include "render/qt_text_measurer.h"
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygon>
 #include <QSvgGenerator>
 #include <algorithm>
 
@@ -19,16 +16,28 @@ namespace orbicle {
 
 namespace {
 
+constexpr QSize kStandardSvgSize{640, 480};
+
 QColor colorOf(ColorRef color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-} // namespace
-
-const TextMeasurer& screenMeasurer() {
-    static const QtTextMeasurer measurer;
-    return measurer;
+void drawBox(QPainter& painter, const TRect& b) {
+    if (!b.isEmpty())
+        painter.drawRect(QRect(b.left, b.top, b.width(), b.height()));
 }
+
+/// Fills the target with the page colour, then draws the map into it.
+void paintInto(QPainter& painter, const PlasmidManager& plasmid, const QRectF& target,
+               const MapDrawOptions& options) {
+    if (plasmid.options.opaqueBackground)
+        painter.fillRect(target, colorOf(plasmid.options.backgroundColor));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    drawMapPicture(painter, plasmid, screenMeasurer(), target, pictureScale(target.size()),
+                   options);
+}
+
+} // namespace
 
 void paintPlasmid(QPainter& painter, const PlasmidManager& plasmid) {
     painter.save();
@@ -39,7 +48,8 @@ void paintPlasmid(QPainter& painter, const PlasmidManager& plasmid) {
     painter.restore();
 }
 
-void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid) {
+void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
+                         const MapLayout* layout) {
     const ColorRef background = plasmid.options.backgroundColor;
     const ColorRef markColor = background == 0x808080 ? kBlack : (~background & 0xFFFFFF);
     QPen pen(colorOf(markColor));
@@ -52,44 +62,33 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid) {
     for (const auto& object : plasmid.Objects()) {
         if (!object->selected)
             continue;
-        const TRect& b = object->bounds;
-        painter.drawRect(QRect(b.left, b.top, b.width(), b.height()));
-        if (object->Kind() == ObjectKind::Arc) {
-            const TRect& box = static_cast<const ArcObject&>(*object).geometry.box;
-            if (!box.isEmpty())
-                painter.drawRect(QRect(box.left, box.top, box.width(), box.height()));
+        if (layout != nullptr) {
+            for (const TRect& box : layout->boxesOf(*object))
+                drawBox(painter, box);
+            if (object->Kind() == ObjectKind::Arc)
+                if (const MapBand* band = layout->bandOf(static_cast<const ArcObject&>(*object)))
+                    drawBox(painter, band->box);
+            continue;
         }
+        drawBox(painter, object->bounds);
+        if (object->Kind() == ObjectKind::Arc)
+            drawBox(painter, static_cast<const ArcObject&>(*object).geometry.box);
     }
     painter.restore();
 }
 
-TRect plasmidMapExtent(const PlasmidManager& plasmid) { return mapExtent(plasmid); }
-
-namespace {
-
-/// Draws the map so that `extent` fills `target` (in the painter's device), keeping its
-/// proportions and centring it.
-void paintInto(QPainter& painter, const PlasmidManager& plasmid, const TRect& extent,
-               const QRectF& target) {
-    const double scale = std::min(target.width() / std::max(extent.width(), 1),
-                                  target.height() / std::max(extent.height(), 1));
-    const double offsetX = target.left() + (target.width() - extent.width() * scale) / 2;
-    const double offsetY = target.top() + (target.height() - extent.height() * scale) / 2;
-    painter.setTransform(QTransform(scale, 0, 0, scale, offsetX - extent.left * scale,
-                                    offsetY - extent.top * scale));
-    if (plasmid.options.opaqueBackground)
-        painter.fillRect(QRect(extent.left, extent.top, extent.width(), extent.height()),
-                         colorOf(plasmid.options.backgroundColor));
-    paintPlasmid(painter, plasmid);
+TRect plasmidMapExtent(const PlasmidManager& plasmid) {
+    return mapExtent(plasmid);
 }
 
-} // namespace
-
-QByteArray renderMapSvg(const PlasmidManager& plasmid) {
-    const TRect extent = plasmidMapExtent(plasmid).inflated(2, 2);
-    // 96 pixels per inch: the SVG's user units are CSS pixels.
-    const QSize size(std::max(1, extent.width() * 96 / 1440),
+QByteArray renderClipboardSvg(const PlasmidManager& plasmid, const MapDrawOptions& options) {
+    QSize size = kStandardSvgSize;
+    if (options.style == MapStyle::Classic) {
+        const TRect extent = plasmidMapExtent(plasmid).inflated(2, 2);
+        // 96 pixels per inch: the SVG's user units are CSS pixels.
+        size = QSize(std::max(1, extent.width() * 96 / 1440),
                      std::max(1, extent.height() * 96 / 1440));
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -100,18 +99,18 @@ QByteArray renderMapSvg(const PlasmidManager& plasmid) {
     generator.setResolution(96);
     generator.setTitle(QStringLiteral("Plasmid map"));
     QPainter painter(&generator);
-    paintInto(painter, plasmid, extent, QRectF(QPointF(0, 0), QSizeF(size)));
+    paintInto(painter, plasmid, QRectF(QPointF(0, 0), QSizeF(size)), options);
     painter.end();
     return bytes;
 }
 
-QImage renderMapImage(const PlasmidManager& plasmid, QSize size) {
+QImage renderClipboardImage(const PlasmidManager& plasmid, QSize size,
+                            const MapDrawOptions& options) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(plasmid.options.opaqueBackground ? colorOf(plasmid.options.backgroundColor)
                                                 : QColor(Qt::white));
     QPainter painter(&image);
-    paintInto(painter, plasmid, plasmidMapExtent(plasmid).inflated(2, 2),
-              QRectF(QPointF(0, 0), QSizeF(size)));
+    paintInto(painter, plasmid, QRectF(QPointF(0, 0), QSizeF(size)), options);
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/map/plas_draw_view.h"
 
+#include "core/map/map_layout_engine.h"
 #include "core/model/arc_object.h"
 #include "core/model/string_format.h"
 #include "gui/analysis/restriction_enzymes_command.h"
@@ -12,15 +13,20 @@
 #include "gui/map/map_clipboard.h"
 #include "gui/map/map_object_editing.h"
 #include "gui/map/map_painting.h"
+#include "gui/map/map_style_setting.h"
 #include "gui/map/topology_commands.h"
 #include "gui/map/zoom_dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace orbicle {
 
@@ -154,8 +160,14 @@ void TPlasDrawView::paintEvent(QPaintEvent* event) {
     if (suspended_)
         return;
     painter.setTransform(mapping().transform());
-    paintPlasmid(painter, document_.plasmid());
-    paintSelectionMarks(painter, document_.plasmid());
+    if (const MapLayout* layout = standardLayout()) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        paintMapLayout(painter, *layout, screenMeasurer());
+        paintSelectionMarks(painter, document_.plasmid(), layout);
+    } else {
+        paintPlasmid(painter, document_.plasmid());
+        paintSelectionMarks(painter, document_.plasmid());
+    }
     if (dragging_ && !dragRects_.empty()) {
         // Drag feedback: outlines inverted against what lies beneath.
         QPen pen(background_ == kBlack ? QColor(Qt::white) : colorOf(background_));
@@ -168,6 +180,70 @@ void TPlasDrawView::paintEvent(QPaintEvent* event) {
     }
 }
 
+// --- Standard layout ---------------------------------------------------------------------------
+
+const MapLayout* TPlasDrawView::standardLayout() const {
+    if (currentMapStyle() != MapStyle::Standard)
+        return nullptr;
+    // While the document defers its notifications the objects may change unannounced.
+    if (suspended_)
+        layout_.reset();
+    if (!layout_) {
+        MapPageSpec page;
+        page.area = pageRect_;
+        layout_ = layOutMap(document_.plasmid(), screenMeasurer(), page);
+    }
+    return &*layout_;
+}
+
+void TPlasDrawView::forgetLayout() {
+    layout_.reset();
+}
+
+ObjectBase* TPlasDrawView::objectAt(TPoint point) const {
+    if (const MapLayout* layout = standardLayout())
+        return const_cast<ObjectBase*>(layout->objectAt(point));
+    for (const auto& object : document_.plasmid().Objects())
+        if (object->HitTest(point))
+            return object.get();
+    return nullptr;
+}
+
+QString TPlasDrawView::toolTipAt(TPoint point) const {
+    const MapLayout* layout = standardLayout();
+    const MapLabel* label = layout != nullptr ? layout->labelAt(point) : nullptr;
+    if (label == nullptr || label->names.size() < 2)
+        return QString();
+    QStringList names;
+    for (const std::string& name : label->names)
+        names.append(QString::fromStdString(name));
+    return names.join(QStringLiteral("\n"));
+}
+
+ObjectBase* TPlasDrawView::selectAt(TPoint point, bool extend) {
+    if (standardLayout() == nullptr)
+        return document_.selectAt(point, extend);
+    ObjectBase* hit = objectAt(point);
+    if (!extend)
+        document_.selectObject(hit, true);
+    else if (hit != nullptr && !hit->selected)
+        document_.selectObject(hit, false);
+    return hit;
+}
+
+bool TPlasDrawView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipAt(mapping().toMap(help->pos()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void TPlasDrawView::repaintArea(const TRect& area) {
     if (area.isEmpty())
         return;
@@ -175,6 +251,11 @@ void TPlasDrawView::repaintArea(const TRect& area) {
 }
 
 void TPlasDrawView::repaintSelectionOf(const TObjectChangedData& record) {
+    // The stored bounds are not where the standard layout draws.
+    if (currentMapStyle() == MapStyle::Standard) {
+        viewport()->update();
+        return;
+    }
     repaintArea(record.oldBounds);
     for (const ObjectBase* object : document_.plasmid().SelectedObjects())
         repaintArea(selectionArea(*object));
@@ -183,7 +264,7 @@ void TPlasDrawView::repaintSelectionOf(const TObjectChangedData& record) {
 }
 
 void TPlasDrawView::repaintRecord(const TObjectChangedData& record) {
-    if (record.markersMoved) {
+    if (record.markersMoved || currentMapStyle() == MapStyle::Standard) {
         viewport()->update();
         return;
     }
@@ -201,6 +282,7 @@ void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
     case kNotifyTextsMoved:
     case kNotifyEditItem:
     case kNotifyObjectsDeleted:
+        forgetLayout();
         if (notification.record != nullptr)
             repaintRecord(*notification.record);
         break;
@@ -209,7 +291,10 @@ void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
             repaintSelectionOf(*notification.record);
         break;
     case kNotifyRepaintObject:
-        if (notification.record != nullptr && notification.record->object != nullptr)
+        if (currentMapStyle() == MapStyle::Standard) {
+            forgetLayout();
+            viewport()->update();
+        } else if (notification.record != nullptr && notification.record->object != nullptr)
             repaintArea(selectionArea(*notification.record->object));
         break;
     case kNotifyDeferBegin:
@@ -218,14 +303,17 @@ void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
         break;
     case kNotifyDeferEnd:
         suspended_ = false;
+        forgetLayout();
         break;
     case kNotifyPageArea:
+        forgetLayout();
         pageRect_ = notification.pageArea;
         updateScroller();
         viewport()->update();
         break;
     case kNotifyRevert:
     case kNotifyPlasmidChanged:
+        forgetLayout();
         takeBackground();
         viewport()->update();
         break;
@@ -241,7 +329,7 @@ void TPlasDrawView::mousePressEvent(QMouseEvent* event) {
     const TPoint point = mapping().toMap(device);
     const bool extend = extendsSelection(event->modifiers());
     if (event->button() == Qt::LeftButton) {
-        ObjectBase* hit = document_.selectAt(point, extend);
+        ObjectBase* hit = selectAt(point, extend);
         viewport()->repaint();
         if (hit == nullptr)
             return;
@@ -260,8 +348,15 @@ void TPlasDrawView::beginDrag(TPoint point) {
     dragging_ = true;
     dragStart_ = dragLast_ = point;
     dragRects_.clear();
-    for (const ObjectBase* object : document_.plasmid().SelectedObjects())
-        dragRects_.push_back(object->bounds);
+    const MapLayout* layout = standardLayout();
+    for (const ObjectBase* object : document_.plasmid().SelectedObjects()) {
+        if (layout == nullptr) {
+            dragRects_.push_back(object->bounds);
+            continue;
+        }
+        for (const TRect& box : layout->boxesOf(*object))
+            dragRects_.push_back(box);
+    }
     viewport()->update();
 }
 
@@ -292,15 +387,23 @@ void TPlasDrawView::endDrag(TPoint point) {
         repaintArea(r);
     dragging_ = false;
     dragRects_.clear();
-    if (point != dragStart_ && pageRect_.contains(point))
-        document_.moveSelectedTexts(point.x - dragStart_.x, point.y - dragStart_.y);
+    if (point == dragStart_ || !pageRect_.contains(point))
+        return;
+    std::int32_t dx = point.x - dragStart_.x;
+    std::int32_t dy = point.y - dragStart_.y;
+    // The standard layout shows texts at their stored places scaled with the map, so a move on
+    // the screen is a smaller or larger move of the stored box.
+    if (const MapLayout* layout = standardLayout()) {
+        dx = layout->toStoredDistance(dx);
+        dy = layout->toStoredDistance(dy);
+    }
+    document_.moveSelectedTexts(dx, dy);
 }
 
 void TPlasDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    document_.selectAt(mapping().toMap(event->position().toPoint()),
-                       extendsSelection(event->modifiers()));
+    selectAt(mapping().toMap(event->position().toPoint()), extendsSelection(event->modifiers()));
     viewport()->repaint();
     editItem();
 }
@@ -309,14 +412,9 @@ void TPlasDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TPlasDrawView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend) {
     const TPoint point = mapping().toMap(devicePoint);
-    ObjectBase* underMouse = nullptr;
-    for (const auto& object : document_.plasmid().Objects())
-        if (object->HitTest(point)) {
-            underMouse = object.get();
-            break;
-        }
+    ObjectBase* underMouse = objectAt(point);
     if (underMouse == nullptr || !underMouse->selected)
-        document_.selectAt(point, extend);
+        selectAt(point, extend);
     viewport()->repaint();
 
     QMenu menu(this);
@@ -387,7 +485,8 @@ std::vector<DocumentView::MenuLayout> TPlasDrawView::menus() const {
           kCmInsertGenBank, kCmBlankSegment, kCmDeleteRegion}},
         {QStringLiteral("&Sequence"), {kCmRestrictionEnzymes, kCmFeatures}},
         {QStringLiteral("&View"),
-         {kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmZoom}},
+         {kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmZoom,
+          kCmClassicLayout}},
     };
 }
 
@@ -396,6 +495,7 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     switch (id) {
     case kCmEditCopy:
     case kCmZoom:
+    case kCmClassicLayout:
         enabled = true;
         return true;
     case kCmDeleteItem:
@@ -432,6 +532,10 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     }
 }
 
+bool TPlasDrawView::commandChecked(int id) const {
+    return id == kCmClassicLayout && currentMapStyle() == MapStyle::Classic;
+}
+
 bool TPlasDrawView::handleCommand(int id) {
     bool enabled = false;
     if (!commandState(id, enabled))
@@ -444,6 +548,9 @@ bool TPlasDrawView::handleCommand(int id) {
         break;
     case kCmZoom:
         askZoom();
+        break;
+    case kCmClassicLayout:
+        toggleClassicLayout();
         break;
     case kCmDeleteItem:
         deleteItem();
@@ -522,6 +629,30 @@ void TPlasDrawView::askZoom() {
         updateScroller();
         viewport()->update();
     }
+}
+
+void TPlasDrawView::toggleClassicLayout() {
+    const bool classic = currentMapStyle() != MapStyle::Classic;
+    saveMapStyleSetting(classic ? MapStyle::Classic : MapStyle::Standard);
+    // The classic map's crowded labels were left unarranged while the standard map was shown:
+    // every open plasmid arranges them now. Then every map window shows the program's style.
+    std::vector<PlasmidDocument*> documents;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = dynamic_cast<DocumentView*>(widget))
+            if (std::find(documents.begin(), documents.end(), &view->document()) == documents.end())
+                documents.push_back(&view->document());
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    for (PlasmidDocument* document : documents) {
+        if (classic)
+            document->plasmid().LayoutAllLabels();
+        document->notifyPlasmidChanged(false);
+    }
+    QApplication::restoreOverrideCursor();
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = qobject_cast<TPlasDrawView*>(widget)) {
+            view->forgetLayout();
+            view->viewport()->update();
+        }
 }
 
 void TPlasDrawView::closeEvent(QCloseEvent* event) {

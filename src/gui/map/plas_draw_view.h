@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/map/map_layout.h"
 #include "gui/app/document_view.h"
 #include "gui/map/map_view_mapping.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -15,7 +17,9 @@ class ObjectBase;
 
 /// The map view: draws the plasmid at a zoom with scroll bars, selects objects with the
 /// mouse, moves plain texts by dragging, deletes the selection, copies the map and offers
-/// the context menu. It repaints what the document's notifications name.
+/// the context menu. In the standard style it shows the layout made for its page (as it will
+/// print) and names the members of a grouped label in its tool tip; in the classic style it
+/// draws the geometry stored in the objects and repaints what the notifications name.
 class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
   public:
@@ -29,6 +33,7 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     QString captionSuffix() const override { return QStringLiteral(" - Map View"); }
     bool handleCommand(int id) override;
     bool commandState(int id, bool& enabled) const override;
+    bool commandChecked(int id) const override;
     std::vector<MenuLayout> menus() const override;
 
     int zoom() const { return zoom_; }
@@ -38,6 +43,12 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     bool isDragging() const { return dragging_; }
     /// The mapping in use, for converting between map units and the viewport's pixels.
     MapViewMapping mapping() const;
+    /// The standard layout shown, made afresh after every change; null in the classic style.
+    const MapLayout* standardLayout() const;
+    /// The object drawn at a point in map units, in the style shown.
+    ObjectBase* objectAt(TPoint point) const;
+    /// The tool tip at a point in map units: the names of a label that stands for several.
+    QString toolTipAt(TPoint point) const;
 
     /// Shows a context menu at a global position and returns the chosen command (0 for none).
     /// Tests replace it to look at the menu.
@@ -54,6 +65,8 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void deleteItem();
     void editItem();
     void askZoom();
+    /// Switches the program between the classic and the standard map style.
+    void toggleClassicLayout();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +77,7 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void updateScroller();
@@ -74,6 +88,10 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
     void beginDrag(TPoint point);
     void endDrag(TPoint point);
+    /// Selects what lies at the point, as the document's selectAt does, in the style shown.
+    ObjectBase* selectAt(TPoint point, bool extend);
+    /// The layout is made again before it is next shown.
+    void forgetLayout();
     MapViewMapping unscrolledMapping() const;
     int scrollUnitX() const;
     int scrollUnitY() const;
@@ -92,6 +110,7 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
 
     MenuPresenter menuPresenter_;
     ZoomAsker zoomAsker_;
+    mutable std::optional<MapLayout> layout_;
 };
 
 } // namespace orbicle

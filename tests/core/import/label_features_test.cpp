@@ -1,6 +1,7 @@
 // Features become arcs and markers on the map, named as a biologist names them.
 #include "core/import/genbank_location.h"
 #include "core/import/genbank_reader.h"
+#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -84,6 +85,7 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
 }
 
 TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
+    const ScopedMapStyle classic(MapStyle::Classic); // spreads labels at one site apart
     auto plasmid = plasmidOf(3000, false);
     Feature feature;
     feature.positions[0] = 57;
@@ -134,6 +136,8 @@ TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
 }
 
 TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
+    // The classic map has one ring of arcs, so an overlapping feature cannot be drawn there.
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = plasmidOf(3000, false);
     plasmid->AddObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
     Feature single;
@@ -145,6 +149,17 @@ TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[1]->position, 100);
     EXPECT_EQ(plasmid->ObjectCount(), 1u + 2u + 1u); // size text, two arcs, one marker
+    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+}
+
+TEST(LabelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
+    // The standard map stacks overlapping features on rings, so every chosen one is made.
+    const ScopedMapStyle standard(MapStyle::Standard);
+    auto plasmid = plasmidOf(3000, false);
+    plasmid->AddObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
+    plasmid->LabelFeatures(
+        {rangeFeature(100, 200), rangeFeature(1050, 1300), rangeFeature(1050, 1300)});
+    EXPECT_EQ(arcsOf(*plasmid).size(), 4u);
     EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
 }
 

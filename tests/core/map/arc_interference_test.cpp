@@ -1,6 +1,7 @@
 // Arcs may not share a base pair: the rule, its message and what happens to refused arcs.
 #include "core/map/arc_interference.h"
 #include "core/map/arc_interference_listener.h"
+#include "core/map/map_style.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ TEST(ArcInterference, RegionsOnTheCircle) {
 }
 
 TEST(ArcInterference, AddedArcThatInterferesIsReportedAndTakenOut) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
     plasmid->SetInterferenceListener(&listener);
@@ -62,6 +64,7 @@ TEST(ArcInterference, AddedArcThatInterferesIsReportedAndTakenOut) {
 }
 
 TEST(ArcInterference, EditedArcThatNowInterferesLeavesThePlasmid) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
     plasmid->SetInterferenceListener(&listener);
@@ -77,6 +80,7 @@ TEST(ArcInterference, EditedArcThatNowInterferesLeavesThePlasmid) {
 }
 
 TEST(ArcInterference, OfferedArcIsRefusedSilently) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
     plasmid->SetInterferenceListener(&listener);
@@ -84,6 +88,24 @@ TEST(ArcInterference, OfferedArcIsRefusedSilently) {
     EXPECT_EQ(plasmid->OfferArc(test::makeArc(150, 10)), nullptr);
     EXPECT_TRUE(listener.messages.empty());
     EXPECT_EQ(plasmid->ObjectCount(), 1u);
+    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+}
+
+TEST(ArcInterference, TheStandardMapTakesOverlappingArcsOnRings) {
+    // Added, edited or offered, an overlapping arc stays: the standard map stacks it.
+    const ScopedMapStyle standard(MapStyle::Standard);
+    auto plasmid = test::makePlasmid(1000);
+    RecordingListener listener;
+    plasmid->SetInterferenceListener(&listener);
+    plasmid->AddObject(test::makeArc(100, 101));
+    ObjectBase* second = plasmid->AddObject(test::makeArc(150, 50));
+    EXPECT_TRUE(plasmid->EditObject(second, [](ObjectBase& object) {
+        static_cast<ArcObject&>(object).position = 120;
+        return true;
+    }));
+    EXPECT_NE(plasmid->OfferArc(test::makeArc(130, 10)), nullptr);
+    EXPECT_TRUE(listener.messages.empty());
+    EXPECT_EQ(plasmid->ObjectCount(), 3u);
     EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
 }
 

@@ -1,7 +1,8 @@
-// Where marker and arc labels go and how crowded labels are spread apart.
+// Where marker and arc labels go and how crowded labels are spread apart in the classic layout.
 #include "core/map/label_interference.h"
 #include "core/map/label_placement.h"
 #include "core/map/map_frame.h"
+#include "core/map/map_style.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,7 @@ double distanceFromCentre(TPoint p) {
 }
 
 TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* first = test::addMarker(*plasmid, 100, "A");
     const TRect alone = first->bounds;
@@ -177,6 +179,7 @@ TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
 }
 
 TEST(LabelClusters, OddClusterKeepsItsMiddleAndPushesOutward) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
     const std::int32_t top = a->bounds.top;
@@ -188,6 +191,7 @@ TEST(LabelClusters, OddClusterKeepsItsMiddleAndPushesOutward) {
 }
 
 TEST(LabelClusters, SecondHalfLabelsSpreadTheOtherWay) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* earlier = test::addMarker(*plasmid, 700, "A");
     MarkerObject* later = test::addMarker(*plasmid, 701, "B");
@@ -198,6 +202,7 @@ TEST(LabelClusters, SecondHalfLabelsSpreadTheOtherWay) {
 }
 
 TEST(LabelClusters, FarApartLabelsStayWhereTheyArePlaced) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
     const TRect placed = a->bounds;
@@ -206,6 +211,7 @@ TEST(LabelClusters, FarApartLabelsStayWhereTheyArePlaced) {
 }
 
 TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000, true);
     MarkerObject* m1 = test::addMarker(*plasmid, 100, "A");
     MarkerObject* m2 = test::addMarker(*plasmid, 101, "B");
@@ -219,6 +225,7 @@ TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
 }
 
 TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     auto* a1 = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(100, 10)));
     const TRect placed = a1->bounds;
@@ -227,6 +234,7 @@ TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
 }
 
 TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = std::make_unique<PlasmidManager>();
     plasmid->InitBlank("Title", 1000, false);
     test::addMarker(*plasmid, 10);
@@ -241,6 +249,7 @@ TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
 }
 
 TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* marker = test::addMarker(*plasmid, 250);
     auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(200, 100)));
@@ -264,6 +273,7 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
 }
 
 TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     plasmid->AddObject(std::make_unique<TextObject>(StyleText("note")));
     MarkerObject* marker = test::addMarker(*plasmid, 250);
@@ -278,6 +288,7 @@ TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
 }
 
 TEST(SiteMarkers, SameBasePairMergesLabelsOnce) {
+    const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     auto siteMarker = [](const std::string& name) {
         std::string styles(name.size(), char(StyleText::kPlain));

@@ -147,7 +147,8 @@ TEST(TextBounds, ReanchorKeepsTheAlignedEdge) {
         std::int32_t left, right; // expected after growing from "ab" to "abcd"
     };
     // Size 120 -> 240 units high, 120 per character, plus a quarter line (270 / 4 = 67).
-    const Case cases[] = {{kAlignLeft, 100, 100 + 547}, {kAlignRight, 407 - 547, 407},
+    const Case cases[] = {{kAlignLeft, 100, 100 + 547},
+                          {kAlignRight, 407 - 547, 407},
                           {kAlignCenter, 253 - 273, 253 - 273 + 547}};
     for (const Case& c : cases) {
         TextObject text(StyleText("ab"));
@@ -199,7 +200,34 @@ TEST(TitleObjects, SizeTextAloneIsCentredUnlessLinearSequence) {
     }
 }
 
-TEST(TitleObjects, SetSequenceTitleFromDefinitionElseSourceFile) {
+TEST(TitleObjects, SetSequenceTitleIsTheRecordsShortName) {
+    struct Case {
+        const char* name;
+        const char* definition;
+        const char* sourceFile;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"SYNPBR322", "Cloning vector pBR322, complete sequence", "/data/pBR322.gb", "SYNPBR322"},
+        {"pUC19       2686 bp ds-DNA     circular", "", "", "pUC19"}, // the rest of a LOCUS line
+        {"Exported", "Standard E. coli vector", "/data/vectors/pUC19.gb", "pUC19"},
+        {"", "", "C:\\maps\\pBAD30.gbk", "pBAD30"},
+        {"", "A long definition line", "", "A long definition line"},
+    };
+    for (const Case& c : cases) {
+        PlasmidManager plasmid;
+        plasmid.InitBlank("old", 100, false);
+        auto sequence = std::make_unique<SequenceData>();
+        sequence->bases = "ACGT";
+        sequence->name = c.name;
+        sequence->definition = c.definition;
+        sequence->sourceFile = c.sourceFile;
+        plasmid.SetSequence(std::move(sequence), false);
+        ASSERT_EQ(plasmid.ObjectCount(), 2u) << c.title;
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(0))->GetLabel(), c.title);
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(1))->GetLabel(), "4 bp");
+    }
+
     PlasmidManager plasmid;
     plasmid.InitBlank("old", 100, false);
     auto sequence = std::make_unique<SequenceData>();
@@ -207,8 +235,6 @@ TEST(TitleObjects, SetSequenceTitleFromDefinitionElseSourceFile) {
     sequence->sourceFile = "pBR322.gb";
     plasmid.SetSequence(std::move(sequence), false);
     ASSERT_EQ(plasmid.ObjectCount(), 2u);
-    EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(0))->GetLabel(), "pBR322.gb");
-    EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(1))->GetLabel(), "4 bp");
 
     // A null sequence only drops the old one; the objects stay.
     plasmid.SetSequence(nullptr, true);

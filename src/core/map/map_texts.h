@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/model/font_descr.h"
+#include "core/model/geometry_types.h"
+#include "core/model/style_text.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orbicle {
+
+class PlasmidManager;
+class SequenceData;
+class TextMeasurer;
+class TextObject;
+
+/// The plain texts of a map: the size text ("N bp"), the title (the text object just before
+/// it in the list, as the plasmid makes them) and the user's other texts.
+struct MapTextObjects {
+    const TextObject* title = nullptr;
+    const TextObject* size = nullptr;
+    std::vector<const TextObject*> others;
+};
+
+MapTextObjects findMapTexts(const PlasmidManager& plasmid);
+
+/// How far a title or size text was moved from where the plasmid first put it (centred on the
+/// map centre, the title above and the size text below or on it), in stored map units:
+/// (0, 0) while it is there, give or take the two units other writers may round by.
+TPoint titleOffset(const TextObject& title, TPoint center);
+TPoint sizeOffset(const TextObject& size, TPoint center);
+
+/// A box or point read from a file, kept within the coordinates a map can have, so sums and
+/// differences of them cannot overflow.
+TRect saneBox(const TRect& box);
+TPoint sanePoint(TPoint point);
+
+/// The text broken into lines ('\r') no wider than `maxWidth`: at spaces, and inside a word
+/// only where the word alone is wider than a line.
+StyleText wrapText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,
+                   std::int32_t maxWidth);
+
+/// The title a plasmid takes from a sequence: the record's short name (the first word of a
+/// GenBank LOCUS line), unless it is missing or only a placeholder such as "Exported"; then the
+/// file's name without its folders and extension; then the definition. Never a path.
+std::string mapTitleOf(const SequenceData& sequence);
+
+/// The text cut to at most `maxWidth` (wide), ending in "..." where it was cut.
+StyleText shortenedText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,
+                        std::int32_t maxWidth);
+
+/// A font as a map draws it: its size kept between 2 and 144 points, so a damaged file cannot
+/// ask for text larger than any page.
+FontDescr drawableFont(FontDescr font);
+/// The text an object shows, at most `maxChars` characters (a map shows no longer names).
+StyleText drawableText(const TextObject& object, std::size_t maxChars = 256);
+
+/// The text with every character bold.
+StyleText boldText(StyleText text);
+
+} // namespace orbicle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/analysis/sequence_listing_layout.h"
+#include "render/report_painter.h"
+
+#include <algorithm>
+
+namespace orbicle {
+
+class PlasmidManager;
+
+/// The sequence listing report: the double strand in numbered blocks of 50 bases, with arc
+/// colours and the markers' cuts.
+class ListingReportPainter : public ReportPainter {
+  public:
+    int linesPerItem() const override { return 4; }
+    int headerLines() const override { return 4; }
+    int itemCount() const override { return layout_.blockCount(); }
+    QString reportTitle() const override { return QStringLiteral("Sequence Listing"); }
+
+    /// Takes the blocks of the plasmid as it is now.
+    void rebuild(const PlasmidManager& plasmid);
+
+    const SequenceListingLayout& layout() const { return layout_; }
+    /// The cell width: the regular character width enlarged by a third.
+    int cellWidth() const { return cellWidth_; }
+
+    void setupFonts(const QPaintDevice& device) override;
+    void paintItem(QPainter& painter, QPoint origin, int index) override;
+
+  private:
+    SequenceListingLayout layout_;
+    int cellWidth_ = 1;
+    int halfGap_ = 0;
+};
+
+} // namespace orbicle
