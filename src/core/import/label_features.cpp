@@ -107,7 +107,8 @@ void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
         }
         arcAttempted = true;
         std::vector<std::unique_ptr<ArcObject>> arcs = featureArcs(*this, feature);
-        if (arcs.size() > 1 && arcs.front()->siteLength > 1 && anyArcInterferes(*this, arcs))
+        if (arcs.size() > 1 && arcs.front()->siteLength > 1 && arcsMustNotOverlap() &&
+            anyArcInterferes(*this, arcs))
             continue;
         for (auto& arc : arcs)
             OfferArc(std::move(arc));

@@ -201,6 +201,14 @@ void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
         if (arrowAtStart)
             band.outline.push_back(at(layout.center, middleRadius, band.startAngle));
         band.box = boundsOf(band.outline);
+        if (source.previousPart >= 0) {
+            const MapBand& before = layout.bands[std::size_t(source.previousPart)];
+            const double from = before.startAngle + before.sweep;
+            const double gap = normalized(band.startAngle - from);
+            // Parts that touch need no line; overlapping ones have no gap to bridge.
+            if (gap > 1e-9 && gap + before.sweep + band.sweep <= kTwoPi + 1e-9)
+                appendArc(band.link, layout.center, middleRadius, from, from + gap);
+        }
 
         if (!source.text.empty()) {
             const TSize t = source.textSize;
@@ -428,6 +436,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
         // origin.
         if (ticks.size() > 2 && ticks.back().box.intersects(ticks[1].box))
             unlabel(ticks.back());
+        layout.tickRadius = std::int32_t(std::lround(tickOuter));
         const double withNumbers = textRadius - deepest - m.line * 0.3;
         if (withNumbers < m.line * 1.5) {
             for (MapTick& tick : ticks)

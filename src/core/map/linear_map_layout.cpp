@@ -83,6 +83,13 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
         band.box = boundsOf(band.outline);
         band.innerRadius = rounded(top);
         band.outerRadius = rounded(bottom);
+        if (source.previousPart >= 0) {
+            const BandSource& before = context_.bands[std::size_t(source.previousPart)];
+            const double from = xOf(double(std::min<std::int64_t>(before.start + before.length,
+                                                                   context_.plasmid.length)));
+            if (start > from)
+                band.link = {{rounded(from), rounded(middle)}, {rounded(start), rounded(middle)}};
+        }
         if (!source.text.empty()) {
             const TSize t = source.textSize;
             const bool fits = source.hatch == Hatch::None &&

@@ -173,24 +173,29 @@ LabelSeed bandLabel(const ArcObject& arc, double middle) {
 }
 
 std::string_view featureKeyOf(const PlasmidManager& plasmid, const ArcObject& arc) {
+    return featureKeyOf(plasmid, arc.position, std::int64_t(arc.position) + arc.length - 1,
+                        arc.text.text);
+}
+
+std::string_view featureKeyOf(const PlasmidManager& plasmid, std::int64_t first,
+                              std::int64_t lastBase, const std::string& label) {
     if (plasmid.sequence) {
         std::string_view startOnly;
         for (const Feature& feature : plasmid.sequence->features) {
-            if (feature.count < 2 || feature.positions[0] != arc.position)
+            if (feature.count < 2 || feature.positions[0] != first)
                 continue;
             std::int64_t last = feature.positions[1];
             if (last < feature.positions[0])
                 last += plasmid.length;
-            if (last == std::int64_t(arc.position) + arc.length - 1)
-                return FeatureKeyText(feature.key);
+            if (last == lastBase)
+                return feature.keyName();
             if (startOnly.empty())
-                startOnly = FeatureKeyText(feature.key);
+                startOnly = feature.keyName();
         }
         if (!startOnly.empty())
             return startOnly;
     }
     // Labels made by feature labelling begin with the key and ": ".
-    const std::string& label = arc.text.text;
     const std::size_t colon = label.find(": ");
     if (colon != std::string::npos)
         for (std::int32_t key = 0; !FeatureKeyText(key).empty(); ++key)

@@ -23,6 +23,9 @@ struct MapBand {
     const ArcObject* arc = nullptr;
     int ring = 0;
     std::vector<TPoint> outline; ///< closed polygon of the band and its arrowheads
+    /// A part of a feature of several parts after the first: the thin line along its ring
+    /// from the end of the part before it to its start.
+    std::vector<TPoint> link;
     TRect box;                   ///< bounds of the outline
     ColorRef fill = kWhite;
     Hatch hatch = Hatch::None;
@@ -92,6 +95,7 @@ class MapLayout {
     TPoint center;           ///< circular: the backbone's centre
     std::int32_t radius = 0; ///< circular: the backbone's radius; linear: half its length
     std::int32_t lineY = 0;  ///< linear: the sequence line's height
+    std::int32_t tickRadius = 0; ///< circular: the thin scale circle the ticks hang from
     std::int32_t bandWidth = 0;
     std::int32_t ringCount = 0;
     /// Stored map units to layout units, for the objects placed by their stored position.

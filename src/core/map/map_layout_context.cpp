@@ -28,6 +28,24 @@ std::int32_t scaled(std::int32_t value, double factor) {
     return std::max<std::int32_t>(1, std::int32_t(std::lround(value * factor)));
 }
 
+/// How many bands from `first` on are the parts of one feature: arcs next to each other
+/// numbered 0, 1, ... in sitePosition with their count in siteLength and one label; 1 for
+/// any other band.
+std::size_t featurePartsAt(const std::vector<BandSource>& bands, std::size_t first) {
+    const ArcObject& head = *bands[first].arc;
+    if (head.siteLength < 2 || head.sitePosition != 0 ||
+        std::size_t(head.siteLength) > bands.size() - first)
+        return 1;
+    const auto parts = std::size_t(head.siteLength);
+    for (std::size_t k = 1; k < parts; ++k) {
+        const ArcObject& part = *bands[first + k].arc;
+        if (part.siteLength != head.siteLength || part.sitePosition != std::int32_t(k) ||
+            !(part.text == head.text))
+            return 1;
+    }
+    return parts;
+}
+
 } // namespace
 
 MapLayoutContext::MapLayoutContext(const PlasmidManager& plasmidIn, const TextMeasurer& measurer,
@@ -51,7 +69,6 @@ MapLayoutContext::MapLayoutContext(const PlasmidManager& plasmidIn, const TextMe
 }
 
 void MapLayoutContext::collectBands() {
-    std::vector<BandSpan> spans;
     for (const auto& object : plasmid.Objects()) {
         if (object->Kind() != ObjectKind::Arc)
             continue;
@@ -68,12 +85,71 @@ void MapLayoutContext::collectBands() {
             band.textSize = cache.measure(drawableFont(arc.font), band.text);
         }
         bands.push_back(band);
-        spans.push_back({band.start, band.length});
+    }
+    joinFeatureParts();
+    assignRings();
+}
+
+void MapLayoutContext::joinFeatureParts() {
+    for (std::size_t first = 0; first < bands.size();) {
+        const std::size_t parts = featurePartsAt(bands, first);
+        if (parts < 2) {
+            ++first;
+            continue;
+        }
+        // One name for the feature, on its longest part.
+        std::size_t named = first;
+        for (std::size_t i = first; i < first + parts; ++i) {
+            if (i > first)
+                bands[i].previousPart = std::ptrdiff_t(i - 1);
+            if (bands[i].length > bands[named].length)
+                named = i;
+        }
+        // The feature's type colours every part: the key of the feature the parts cover
+        // together.
+        const BandSource& last = bands[first + parts - 1];
+        std::int64_t lastBase = last.start + last.length - 1;
+        if (lastBase < bands[first].start)
+            lastBase += plasmid.length;
+        const ArcObject& head = *bands[first].arc;
+        const ColorRef fill =
+            featureTypeColor(featureKeyOf(plasmid, head.position, lastBase, head.text.text));
+        for (std::size_t i = first; i < first + parts; ++i) {
+            if (bands[i].arc->color == kWhite)
+                bands[i].fill = fill;
+            if (i != named) {
+                bands[i].text = StyleText();
+                bands[i].textSize = TSize{};
+            }
+        }
+        first += parts;
+    }
+}
+
+void MapLayoutContext::assignRings() {
+    // The parts of one feature share a ring, kept clear from the first part's start to the
+    // last part's end so that the line joining them crosses no other band.
+    const std::int64_t length = std::max<std::int64_t>(plasmid.length, 1);
+    std::vector<BandSpan> spans;
+    std::vector<std::size_t> spanOfBand(bands.size());
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const BandSource& band = bands[i];
+        if (band.previousPart >= 0) {
+            BandSpan& span = spans.back();
+            const std::int64_t end = band.start + band.length;
+            std::int64_t covered = end - span.start;
+            if (!plasmid.linear)
+                covered = ((covered % length) + length) % length;
+            span.length = std::clamp<std::int64_t>(std::max(covered, span.length), 1, length);
+        } else {
+            spans.push_back({band.start, band.length});
+        }
+        spanOfBand[i] = spans.size() - 1;
     }
     const std::vector<int> rings = assignBandRings(spans, plasmid.length, !plasmid.linear);
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        bands[i].ring = rings[i];
-        ringCount = std::max(ringCount, rings[i] + 1);
+        bands[i].ring = rings[spanOfBand[i]];
+        ringCount = std::max(ringCount, bands[i].ring + 1);
     }
 }
 

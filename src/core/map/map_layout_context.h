@@ -38,6 +38,9 @@ struct BandSource {
     Hatch hatch = Hatch::None;
     StyleText text;
     TSize textSize;
+    /// For a part of a feature of several parts after its first: the index of the part
+    /// before it in the layout's bands; -1 otherwise.
+    std::ptrdiff_t previousPart = -1;
 };
 
 /// What every page shape of the standard layout shares: the metrics, the labels of the
@@ -73,6 +76,8 @@ class MapLayoutContext {
 
   private:
     void collectBands();
+    void joinFeatureParts();
+    void assignRings();
 };
 
 } // namespace orbicle

@@ -65,6 +65,16 @@ void MapLayoutRenderer::drawBackbone(const MapLayout& layout) {
 }
 
 void MapLayoutRenderer::drawBands(const MapLayout& layout) {
+    // The line joining the parts of one feature, a little heavier than the band outlines.
+    bool linkPenSet = false;
+    for (const MapBand& band : layout.bands) {
+        if (band.link.size() < 2)
+            continue;
+        if (!linkPenSet)
+            canvas_.setPen(Pen{layout.bandPen.color, layout.bandPen.width * 2});
+        linkPenSet = true;
+        canvas_.drawPolyline(band.link);
+    }
     canvas_.setWindingFill(true);
     for (const MapBand& band : layout.bands) {
         if (band.outline.size() < 3)
@@ -94,6 +104,13 @@ void MapLayoutRenderer::drawBands(const MapLayout& layout) {
 
 void MapLayoutRenderer::drawTicks(const MapLayout& layout) {
     canvas_.setPen(layout.tickPen);
+    if (!layout.linear && layout.tickRadius > 0 && !layout.ticks.empty()) {
+        // The scale circle the ticks hang from, so they read as one scale.
+        const TPoint c = layout.center;
+        const std::int32_t r = layout.tickRadius;
+        canvas_.setBrush(Brush{});
+        canvas_.drawEllipse({c.x - r, c.y - r, c.x + r, c.y + r});
+    }
     for (const MapTick& tick : layout.ticks) {
         canvas_.drawPolyline({tick.line[0], tick.line[1]});
         if (!tick.text.empty())

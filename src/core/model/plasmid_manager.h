@@ -106,8 +106,8 @@ class PlasmidManager : public ObjectManager {
     /// only the part at the feature's 3' end carries an arrowhead. Each of these arcs holds its
     /// index among them (from 0) in `sitePosition` and their number in `siteLength`, fields
     /// that otherwise describe restriction sites of automatic markers and are 0 on every other
-    /// arc. Such a feature goes on the map whole or not at all: when one part would overlap an
-    /// existing arc, none is added.
+    /// arc. Where arcs must not overlap (arcsMustNotOverlap), such a feature goes on the map
+    /// whole or not at all: when one part would overlap an existing arc, none is added.
     void LabelFeatures(const std::vector<Feature>& features);
 
     /// Whether a new or edited arc that overlaps another is refused: only in the classic map

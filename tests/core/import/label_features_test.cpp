@@ -197,11 +197,16 @@ TEST(LabelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
     EXPECT_EQ(arcs[0]->arrowheads, kArrowAntiClockwise);
     EXPECT_EQ(arcs[1]->arrowheads, kArrowNone);
 
-    // When one part would overlap an arc on the map, none of them is added.
-    auto crowded = plasmidOf(1000, false);
-    crowded->AddObject(std::make_unique<ArcObject>(StyleText("old"), 25, 10));
-    crowded->LabelFeatures({joined});
-    EXPECT_EQ(arcsOf(*crowded).size(), 1u);
+    // On the classic map's one ring, when one part would overlap an arc, none of them is
+    // added; the standard map stacks the feature on a ring of its own.
+    for (const auto& [style, arcCount] :
+         {std::pair{MapStyle::Classic, 1u}, std::pair{MapStyle::Standard, 3u}}) {
+        const ScopedMapStyle scoped(style);
+        auto crowded = plasmidOf(1000, false);
+        crowded->AddObject(std::make_unique<ArcObject>(StyleText("old"), 25, 10));
+        crowded->LabelFeatures({joined});
+        EXPECT_EQ(arcsOf(*crowded).size(), arcCount);
+    }
 }
 
 TEST(LabelFeatures, RealFilesAreLabelledWithTheirShortNames) {

@@ -111,6 +111,40 @@ TEST(MapTitle, WrappingBreaksAtSpacesAndInsideTooLongWords) {
     EXPECT_EQ(wrapText(StyleText("fits"), font, measurer, 5000).text, "fits");
 }
 
+TEST(FeatureParts, ThePartsOfOneFeatureShareARingOneNameAndTheLinesBetweenThem) {
+    for (const bool isLinear : {false, true}) {
+        auto plasmid = test::makePlasmid(3000, isLinear);
+        // An arc over the gap of the feature below: the parts and their joining line must
+        // stay clear of it.
+        plasmid->AppendStored(test::makeArc(1150, 100));
+        const std::pair<std::int32_t, std::int32_t> parts[] = {{1000, 100}, {1400, 300}, {2000, 50}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto part = test::makeArc(parts[i].first, parts[i].second);
+            part->text = StyleText("exons");
+            part->sitePosition = std::int32_t(i);
+            part->siteLength = 3;
+            plasmid->AppendStored(std::move(part));
+        }
+        MapPageSpec page;
+        page.area = {0, 0, 12960, 12960};
+        const MapLayout layout = layOutMap(*plasmid, FixedTextMeasurer::instance(), page);
+        ASSERT_EQ(layout.bands.size(), 4u);
+        const MapBand& lone = layout.bands[0];
+        int named = 0;
+        for (std::size_t i = 1; i < 4; ++i) {
+            const MapBand& part = layout.bands[i];
+            EXPECT_EQ(part.ring, layout.bands[1].ring) << "linear " << isLinear;
+            EXPECT_NE(part.ring, lone.ring);
+            EXPECT_EQ(part.fill, layout.bands[1].fill);
+            EXPECT_EQ(part.link.empty(), i == 1) << "a line from the part before";
+            named += part.textInside ? 1 : 0;
+        }
+        for (const MapLabel& label : layout.labels)
+            named += label.text.text == "exons" ? 1 : 0;
+        EXPECT_EQ(named, 1) << "one name for the feature";
+    }
+}
+
 TEST(DamagedMaps, ValuesFromAFileCannotThrowTheLayoutOffThePage) {
     // Sizes no map has, as a damaged file can hold them.
     for (const bool linear : {false, true}) {
