@@ -30,6 +30,8 @@ constexpr std::size_t kLongestTitle = 200;
 /// Labels stack at most this deep: with leaders that pass between the labels below, a second
 /// tier doubles the room and further ones only add depth.
 constexpr int kTiers = 2;
+/// A band narrower than this many outline widths is drawn without its outline.
+constexpr double kOutlinedBandWidths = 4;
 /// Labels are cut short beyond this share of the page width.
 constexpr double kWidestLabelShare = 0.16;
 
@@ -201,6 +203,7 @@ void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
         if (arrowAtStart)
             band.outline.push_back(at(layout.center, middleRadius, band.startAngle));
         band.box = boundsOf(band.outline);
+        band.outlined = band.sweep * middleRadius > kOutlinedBandWidths * layout.bandPen.width;
         if (source.previousPart >= 0) {
             const MapBand& before = layout.bands[std::size_t(source.previousPart)];
             const double from = before.startAngle + before.sweep;

@@ -83,6 +83,8 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
         band.box = boundsOf(band.outline);
         band.innerRadius = rounded(top);
         band.outerRadius = rounded(bottom);
+        // A band too narrow for an outline would show only its outline's colour.
+        band.outlined = end - start > 4.0 * layout.bandPen.width;
         if (source.previousPart >= 0) {
             const BandSource& before = context_.bands[std::size_t(source.previousPart)];
             const double from = xOf(double(std::min<std::int64_t>(before.start + before.length,

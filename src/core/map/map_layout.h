@@ -29,6 +29,8 @@ struct MapBand {
     TRect box;                   ///< bounds of the outline
     ColorRef fill = kWhite;
     Hatch hatch = Hatch::None;
+    /// False for a band too narrow to show an outline: its outline would cover its colour.
+    bool outlined = true;
     // Circular bands: the ring between two radii, from `startAngle` clockwise over `sweep`
     // (radians, 0 at 12 o'clock). Linear bands use `box` alone.
     std::int32_t innerRadius = 0;

@@ -84,7 +84,7 @@ void MapLayoutRenderer::drawBands(const MapLayout& layout) {
         else
             canvas_.setBrush(Brush{Brush::Kind::Hatched, kBlack, band.hatch});
         canvas_.setBackgroundColor(band.fill);
-        canvas_.setPen(layout.bandPen);
+        canvas_.setPen(band.outlined ? layout.bandPen : Pen{band.fill, 0, true});
         canvas_.drawPolygon(band.outline);
     }
     for (const MapBand& band : layout.bands) {
