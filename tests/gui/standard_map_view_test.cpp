@@ -138,5 +138,19 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
     EXPECT_FALSE(document.isModified()) << "switching styles changes nothing stored";
 }
 
+TEST_F(StandardMapViewTest, ANewWindowShowsTheWholePageInItsMiddle) {
+    TPlasDrawView fresh(document);
+    fresh.resize(700, 640); // room for the page at the smallest zoom
+    fresh.show();
+    EXPECT_LT(fresh.zoom(), 100);
+    const MapViewMapping m = fresh.mapping();
+    const TRect& page = fresh.pageRect();
+    const QRect shown(m.toDevice({page.left, page.top}), m.toDevice({page.right, page.bottom}));
+    const QRect window = fresh.viewport()->rect();
+    EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(shown)) << "the whole page";
+    EXPECT_LE(std::abs(shown.center().x() - window.center().x()), 1) << "in the middle";
+    EXPECT_LE(std::abs(shown.center().y() - window.center().y()), 1);
+}
+
 } // namespace
 } // namespace orbicle

@@ -432,7 +432,9 @@ void TPlasmidFrame::addView(DocumentView* view) {
     QMdiSubWindow* sub = mdi_->addSubWindow(view->viewWidget());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orbicle.svg")));
-    sub->resize(560, 480);
+    // Most of the free area, so that a map shows at a readable size.
+    const QSize free = mdi_->viewport()->size();
+    sub->resize(std::max(560, free.width() * 3 / 4), std::max(480, free.height() * 9 / 10));
     PlasmidDocument& document = view->document();
     updateCaption(sub, view);
     QPointer<QMdiSubWindow> guard(sub);

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <cmath>
 
 namespace orbicle {
 
@@ -88,6 +89,13 @@ MapViewMapping TPlasDrawView::mapping() const {
     MapViewMapping m = unscrolledMapping();
     m.scroll = QPoint(horizontalScrollBar()->value() * scrollUnitX(),
                       verticalScrollBar()->value() * scrollUnitY());
+    // A page smaller than the window stands in its middle.
+    const int pageWidth = mulDivRounded(pageRect_.width(), m.viewportExtentX(), 1440);
+    const int pageHeight = mulDivRounded(pageRect_.height(), m.viewportExtentY(), 1440);
+    if (pageWidth < viewport()->width())
+        m.scroll.setX(-(viewport()->width() - pageWidth) / 2);
+    if (pageHeight < viewport()->height())
+        m.scroll.setY(-(viewport()->height() - pageHeight) / 2);
     return m;
 }
 
@@ -120,9 +128,23 @@ void TPlasDrawView::resizeEvent(QResizeEvent* event) {
     // Until the map was first shown, every new size centres the page: the window reaches its
     // final size only as the frame lays it out.
     if (!scrolledToMiddle_ && !viewport()->size().isEmpty()) {
+        if (currentMapStyle() == MapStyle::Standard)
+            fitPageIntoWindow();
         horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
         verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
     }
+}
+
+void TPlasDrawView::fitPageIntoWindow() {
+    // The standard map fills its page: a new window shows the whole page, zoomed out as far
+    // as needed but never in beyond 100 %.
+    if (pageRect_.width() <= 0 || pageRect_.height() <= 0)
+        return;
+    const MapViewMapping m = unscrolledMapping();
+    const double across = viewport()->width() * 1440.0 * 100 / (double(pageRect_.width()) * m.dpiX);
+    const double down = viewport()->height() * 1440.0 * 100 / (double(pageRect_.height()) * m.dpiY);
+    zoom_ = std::clamp(int(std::floor(std::min(across, down))), TZoomDialog::kMinZoom, 100);
+    updateScroller();
 }
 
 void TPlasDrawView::scrollContentsBy(int, int) {

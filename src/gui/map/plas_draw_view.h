@@ -80,6 +80,7 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     bool viewportEvent(QEvent* event) override;
 
   private:
+    void fitPageIntoWindow();
     void updateScroller();
     void repaintArea(const TRect& area);
     void repaintSelectionOf(const TObjectChangedData& record);
