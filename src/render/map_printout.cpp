@@ -25,6 +25,7 @@ constexpr int kBoxPenWidth = 10;
 constexpr double kUnitsPerInch = 1440.0;
 /// The legend takes at most this share of the first page; the rest follows on further pages.
 constexpr double kLegendShare = 0.35;
+constexpr int kLegendFitRounds = 3;
 
 void drawFrame(QPainter& painter, const QRect& frame) {
     QPen pen(Qt::black);
@@ -83,13 +84,26 @@ MapPrintout::Sheet MapPrintout::compose(QSize pagePixels, int dpiX) const {
         }
         return lines;
     };
-    // Room for the legend under the map, then the map again on what is left.
+    // Room for the legend under the map, then the map again on what is left. The smaller map
+    // may group its labels differently, so the room is measured again until the legend fits
+    // or takes its largest share.
     const std::int32_t pageHeight = std::int32_t(std::lround(pagePixels.height() * units));
-    const std::int32_t wanted = std::int32_t((wrapAll(entries).size() + 1) * sheet.legendLine);
-    const std::int32_t reserve = std::min(wanted, std::int32_t(pageHeight * kLegendShare));
-    const QRectF mapPart(QPointF(0, 0), QSizeF(pagePixels.width(), (pageHeight - reserve) / units));
-    sheet.layout = layoutForTarget(plasmid_, measurer_, mapPart, units, true, sheet.toDevice);
-    sheet.legend = wrapAll(legendEntries(sheet.layout));
+    const std::int32_t margin = sheet.layout.usable.top;
+    const auto roomFor = [&](std::size_t lines) {
+        return std::int32_t(lines * sheet.legendLine + sheet.legendLine / 2 + margin);
+    };
+    const auto largest = std::int32_t(pageHeight * kLegendShare);
+    std::int32_t reserve = std::min(roomFor(wrapAll(entries).size()), largest);
+    for (int round = 0; round < kLegendFitRounds; ++round) {
+        const QRectF mapPart(QPointF(0, 0),
+                             QSizeF(pagePixels.width(), (pageHeight - reserve) / units));
+        sheet.layout = layoutForTarget(plasmid_, measurer_, mapPart, units, true, sheet.toDevice);
+        sheet.legend = wrapAll(legendEntries(sheet.layout));
+        const std::int32_t needed = roomFor(sheet.legend.size());
+        if (needed <= reserve || reserve >= largest)
+            break;
+        reserve = std::min(needed, largest);
+    }
     sheet.legendLeft = sheet.layout.usable.left;
     sheet.legendTop = pageHeight - reserve + sheet.legendLine / 2;
     sheet.linesOnFirstPage =
