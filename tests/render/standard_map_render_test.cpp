@@ -79,6 +79,17 @@ TEST(StandardMapPicture, ALongLabelIsCutShortNotTheMapShrunk) {
     EXPECT_EQ(b.labels[0].box.height(), a.labels[0].box.height()) << "one text size";
 }
 
+TEST(StandardMapPrintout, AVectorWithItsSingleCuttersPrintsOnOnePage) {
+    // The legend's room is measured on the map drawn above it, whose groups differ from
+    // those of a map with the whole page.
+    const auto plasmid = test::labelledVector("pUC19.gb", &screenMeasurer());
+    const MapPrintout printout(*plasmid, kStandard, screenMeasurer());
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("puc19.pdf"));
+    writer.setResolution(150);
+    EXPECT_EQ(printout.pageCount(QSize(writer.width(), writer.height()), 150, 150), 1);
+}
+
 TEST(StandardMapPrintout, GroupedLabelsAreListedInALegendThatGoesOnToMorePages) {
     QTemporaryDir dir;
     PlasmidManager plasmid;

@@ -3,6 +3,7 @@
 // Real vectors as a user maps them: a GenBank file imported, every feature labelled and every
 // enzyme of the commercial list that cuts once labelled at its site.
 #include "core/analysis/enzyme_list.h"
+#include "core/analysis/enzyme_names.h"
 #include "core/analysis/enzyme_selection.h"
 #include "core/analysis/site_labelling.h"
 #include "core/analysis/site_search.h"
@@ -48,8 +49,11 @@ inline std::unique_ptr<PlasmidManager> labelledVector(const std::string& file,
     plasmid->LabelFeatures(plasmid->sequence->features);
     const EnzymeList& enzymes = shippedEnzymes();
     findAllSites(*plasmid->sequence, enzymes, Topology::Circular);
-    const auto single = enzymesWithCuts(plasmid->sequence->cutCounts, CutBounds{1, 1});
-    labelSites(*plasmid, enzymes, orderChosenEnzymes(enzymes, single));
+    // Single cutters as a biologist counts them: the entries of one name together.
+    const EnzymeNames names(enzymes);
+    const auto single =
+        enzymesWithCuts(names.cutsPerName(plasmid->sequence->cutCounts), CutBounds{1, 1});
+    labelSites(*plasmid, enzymes, orderChosenEnzymes(enzymes, names.entriesOf(single)));
     return plasmid;
 }
 
