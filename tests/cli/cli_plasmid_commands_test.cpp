@@ -24,7 +24,7 @@ CliRun run(const std::vector<std::string>& args) {
 }
 
 class CliPlasmidTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
                ("orbicle-cli-" + std::to_string(::getpid()) + "-" +

@@ -147,7 +147,8 @@ TEST(TextBounds, ReanchorKeepsTheAlignedEdge) {
         std::int32_t left, right; // expected after growing from "ab" to "abcd"
     };
     // Size 120 -> 240 units high, 120 per character, plus a quarter line (270 / 4 = 67).
-    const Case cases[] = {{kAlignLeft, 100, 100 + 547}, {kAlignRight, 407 - 547, 407},
+    const Case cases[] = {{kAlignLeft, 100, 100 + 547},
+                          {kAlignRight, 407 - 547, 407},
                           {kAlignCenter, 253 - 273, 253 - 273 + 547}};
     for (const Case& c : cases) {
         TextObject text(StyleText("ab"));
