@@ -15,8 +15,8 @@ int runDump(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::string& path = args.positional()[0];
     PlasmidManager plasmid;
-    ReadResult read;
-    if (!loadPlasmid(path, plasmid, io.err, &read))
+    const Result read = loadPlasmid(path, plasmid, io.err);
+    if (!read)
         return kExitBadInput;
     // JSON is the only dump format; --json is accepted for symmetry with the other commands.
     io.out << plasmidToJson(plasmid, read.fileVersion, args.flag("--bases")).dump(2) << '\n';

@@ -191,9 +191,8 @@ int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
         reportFileError(io.err, input, refusalReason(operation->name, plasmid, numbers));
         return kExitBadInput;
     }
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (const Result written = WritePlasmidFile(*output, plasmid); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     return kExitOk;

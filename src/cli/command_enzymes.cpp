@@ -26,18 +26,16 @@ int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) 
         return usageError(io, args);
     const std::string& input = args.positional()[0];
     EnzymeList imported;
-    std::string why;
-    if (!EnzymeList::importText(input, imported, &why)) {
-        reportFileError(io.err, input, why);
+    if (const Result read = EnzymeList::importText(input, imported); !read) {
+        reportFileError(io.err, input, read.reason);
         return kExitBadInput;
     }
     // As the editor's Import into an empty list, then its save: repeats dropped, sorted,
     // twins computed.
     EnzymeList list;
     list.merge(imported);
-    std::string error;
-    if (!list.save(*output, &error)) {
-        reportFileError(io.err, *output, error);
+    if (const Result written = list.save(*output); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     io.out << list.count() << " enzymes written to " << *output << '\n';
@@ -75,8 +73,8 @@ int runEnzymesList(const std::vector<std::string>& arguments, CliStreams& io) {
     const std::string path = args.positional().empty() ? defaultEnzymeFile() : args.positional()[0];
     EnzymeList list;
     // A damaged file still lists the entries read before the fault, then reports it.
-    const ReadResult read = loadEnzymeFile(path, list, io.err);
-    if (read.status == ReadStatus::OpenFailed)
+    const Result read = loadEnzymeFile(path, list, io.err);
+    if (read.fileFailed())
         return kExitBadInput;
     if (args.flag("--json"))
         io.out << listToJson(list).dump(2) << '\n';

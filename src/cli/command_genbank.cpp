@@ -88,7 +88,7 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
         options.entry = static_cast<std::int32_t>(*parsed);
     }
     const std::string& path = args.positional()[0];
-    if (const FileResult checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
+    if (const Result checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
         reportFileError(io.err, path, checked.reason);
         return kExitBadInput;
     }
@@ -96,9 +96,9 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
     const GenBankReadResult read = readGenBankFile(data, path, options);
     if (!read) {
         reportFileError(io.err, path,
-                        read.outcome.status == ReadStatus::OpenFailed
-                            ? "cannot open the file (" + read.outcome.message + ")"
-                            : read.outcome.message);
+                        read.outcome.fileFailed()
+                            ? "cannot open the file (" + read.outcome.reason + ")"
+                            : read.outcome.reason);
         return kExitBadInput;
     }
     for (const GenBankWarning& warning : read.warnings)

@@ -15,8 +15,8 @@ int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::string& path = args.positional()[0];
     PlasmidManager plasmid;
-    ReadResult read;
-    if (!loadPlasmid(path, plasmid, io.err, &read))
+    const Result read = loadPlasmid(path, plasmid, io.err);
+    if (!read)
         return kExitBadInput;
     int texts = 0, markers = 0, arcs = 0;
     for (const auto& object : plasmid.Objects()) {

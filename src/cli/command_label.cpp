@@ -92,9 +92,8 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::size_t objectsBefore = plasmid.ObjectCount();
     labelSites(plasmid, enzymes, orderChosenEnzymes(enzymes, enzymeNames.entriesOf(selected)));
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (const Result written = WritePlasmidFile(*output, plasmid); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     io.out << selected.size() << " enzymes chosen, " << plasmid.ObjectCount() - objectsBefore

@@ -83,9 +83,8 @@ int runLabelFeatures(const std::vector<std::string>& arguments, CliStreams& io) 
     // A plasmid without a sequence has no features: it is written back unchanged.
     if (plasmid.sequence && plasmid.length > 0)
         plasmid.LabelFeatures(chosenFeatures(*plasmid.sequence, keys));
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (const Result written = WritePlasmidFile(*output, plasmid); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     return kExitOk;

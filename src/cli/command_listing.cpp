@@ -33,7 +33,7 @@ int runListing(const std::vector<std::string>& arguments, CliStreams& io) {
         io.out << text;
         return kExitOk;
     }
-    if (const FileResult written = writeFileSafely(*output, text); !written) {
+    if (const Result written = writeFileSafely(*output, text); !written) {
         reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }

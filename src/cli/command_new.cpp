@@ -36,9 +36,8 @@ int runNew(const std::vector<std::string>& arguments, CliStreams& io) {
     plasmid.SetMeasurer(&labelMeasurer());
     plasmid.InitBlank(args.value("--title").value_or(""), static_cast<std::int32_t>(*length),
                       args.flag("--linear"));
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (const Result written = WritePlasmidFile(*output, plasmid); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     return kExitOk;

@@ -29,13 +29,12 @@ int readSequenceEntry(const std::string& path, const std::optional<std::string>&
         entry = *parsed;
     }
     const FormatDetection detection = DetectSequenceFormat(path);
-    if (detection.error == seqerror::kCannotOpen) {
-        reportFileError(err, path, std::string(SequenceErrorText(detection.error)));
+    if (!detection.outcome) {
+        reportFileError(err, path, "cannot open the file (" + detection.outcome.reason + ")");
         return kExitBadInput;
     }
-    const bool readable = detection.error == seqerror::kNone &&
-                          detection.format != seqformat::kAsn1 &&
-                          detection.format != seqformat::kUnknown;
+    const bool readable =
+        detection.format != seqformat::kAsn1 && detection.format != seqformat::kUnknown;
     if (readable)
         read = ReadSequence(static_cast<int>(entry), path, detection.skipLines, detection.format);
     // A read that ends before the wanted entry has counted every entry of the file.
@@ -49,7 +48,13 @@ int readSequenceEntry(const std::string& path, const std::optional<std::string>&
                             std::to_string(read.entryCount) + ")");
         return kExitBadInput;
     }
-    if (!read.hasSequence || read.error != seqerror::kNone || read.length == 0) {
+    if (!read.outcome) {
+        reportFileError(err, path,
+                        "entry " + std::to_string(entry) + " holds no sequence (" +
+                            read.outcome.reasonWithPlace() + ")");
+        return kExitBadInput;
+    }
+    if (!read.hasSequence || read.length == 0) {
         reportFileError(err, path, "entry " + std::to_string(entry) + " holds no sequence");
         return kExitBadInput;
     }

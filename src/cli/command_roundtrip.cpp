@@ -17,9 +17,8 @@ int runRoundtrip(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     if (!loadPlasmid(args.positional()[0], plasmid, io.err))
         return kExitBadInput;
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (const Result written = WritePlasmidFile(*output, plasmid); !written) {
+        reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
     }
     return kExitOk;

@@ -6,17 +6,12 @@
 
 namespace orbicle::cli {
 
-bool loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err,
-                 ReadResult* result) {
+Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err) {
     plasmid.SetMeasurer(&labelMeasurer());
-    const ReadResult read = ReadPlasmidFile(path, plasmid);
-    if (result != nullptr)
-        *result = read;
-    if (!read) {
-        reportFileError(err, path, read.description());
-        return false;
-    }
-    return true;
+    Result read = ReadPlasmidFile(path, plasmid);
+    if (!read)
+        reportFileError(err, path, read.reasonWithPlace());
+    return read;
 }
 
 } // namespace orbicle::cli

@@ -212,7 +212,8 @@ TEST_F(CliSequenceTest, ImportRefusesUnreadableInput) {
     const SeqRun run = runSeq({"import", asn, "-o", out});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "orbicle-cli: " + asn +
-                           ": An error occurred while attempting to import file " + asn + "\n");
+                           ": An error occurred while attempting to import file " + asn +
+                           " (the file is in none of the sequence formats)\n");
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(runSeq({"import", asn}).status, 1);
 }

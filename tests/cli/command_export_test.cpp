@@ -53,8 +53,8 @@ class CommandExport : public ::testing::Test {
         marker->elbowPoint = {1728, 0};
         marker->labelPoint = {2016, 0};
         plasmid.AppendStored(std::move(marker));
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(input_ = path("demo.pls"), plasmid, error)) << error;
+        const Result written = WritePlasmidFile(input_ = path("demo.pls"), plasmid);
+        ASSERT_TRUE(written) << written.description();
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }

@@ -40,8 +40,8 @@ class CommandRender : public ::testing::Test {
         plasmid.InitBlank("pDemo", 3000, false);
         auto arc = std::make_unique<ArcObject>(StyleText("bla"), 100, 800, kArrowClockwise);
         plasmid.AppendStored(std::move(arc));
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(input_, plasmid, error)) << error;
+        const Result written = WritePlasmidFile(input_, plasmid);
+        ASSERT_TRUE(written) << written.description();
     }
 
     std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }

@@ -75,8 +75,8 @@ class EditCommand : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     void write(const PlasmidManager& plasmid, const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(path(name), plasmid, error)) << error;
+        const Result written = WritePlasmidFile(path(name), plasmid);
+        ASSERT_TRUE(written) << written.description();
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 

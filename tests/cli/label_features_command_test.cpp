@@ -50,9 +50,9 @@ class LabelFeaturesCommand : public ::testing::Test {
         sequence->features = {range, other, site};
         PlasmidManager plasmid;
         plasmid.SetSequence(std::move(sequence), false);
-        std::string error;
         const std::string file = path("in.pls");
-        EXPECT_TRUE(WritePlasmidFile(file, plasmid, error)) << error;
+        const Result written = WritePlasmidFile(file, plasmid);
+        EXPECT_TRUE(written) << written.description();
         return file;
     }
 

@@ -73,8 +73,8 @@ class CliSites : public ::testing::Test {
         auto sequence = std::make_unique<SequenceData>();
         sequence->bases = bases;
         plasmid.SetSequence(std::move(sequence), false);
-        std::string error;
-        EXPECT_TRUE(WritePlasmidFile(path(name), plasmid, error)) << error;
+        const Result written = WritePlasmidFile(path(name), plasmid);
+        EXPECT_TRUE(written) << written.description();
         return path(name);
     }
 

@@ -59,8 +59,8 @@ class TextViewCommands : public ::testing::Test {
         plasmid.SetSequence(std::move(sequence), linear);
         addSite(plasmid, "EcoRI", 396, 395);
         addSite(plasmid, "HindIII", 447, 446);
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(path, plasmid, error)) << error;
+        const Result written = WritePlasmidFile(path, plasmid);
+        ASSERT_TRUE(written) << written.description();
     }
     static void addSite(PlasmidManager& plasmid, const char* name, int cut, int site) {
         auto marker = std::make_unique<MarkerObject>(StyleText(name), cut);

@@ -132,7 +132,7 @@ void writePcx(std::ostream& out, const IndexedBitmap& bitmap) {
     }
 }
 
-FileResult writePcxFile(const IndexedBitmap& bitmap, const std::string& path) {
+Result writePcxFile(const IndexedBitmap& bitmap, const std::string& path) {
     return writeExportFile(path, [&](std::ostream& out) { writePcx(out, bitmap); });
 }
 

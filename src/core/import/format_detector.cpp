@@ -69,7 +69,7 @@ class Detector {
 
     FormatDetection run() {
         FormatDetection result;
-        result.error = seqerror::kNone;
+        result.outcome = Result::success();
         for (;;) {
             const bool got = lines_.next();
             if (got)
@@ -297,10 +297,13 @@ FormatDetection DetectSequenceFormat(std::istream& in) {
 
 FormatDetection DetectSequenceFormat(const std::string& fileName) {
     std::ifstream in;
-    std::string reason;
-    if (!OpenSequenceFile(in, fileName, reason))
-        return FormatDetection{};
-    return DetectSequenceFormat(in);
+    FormatDetection detection;
+    detection.outcome = OpenSequenceFile(in, fileName);
+    if (!detection.outcome)
+        return detection;
+    detection = DetectSequenceFormat(in);
+    detection.outcome.path = fileName;
+    return detection;
 }
 
 } // namespace orbicle

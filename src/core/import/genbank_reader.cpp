@@ -232,10 +232,9 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
     else
         lines.next();
     if (!found) {
-        result.outcome =
-            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(),
-                                "no entry " + std::to_string(options.entry) + " (the file holds " +
-                                    std::to_string(records) + ")");
+        result.outcome = Result::failure(ResultStatus::BadContent, lines.lineStart(),
+                                         "no entry " + std::to_string(options.entry) +
+                                             " (the file holds " + std::to_string(records) + ")");
         return result;
     }
     GenBankWarningList warnings(result.warnings);
@@ -246,14 +245,14 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
         ClearSequenceData(data);
         result.warnings.clear();
         result.outcome =
-            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(), "out of memory");
+            Result::failure(ResultStatus::OutOfMemory, lines.lineStart(), "out of memory");
         return result;
     }
     warnings.close();
     data.status = 1;
     data.sourceFile = sourceName;
     data.rescanNeeded = true;
-    result.outcome = ReadResult::success(lines.lineStart());
+    result.outcome = Result::success(lines.lineStart());
     return result;
 }
 
@@ -287,11 +286,10 @@ GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,
 GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
                                   const GenBankReadOptions& options) {
     std::ifstream in;
-    std::string reason;
-    if (!OpenSequenceFile(in, path, reason)) {
+    if (Result opened = OpenSequenceFile(in, path); !opened) {
         ClearSequenceData(data);
         GenBankReadResult result;
-        result.outcome = ReadResult::failure(ReadStatus::OpenFailed, 0, reason);
+        result.outcome = std::move(opened);
         return result;
     }
     TextLines lines(in);
@@ -299,19 +297,19 @@ GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
     if (in.bad()) {
         ClearSequenceData(data);
         result.warnings.clear();
-        result.outcome =
-            ReadResult::failure(ReadStatus::OpenFailed, lines.lineStart(), "read error");
+        result.outcome = Result::failure(ResultStatus::OpenFailed, lines.lineStart(), "read error");
     }
+    result.outcome.path = path;
     return result;
 }
 
-bool ReadGenBank(SequenceData& data, const std::string& fileName) {
-    return static_cast<bool>(readGenBankFile(data, fileName));
+Result ReadGenBank(SequenceData& data, const std::string& fileName) {
+    return readGenBankFile(data, fileName).outcome;
 }
 
-bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
+Result ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
     TextLines lines(in);
-    return static_cast<bool>(readGenBankLines(data, lines, sourceName, {}));
+    return readGenBankLines(data, lines, sourceName, {}).outcome;
 }
 
 bool FromLoader(SequenceData& data, const SequenceLoader& loader) {

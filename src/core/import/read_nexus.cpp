@@ -1,6 +1,5 @@
 #include "core/import/count_line.h"
 #include "core/import/format_readers.h"
-#include "core/import/sequence_format.h"
 
 #include <cctype>
 
@@ -141,7 +140,7 @@ class NexusReader {
 
     void run() {
         if (!readHeader()) {
-            state_.error = seqerror::kNoData;
+            state_.fail(ResultStatus::UnexpectedEnd, "the file holds no \"matrix\" line");
             state_.allDone = true;
             return;
         }

@@ -1,6 +1,5 @@
 #include "core/import/reader_state.h"
 
-#include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
 
 #include <algorithm>
@@ -69,8 +68,13 @@ void ReaderState::skipToLineContaining(std::string_view text) {
         readLine();
 }
 
+void ReaderState::fail(ResultStatus why, std::string reason) {
+    if (outcome)
+        outcome = Result::failure(why, in_.lineStart(), std::move(reason));
+}
+
 void ReaderState::appendText(std::string_view text) {
-    if (error == seqerror::kOutOfMemory)
+    if (outcome.status == ResultStatus::OutOfMemory)
         return;
     try {
         const std::size_t before = sequence.size();
@@ -88,7 +92,7 @@ void ReaderState::appendText(std::string_view text) {
         }
         sequence.resize(before + kept);
     } catch (const std::bad_alloc&) {
-        error = seqerror::kOutOfMemory;
+        fail(ResultStatus::OutOfMemory, "out of memory");
     }
 }
 
@@ -109,7 +113,8 @@ void ReaderState::appendUpToTheLimit(std::string_view text) {
         if (!accepted)
             continue;
         if (sequence.size() >= kMaxSequenceLength) {
-            error = seqerror::kOutOfMemory;
+            fail(ResultStatus::OutOfMemory, "the sequence is longer than " +
+                                                std::to_string(kMaxSequenceLength) + " characters");
             return;
         }
         sequence.push_back(c);
