@@ -1,16 +1,13 @@
 #include "core/analysis/enzyme_import.h"
 
 #include "core/analysis/enzyme_list.h"
+#include "core/model/text_chars.h"
 
 #include <charconv>
 
 namespace orbicle {
 
 namespace {
-
-bool isImportSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 /// Hands out the whitespace-separated tokens of a text and counts the lines passed.
 class TokenReader {
@@ -19,13 +16,13 @@ class TokenReader {
 
     /// The next token, or an empty view at the end of the text.
     std::string_view next() {
-        while (pos_ < text_.size() && isImportSpace(text_[pos_])) {
+        while (pos_ < text_.size() && isSpace(text_[pos_])) {
             if (endsLine(pos_))
                 ++line_;
             ++pos_;
         }
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isImportSpace(text_[pos_]))
+        while (pos_ < text_.size() && !isSpace(text_[pos_]))
             ++pos_;
         return text_.substr(start, pos_ - start);
     }

@@ -7,6 +7,7 @@
 #include "core/import/reader_state.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
+#include "core/model/text_chars.h"
 
 #include <fstream>
 #include <string_view>
@@ -25,10 +26,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 bool IsPrintable(char c) {
@@ -217,7 +214,7 @@ class Detector {
         m.name = ClassifySequence(line.substr(0, 10));
         m.leadingWhite = 0;
         while (m.leadingWhite < 10 && static_cast<std::size_t>(m.leadingWhite) < line.size() &&
-               IsWhite(line[static_cast<std::size_t>(m.leadingWhite)]))
+               isSpace(line[static_cast<std::size_t>(m.leadingWhite)]))
             ++m.leadingWhite;
         m.printable = PrintableCount(line);
         return m;

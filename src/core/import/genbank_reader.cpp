@@ -8,6 +8,7 @@
 #include "core/import/sequence_file.h"
 #include "core/import/sequence_loader.h"
 #include "core/import/text_lines.h"
+#include "core/model/text_chars.h"
 
 #include <new>
 #include <optional>
@@ -21,10 +22,6 @@ constexpr std::size_t kCollectLimit = 1000;
 constexpr std::size_t kContinuationColumn = 12;
 /// Text kept of one header line.
 constexpr std::size_t kMaxLineText = 120;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 /// What the LOCUS line says of the record: its length and whether it is circular.
 struct LocusFacts {

@@ -1,5 +1,6 @@
 #include "core/import/count_line.h"
 #include "core/import/format_readers.h"
+#include "core/model/text_chars.h"
 
 #include <cctype>
 
@@ -9,10 +10,6 @@ namespace {
 
 bool IsAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-bool IsWhiteChar(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 void LowerCase(std::string& text) {
@@ -85,7 +82,7 @@ MatrixRow SplitRow(std::string_view line) {
             }
         }
     } else {
-        while (i < line.size() && !IsWhiteChar(line[i]))
+        while (i < line.size() && !isSpace(line[i]))
             ++i;
         row.name.assign(line.substr(0, i));
     }

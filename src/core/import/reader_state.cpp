@@ -1,6 +1,7 @@
 #include "core/import/reader_state.h"
 
 #include "core/import/sequence_kind.h"
+#include "core/model/text_chars.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,10 +10,6 @@
 namespace orbicle {
 
 namespace {
-
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
 
 bool IsListable(char c) {
     return c > 0;
@@ -31,7 +28,7 @@ std::int32_t CountSequenceChars(std::string_view text) {
 
 std::string_view SkipWhite(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsWhite(text[i]))
+    while (i < text.size() && isSpace(text[i]))
         ++i;
     return text.substr(i);
 }
@@ -127,7 +124,7 @@ void ReaderState::addText(std::string_view text) {
 }
 
 std::string_view TrimTrailingWhite(std::string_view text) {
-    while (!text.empty() && (IsWhite(text.back()) || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() && isSpace(text.back()))
         text.remove_suffix(1);
     return text;
 }
