@@ -2,10 +2,8 @@
 
 #include "core/analysis/report_paging.h"
 #include "gui/app/command_ids.h"
-#include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -214,19 +212,8 @@ bool TPlasRepoView::commandState(int, bool&) const {
     return false;
 }
 
-bool TPlasRepoView::handleCommand(int) {
-    return false;
-}
-
 void TPlasRepoView::closeEvent(QCloseEvent* event) {
-    if (document_.views().size() == 1) {
-        auto* manager = qobject_cast<TMyDocManager*>(document_.parent());
-        if (manager != nullptr && !manager->canClose(document_, this)) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    answerCloseEvent(event);
 }
 
 } // namespace orbicle
