@@ -12,15 +12,11 @@ namespace orbicle::cli {
 
 int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: detect FILE [--json]\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "detect");
     const std::string& path = args.positional()[0];
-    if (const Result checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
-        reportFileError(io.err, path, checked.reason);
+    if (reportIfFailed(io.err, path, checkInputFile(path, kMaxSequenceFileBytes)))
         return kExitBadInput;
-    }
     const FormatDetection detection = DetectSequenceFormat(path);
     if (!detection.outcome) {
         reportFileError(io.err, path, "cannot open the file (" + detection.outcome.reason + ")");

@@ -9,10 +9,8 @@ namespace orbicle::cli {
 
 int runDump(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({"--json", "--bases"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: dump FILE.pls --json [--bases]\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"--json", "--bases"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "dump");
     const std::string& path = args.positional()[0];
     PlasmidManager plasmid;
     const Result read = loadPlasmid(path, plasmid, io.err);

@@ -11,19 +11,11 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]";
-
-int usageError(CliStreams& io, const CliArgs& args) {
-    io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
-    return kExitUsage;
-}
-
 int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o"});
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o"}) || !output || args.positional().size() != 1)
-        return usageError(io, args);
+        return reportUsage(io.err, args, "enzymes");
     const std::string& input = args.positional()[0];
     EnzymeList imported;
     if (const Result read = EnzymeList::importText(input, imported); !read) {
@@ -34,10 +26,8 @@ int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) 
     // twins computed.
     EnzymeList list;
     list.merge(imported);
-    if (const Result written = list.save(*output); !written) {
-        reportFileError(io.err, *output, written.reason);
+    if (reportIfFailed(io.err, *output, list.save(*output)))
         return kExitBadInput;
-    }
     io.out << list.count() << " enzymes written to " << *output << '\n';
     return kExitOk;
 }
@@ -69,7 +59,7 @@ Json listToJson(const EnzymeList& list) {
 int runEnzymesList(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
     if (!args.onlyKnown({"--json"}) || args.positional().size() > 1)
-        return usageError(io, args);
+        return reportUsage(io.err, args, "enzymes");
     const std::string path = args.positional().empty() ? defaultEnzymeFile() : args.positional()[0];
     EnzymeList list;
     // A damaged file still lists the entries read before the fault, then reports it.
@@ -86,17 +76,14 @@ int runEnzymesList(const std::vector<std::string>& arguments, CliStreams& io) {
 } // namespace
 
 int runEnzymes(const std::vector<std::string>& arguments, CliStreams& io) {
-    if (arguments.empty()) {
-        io.err << "orbicle-cli: " << kUsage << '\n';
-        return kExitUsage;
-    }
+    if (arguments.empty())
+        return reportUsage(io.err, "enzymes");
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "import")
         return runEnzymesImport(rest, io);
     if (arguments[0] == "list")
         return runEnzymesList(rest, io);
-    io.err << "orbicle-cli: " << kUsage << '\n';
-    return kExitUsage;
+    return reportUsage(io.err, "enzymes");
 }
 
 } // namespace orbicle::cli

@@ -1,11 +1,11 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
+#include "cli/plasmid_loading.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_loader.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <memory>
@@ -72,23 +72,14 @@ ImportRead ReadRecord(const std::string& path, std::int16_t entry, SequenceData&
 int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o", "--entry"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o", "--entry"}) || !output || args.positional().size() != 1) {
-        io.err << "orbicle-cli: "
-               << (args.ok() ? "usage: import FILE -o OUT.pls [--entry N]" : args.error()) << '\n';
+    if (!args.onlyKnown({"-o", "--entry"}) || !output || args.positional().size() != 1)
+        return reportUsage(io.err, args, "import");
+    const auto entry = entryOption(args, INT16_MAX, io.err);
+    if (!entry)
         return kExitUsage;
-    }
-    std::int64_t entry = 1;
-    if (const auto entryText = args.value("--entry")) {
-        const auto parsed = parseInteger(*entryText);
-        if (!parsed || *parsed < 1 || *parsed > INT16_MAX) {
-            io.err << "orbicle-cli: --entry needs a number from 1\n";
-            return kExitUsage;
-        }
-        entry = *parsed;
-    }
     const std::string& path = args.positional()[0];
     auto data = std::make_unique<SequenceData>();
-    const ImportRead read = ReadRecord(path, static_cast<std::int16_t>(entry), *data);
+    const ImportRead read = ReadRecord(path, static_cast<std::int16_t>(*entry), *data);
     for (const GenBankWarning& warning : read.warnings)
         reportFileError(io.err, path, "warning: " + warning.describe());
     switch (read.outcome) {
@@ -109,10 +100,8 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     plasmid.SetMeasurer(&labelMeasurer());
     plasmid.SetSequence(std::move(data), false);
-    if (const Result written = WritePlasmidFile(*output, plasmid); !written) {
-        reportFileError(io.err, *output, written.reason);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     return kExitOk;
 }
 

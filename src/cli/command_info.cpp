@@ -9,10 +9,8 @@ namespace orbicle::cli {
 
 int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: info FILE.pls\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "info");
     const std::string& path = args.positional()[0];
     PlasmidManager plasmid;
     const Result read = loadPlasmid(path, plasmid, io.err);

@@ -17,17 +17,8 @@ constexpr std::size_t kFastaWidth = 60;
 
 /// Reads the wanted entry of a sequence file in one pass, printing the error line when it
 /// fails. Returns the exit code.
-int readSequenceEntry(const std::string& path, const std::optional<std::string>& entryText,
-                      SequenceReadResult& read, std::ostream& err) {
-    std::int64_t entry = 1;
-    if (entryText) {
-        const auto parsed = parseInteger(*entryText);
-        if (!parsed || *parsed < 1 || *parsed > INT16_MAX) {
-            err << "orbicle-cli: --entry needs a number from 1\n";
-            return kExitUsage;
-        }
-        entry = *parsed;
-    }
+int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadResult& read,
+                      std::ostream& err) {
     const FormatDetection detection = DetectSequenceFormat(path);
     if (!detection.outcome) {
         reportFileError(err, path, "cannot open the file (" + detection.outcome.reason + ")");
@@ -79,13 +70,13 @@ void PrintFasta(std::ostream& out, const SequenceReadResult& read) {
 
 int runRead(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"--entry"});
-    if (!args.onlyKnown({"--entry", "--json"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: "
-               << (args.ok() ? "usage: read FILE [--entry N] [--json]" : args.error()) << '\n';
+    if (!args.onlyKnown({"--entry", "--json"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "read");
+    const auto entry = entryOption(args, INT16_MAX, io.err);
+    if (!entry)
         return kExitUsage;
-    }
     SequenceReadResult read;
-    const int status = readSequenceEntry(args.positional()[0], args.value("--entry"), read, io.err);
+    const int status = readSequenceEntry(args.positional()[0], *entry, read, io.err);
     if (status != kExitOk)
         return status;
     if (args.flag("--json")) {

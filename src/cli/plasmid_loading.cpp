@@ -9,9 +9,14 @@ namespace orbicle::cli {
 Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err) {
     plasmid.SetMeasurer(&labelMeasurer());
     Result read = ReadPlasmidFile(path, plasmid);
-    if (!read)
-        reportFileError(err, path, read.reasonWithPlace());
+    reportIfFailed(err, path, read);
     return read;
+}
+
+Result savePlasmid(const std::string& path, const PlasmidManager& plasmid, std::ostream& err) {
+    Result written = WritePlasmidFile(path, plasmid);
+    reportIfFailed(err, path, written);
+    return written;
 }
 
 } // namespace orbicle::cli
