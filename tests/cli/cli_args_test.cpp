@@ -1,26 +1,13 @@
 // The helpers every subcommand shares: usage lines from the command table, sizes.
 #include "cli/cli_args.h"
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string_view>
 
 namespace orbicle::cli {
 namespace {
-
-struct CliRun {
-    int status = 0;
-    std::string err;
-};
-
-CliRun runWith(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    const int status = runCli(args, io);
-    return {status, err.str()};
-}
 
 TEST(CliUsage, EveryCommandPrintsItsLineFromTheTable) {
     for (const CliCommand& command : allCommands()) {
@@ -28,7 +15,7 @@ TEST(CliUsage, EveryCommandPrintsItsLineFromTheTable) {
         // render, export and print still print usage lines of their own.
         if (name == "render" || name == "export" || name == "print")
             continue;
-        const CliRun run = runWith({command.name});
+        const test::CliRun run = test::runCommand({command.name});
         EXPECT_EQ(run.status, kExitUsage) << name;
         const std::string line = "orbicle-cli: usage: " + std::string(command.usage) + "\n";
         // edit lists its operations after the line.
