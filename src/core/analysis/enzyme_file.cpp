@@ -127,12 +127,8 @@ Result ReadEnzymes(std::string_view bytes, EnzymeList& list) {
 }
 
 Result ReadEnzymeFile(const std::string& path, EnzymeList& list) {
-    std::string bytes;
-    if (Result opened = readWholeFile(path, bytes, kMaxEnzymeFileBytes); !opened)
-        return opened;
-    Result read = ReadEnzymes(bytes, list);
-    read.path = path;
-    return read;
+    return readFileWith(path, kMaxEnzymeFileBytes,
+                        [&](std::string_view bytes) { return ReadEnzymes(bytes, list); });
 }
 
 std::string WriteEnzymes(const EnzymeList& list) {

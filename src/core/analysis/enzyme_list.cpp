@@ -121,12 +121,10 @@ Result EnzymeList::save(const std::string& path) {
 
 Result EnzymeList::importText(const std::string& path, EnzymeList& into) {
     into.clear();
-    std::string text;
-    if (Result opened = readWholeFile(path, text, kMaxEnzymeImportBytes); !opened)
-        return opened;
     EnzymeList imported;
-    Result parsed = ParseEnzymeImportText(text, imported);
-    parsed.path = path;
+    Result parsed = readFileWith(path, kMaxEnzymeImportBytes, [&](std::string_view text) {
+        return ParseEnzymeImportText(text, imported);
+    });
     if (!parsed)
         return parsed;
     imported.sort();

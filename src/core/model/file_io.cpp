@@ -79,6 +79,16 @@ Result readWholeFile(const std::string& path, std::string& bytes, std::uintmax_t
     return opened;
 }
 
+Result readFileWith(const std::string& path, std::uintmax_t maxBytes,
+                    const std::function<Result(std::string_view bytes)>& read) {
+    std::string bytes;
+    if (Result opened = readWholeFile(path, bytes, maxBytes); !opened)
+        return opened;
+    Result done = read(bytes);
+    done.path = path;
+    return done;
+}
+
 Result writeFileSafely(const std::string& path, std::string_view bytes) {
     SafeFileWriter writer(path);
     if (Result opened = writer.open(); !opened)

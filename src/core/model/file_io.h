@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ Result openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t 
 /// does not, or cannot be read.
 Result readWholeFile(const std::string& path, std::string& bytes,
                      std::uintmax_t maxBytes = kMaxPlasmidFileBytes);
+
+/// Reads a whole file as readWholeFile does and hands its bytes to `read`, whose result is
+/// returned naming the file.
+Result readFileWith(const std::string& path, std::uintmax_t maxBytes,
+                    const std::function<Result(std::string_view bytes)>& read);
 
 /// Writes the bytes through a SafeFileWriter: the file is replaced completely or not at all.
 Result writeFileSafely(const std::string& path, std::string_view bytes);

@@ -24,12 +24,8 @@ Result ReadGlobalOptions(std::string_view bytes, GlobalOptions& options) {
 }
 
 Result ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options) {
-    std::string bytes;
-    if (Result opened = readWholeFile(path, bytes, 1 << 20); !opened)
-        return opened;
-    Result read = ReadGlobalOptions(bytes, options);
-    read.path = path;
-    return read;
+    return readFileWith(path, 1 << 20,
+                        [&](std::string_view bytes) { return ReadGlobalOptions(bytes, options); });
 }
 
 std::string WriteGlobalOptions(const GlobalOptions& options) {

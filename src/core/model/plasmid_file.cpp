@@ -547,12 +547,8 @@ Result ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
 }
 
 Result ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
-    std::string bytes;
-    if (Result opened = readWholeFile(path, bytes, kMaxPlasmidFileBytes); !opened)
-        return opened;
-    Result read = ReadPlasmid(bytes, plasmid);
-    read.path = path;
-    return read;
+    return readFileWith(path, kMaxPlasmidFileBytes,
+                        [&](std::string_view bytes) { return ReadPlasmid(bytes, plasmid); });
 }
 
 std::string WritePlasmid(const PlasmidManager& plasmid) {
