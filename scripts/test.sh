@@ -21,6 +21,19 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=O
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== clang-tidy over the core"
+# Fails with what clang-tidy found.
+tidy() {
+    if ! run-clang-tidy-14 -p build -j "$jobs" -quiet "$@" >build/clang-tidy.log 2>&1; then
+        grep -E 'warning:|error:' build/clang-tidy.log || tail -n 20 build/clang-tidy.log
+        exit 1
+    fi
+}
+# src/core/map is left out until its warnings are fixed. Names are checked only in the folders
+# whose names already follow the house style (.clang-tidy); the others join once renamed.
+tidy -checks=-readability-identifier-naming 'src/core/(analysis|export|import|model)/'
+tidy -checks='-*,readability-identifier-naming' -header-filter='src/core/export/' 'src/core/export/'
+
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBICLE_SANITIZE=ON \
     -DORBICLE_QT=OFF -DORBICLE_TESTS=ON >/dev/null

@@ -114,25 +114,30 @@ class Detector {
             asn1Line_.assign(line);
         } else if (StartsWith(line, "#NEXUS")) {
             flags_.nexus = true;
-        } else if (lines_.continued()) {
-            testOtherLine(line);
-        } else if (line[0] == ';') {
-            (Contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
-        } else if (StartsWith(line, "^^")) {
-            flags_.caret = true;
-        } else if (StartsWith(line, "LOCUS") || StartsWith(line, "ORIGIN")) {
-            flags_.genBank = true;
-        } else if (StartsWith(line, "ENTRY   ") || StartsWith(line, "SEQUENCE")) {
-            flags_.pir = true;
-        } else if (line[0] == '>') {
-            (line.size() > 3 && line[3] == ';' ? flags_.nbrf : flags_.pearson) = true;
-        } else if (StartsWith(line, "ID   ") || StartsWith(line, "SQ   ")) {
-            flags_.embl = true;
-        } else if (line[0] == '(') {
-            flags_.zuker = true;
-        } else {
+        } else if (lines_.continued() || !testLineStart(line)) {
             testOtherLine(line);
         }
+    }
+
+    /// Sets the flag of the format whose mark starts the line; false when no mark does.
+    bool testLineStart(std::string_view line) {
+        if (line[0] == ';')
+            (Contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
+        else if (StartsWith(line, "^^"))
+            flags_.caret = true;
+        else if (StartsWith(line, "LOCUS") || StartsWith(line, "ORIGIN"))
+            flags_.genBank = true;
+        else if (StartsWith(line, "ENTRY   ") || StartsWith(line, "SEQUENCE"))
+            flags_.pir = true;
+        else if (line[0] == '>')
+            (line.size() > 3 && line[3] == ';' ? flags_.nbrf : flags_.pearson) = true;
+        else if (StartsWith(line, "ID   ") || StartsWith(line, "SQ   "))
+            flags_.embl = true;
+        else if (line[0] == '(')
+            flags_.zuker = true;
+        else
+            return false;
+        return true;
     }
 
     void testOtherLine(std::string_view line) {

@@ -196,7 +196,7 @@ class GenBankReader {
         if (state_ == GenBankState::FeatureTable)
             features_.finish();
         const LocusFacts locus = ReadLocusFacts(data_.name);
-        const std::int64_t length = static_cast<std::int64_t>(data_.bases.size());
+        const auto length = static_cast<std::int64_t>(data_.bases.size());
         if (locus.length && length > 0 && *locus.length != length)
             warnings_.add(0, "the LOCUS line gives " + std::to_string(*locus.length) +
                                  " bases, the sequence holds " + std::to_string(length));

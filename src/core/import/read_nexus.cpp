@@ -54,7 +54,7 @@ char MatchCharOf(const std::string& lowered) {
     std::string_view rest = std::string_view(lowered).substr(at + 10);
     if (!rest.empty() && (rest[0] == '\'' || rest[0] == '"'))
         rest.remove_prefix(1);
-    return rest.empty() ? 0 : rest[0];
+    return rest.empty() ? '\0' : rest[0];
 }
 
 /// A matrix row: its taxon name and the text after the name and the white space after it.
@@ -112,16 +112,15 @@ std::string StripComments(std::string_view line, int& depth) {
     for (char c : line) {
         if (depth == 0 && c == '\'') {
             quoted = !quoted;
-            kept.push_back(c);
-        } else if (quoted) {
-            kept.push_back(c);
-        } else if (c == '[') {
+        } else if (!quoted && c == '[') {
             depth += depth < 1000000 ? 1 : 0;
-        } else if (c == ']' && depth > 0) {
+            continue;
+        } else if (!quoted && c == ']' && depth > 0) {
             --depth;
-        } else if (depth == 0) {
-            kept.push_back(c);
+            continue;
         }
+        if (quoted || depth == 0)
+            kept.push_back(c);
     }
     return kept;
 }

@@ -77,8 +77,8 @@ class SafeFileWriter::StreamBuffer : public std::streambuf {
                            : direction == std::ios_base::cur ? SEEK_CUR
                                                              : SEEK_END;
         if (!owner_.seekTo(static_cast<long>(offset), origin))
-            return pos_type(off_type(-1));
-        return pos_type(off_type(owner_.position()));
+            return {off_type(-1)};
+        return {off_type(owner_.position())};
     }
     pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
         return seekoff(off_type(position), std::ios_base::beg, mode);
