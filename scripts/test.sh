@@ -17,7 +17,8 @@ find src tests fuzz bench resources -name '*.cpp' -o -name '*.h' | grep -Ev "$un
     sort | xargs clang-format-14 --dry-run -Werror
 
 echo "== Build and run all tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=ON \
+    -DORBICLE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -36,14 +37,14 @@ tidy -checks='-*,readability-identifier-naming' -header-filter='src/core/export/
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBICLE_SANITIZE=ON \
-    -DORBICLE_QT=OFF -DORBICLE_TESTS=ON >/dev/null
+    -DORBICLE_QT=OFF -DORBICLE_TESTS=ON -DORBICLE_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== Fuzz targets, ${fuzz_seconds}s each"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DORBICLE_FUZZ=ON -DORBICLE_QT=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DORBICLE_FUZZ=ON -DORBICLE_QT=OFF -DORBICLE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
