@@ -53,6 +53,11 @@ for target in build-fuzz/fuzz/fuzz_*; do
     mkdir -p "$corpus"
     seeds=()
     [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+    # The readers start from the test fixtures of their formats.
+    case "$name" in
+    fuzz_sequence_reader) seeds+=(tests/data/sequences) ;;
+    fuzz_genbank_reader) seeds+=(tests/data/sequences/genbank) ;;
+    esac
     echo "-- $name"
     "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=10 \
         -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3
