@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orbicle and runs every test: the whole suite, the core
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for
-# a bounded time.
+# Installs what is missing, checks the formatting, builds Orbicle and runs every test: the
+# whole suite, the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,21 +10,41 @@ jobs=$(nproc)
 fuzz_seconds=${ORBICLE_FUZZ_SECONDS:-30}
 export QT_QPA_PLATFORM=offscreen
 
+echo "== Formatting"
+# The map drawing, rendering and printing sources are left out until they are formatted.
+unformatted='^(src/core/map/|src/render/|src/gui/map/|bench/(map_layout_bench|bench_render)\.cpp$|src/cli/(command_render|command_print|command_export|main)\.cpp$|src/cli/qt_application_scope\.)'
+find src tests fuzz bench resources -name '*.cpp' -o -name '*.h' | grep -Ev "$unformatted" |
+    sort | xargs clang-format-14 --dry-run -Werror
+
 echo "== Build and run all tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=ON \
+    -DORBICLE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== clang-tidy over the core"
+# Fails with what clang-tidy found.
+tidy() {
+    if ! run-clang-tidy-14 -p build -j "$jobs" -quiet "$@" >build/clang-tidy.log 2>&1; then
+        grep -E 'warning:|error:' build/clang-tidy.log || tail -n 20 build/clang-tidy.log
+        exit 1
+    fi
+}
+# src/core/map is left out until its warnings are fixed. Names are checked only in the folders
+# whose names already follow the house style (.clang-tidy); the others join once renamed.
+tidy -checks=-readability-identifier-naming 'src/core/(analysis|export|import|model)/'
+tidy -checks='-*,readability-identifier-naming' -header-filter='src/core/export/' 'src/core/export/'
+
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBICLE_SANITIZE=ON \
-    -DORBICLE_QT=OFF -DORBICLE_TESTS=ON >/dev/null
+    -DORBICLE_QT=OFF -DORBICLE_TESTS=ON -DORBICLE_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== Fuzz targets, ${fuzz_seconds}s each"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DORBICLE_FUZZ=ON -DORBICLE_QT=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DORBICLE_FUZZ=ON -DORBICLE_QT=OFF -DORBICLE_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs"
 for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
@@ -33,6 +53,11 @@ for target in build-fuzz/fuzz/fuzz_*; do
     mkdir -p "$corpus"
     seeds=()
     [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+    # The readers start from the test fixtures of their formats.
+    case "$name" in
+    fuzz_sequence_reader) seeds+=(tests/data/sequences) ;;
+    fuzz_genbank_reader) seeds+=(tests/data/sequences/genbank) ;;
+    esac
     echo "-- $name"
     "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=10 \
         -print_final_stats=0 "$corpus" "${seeds[@]}" 2>&1 | tail -n 3

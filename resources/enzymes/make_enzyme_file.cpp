@@ -10,15 +10,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     orbicle::EnzymeList imported;
-    if (!orbicle::EnzymeList::importText(argv[1], imported)) {
-        std::fprintf(stderr, "make_enzyme_file: %s: cannot read the enzyme list\n", argv[1]);
+    if (const orbicle::Result read = orbicle::EnzymeList::importText(argv[1], imported); !read) {
+        std::fprintf(stderr, "make_enzyme_file: %s: cannot read the enzyme list (%s)\n", argv[1],
+                     read.reasonWithPlace().c_str());
         return 2;
     }
     orbicle::EnzymeList list;
     list.merge(imported);
-    std::string error;
-    if (!list.save(argv[2], &error)) {
-        std::fprintf(stderr, "make_enzyme_file: %s: %s\n", argv[2], error.c_str());
+    if (const orbicle::Result written = list.save(argv[2]); !written) {
+        std::fprintf(stderr, "make_enzyme_file: %s: %s\n", argv[2], written.reason.c_str());
         return 2;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "cli/cli_args.h"
 
+#include "cli/cli_command.h"
 #include "core/model/file_io.h"
 
 #include <algorithm>
@@ -64,8 +65,52 @@ std::optional<std::int64_t> parseInteger(const std::string& text) {
     return value;
 }
 
+int reportUsageError(std::ostream& err, std::string_view message) {
+    err << "orbicle-cli: " << message << '\n';
+    return kExitUsage;
+}
+
+int reportUsage(std::ostream& err, std::string_view command) {
+    return reportUsageError(err, "usage: " + std::string(commandUsage(command)));
+}
+
+int reportUsage(std::ostream& err, const CliArgs& args, std::string_view command) {
+    return args.ok() ? reportUsage(err, command) : reportUsageError(err, args.error());
+}
+
+std::optional<std::int64_t> entryOption(const CliArgs& args, std::int64_t largest,
+                                        std::ostream& err) {
+    const auto text = args.value("--entry");
+    if (!text)
+        return 1;
+    const auto entry = parseInteger(*text);
+    if (!entry || *entry < 1 || *entry > largest) {
+        reportUsageError(err, "--entry needs a number from 1");
+        return std::nullopt;
+    }
+    return entry;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> parseWidthHeight(const std::string& text) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos)
+        return std::nullopt;
+    const auto width = parseInteger(text.substr(0, x));
+    const auto height = parseInteger(text.substr(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 void reportFileError(std::ostream& err, const std::string& file, const std::string& reason) {
     err << "orbicle-cli: " << file << ": " << reason << '\n';
+}
+
+bool reportIfFailed(std::ostream& err, const std::string& file, const Result& result) {
+    if (result)
+        return false;
+    reportFileError(err, file, result.reasonWithPlace());
+    return true;
 }
 
 bool reportOutputIsInput(std::ostream& err, const std::string& input, const std::string& output) {

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbicle::cli {
@@ -30,6 +31,9 @@ bool runsWithoutQt(const std::vector<std::string>& args);
 
 /// Every subcommand, in the order `orbicle-cli --help` lists them.
 const std::vector<CliCommand>& allCommands();
+
+/// The usage line of the subcommand `name` from the command table; empty for no such command.
+std::string_view commandUsage(std::string_view name);
 
 /// Runs orbicle-cli with the arguments after the program name.
 int runCli(const std::vector<std::string>& args, CliStreams& io);

@@ -38,4 +38,11 @@ const std::vector<CliCommand>& allCommands() {
     return commands;
 }
 
+std::string_view commandUsage(std::string_view name) {
+    for (const CliCommand& command : allCommands())
+        if (name == command.name)
+            return command.usage;
+    return {};
+}
+
 } // namespace orbicle::cli

@@ -45,14 +45,18 @@ bool startsWithStreamHeader(const std::string& path) {
 }
 
 /// The first entry of a sequence file in any readable format, at any length.
-bool readSequenceFile(const std::string& path, SequenceData& data) {
+Result readSequenceFile(const std::string& path, SequenceData& data) {
     const FormatDetection detection = DetectSequenceFormat(path);
-    if (detection.error != seqerror::kNone || detection.format < 1)
-        return false;
+    if (!detection.outcome)
+        return detection.outcome;
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
-        return ReadGenBank(data, path);
+        return readGenBankFile(data, path).outcome;
     SequenceLoader loader;
-    return loader.Open(path) >= 1 && loader.Load(1) && FromLoader(data, loader);
+    if (loader.Open(path) < 1 || !loader.Load(1))
+        return loader.outcome;
+    if (!FromLoader(data, loader))
+        return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");
+    return loader.outcome;
 }
 
 } // namespace
@@ -73,8 +77,9 @@ std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream
         return std::move(plasmid.sequence);
     }
     auto data = std::make_unique<SequenceData>();
-    if (!readSequenceFile(path, *data)) {
-        reportFileError(err, path, "not a plasmid file nor a readable sequence file");
+    if (const Result read = readSequenceFile(path, *data); !read) {
+        reportFileError(err, path,
+                        "not a plasmid file nor a readable sequence file (" + read.reason + ")");
         return nullptr;
     }
     return data;
@@ -84,11 +89,10 @@ std::string defaultEnzymeFile() {
     return enzymeFilePath(programDirectory(), userConfigDirectory());
 }
 
-ReadResult loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream& err) {
-    ReadResult read;
-    enzymes.load(path, &read);
+Result loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream& err) {
+    const Result read = enzymes.load(path);
     if (!read)
-        reportFileError(err, path, read.description());
+        reportFileError(err, path, read.reasonWithPlace());
     return read;
 }
 

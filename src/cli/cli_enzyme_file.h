@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/site_search.h"
-#include "core/model/read_result.h"
+#include "core/model/result.h"
 
 #include <iosfwd>
 #include <string>
@@ -22,7 +22,7 @@ std::string defaultEnzymeFile();
 
 /// Reads an enzyme file for a subcommand, printing the error line when it cannot be opened
 /// or is damaged. On a damaged file the list keeps the entries read before the fault.
-ReadResult loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream& err);
+Result loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream& err);
 
 /// The sequence of a plasmid file (a file starting with the stream header ':'), or of the
 /// first entry of any readable sequence file; null after printing the error line.

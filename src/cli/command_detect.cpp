@@ -12,26 +12,22 @@ namespace orbicle::cli {
 
 int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: detect FILE [--json]\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "detect");
     const std::string& path = args.positional()[0];
-    if (const FileResult checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
-        reportFileError(io.err, path, checked.reason);
+    if (reportIfFailed(io.err, path, checkInputFile(path, kMaxSequenceFileBytes)))
         return kExitBadInput;
-    }
     const FormatDetection detection = DetectSequenceFormat(path);
-    if (detection.error == seqerror::kCannotOpen) {
-        reportFileError(io.err, path, std::string(SequenceErrorText(detection.error)));
+    if (!detection.outcome) {
+        reportFileError(io.err, path, "cannot open the file (" + detection.outcome.reason + ")");
         return kExitBadInput;
     }
-    int error = detection.error;
+    int error = sequenceErrorCode(detection.outcome);
     std::int16_t entryCount = 0;
     std::vector<std::string> names;
     if (IsReadableSequenceFormat(detection.format)) {
         const SequenceListing listing = ListSequences(path, detection.skipLines, detection.format);
-        error = listing.error;
+        error = sequenceErrorCode(listing.outcome);
         entryCount = listing.entryCount;
         names = ListingLines(listing.text);
     }

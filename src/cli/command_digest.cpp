@@ -11,8 +11,6 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage = "digest FILE.pls [--json]";
-
 nlohmann::json endName(const MarkerObject* marker) {
     return marker ? nlohmann::json(marker->GetLabel()) : nlohmann::json(nullptr);
 }
@@ -21,11 +19,8 @@ nlohmann::json endName(const MarkerObject* marker) {
 
 int runDigest(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: " << (args.ok() ? std::string("usage: ") + kUsage : args.error())
-               << '\n';
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"--json"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "digest");
     PlasmidManager plasmid;
     if (!loadPlasmid(args.positional()[0], plasmid, io.err))
         return kExitBadInput;

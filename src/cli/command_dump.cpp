@@ -9,14 +9,12 @@ namespace orbicle::cli {
 
 int runDump(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({"--json", "--bases"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: dump FILE.pls --json [--bases]\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"--json", "--bases"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "dump");
     const std::string& path = args.positional()[0];
     PlasmidManager plasmid;
-    ReadResult read;
-    if (!loadPlasmid(path, plasmid, io.err, &read))
+    const Result read = loadPlasmid(path, plasmid, io.err);
+    if (!read)
         return kExitBadInput;
     // JSON is the only dump format; --json is accepted for symmetry with the other commands.
     io.out << plasmidToJson(plasmid, read.fileVersion, args.flag("--bases")).dump(2) << '\n';

@@ -1,7 +1,6 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -13,8 +12,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-constexpr const char* kUsage = "edit IN.pls -o OUT.pls OP [ARGS]";
 
 /// One editing operation: its name, the names of its arguments and whether its last
 /// argument is a plasmid file.
@@ -45,15 +42,17 @@ const EditOperation* findOperation(std::string_view name) {
     return nullptr;
 }
 
-void printUsage(std::ostream& err, const std::string& problem) {
-    err << "orbicle-cli: " << (problem.empty() ? "" : problem + "; ") << "usage: " << kUsage
-        << "\n  operations (0-based base indices):";
+/// The problem, the usage line and the operations with their arguments; returns kExitUsage.
+int reportEditUsage(std::ostream& err, const std::string& problem) {
+    std::string text = problem.empty() ? "" : problem + "; ";
+    text +=
+        "usage: " + std::string(commandUsage("edit")) + "\n  operations (0-based base indices):";
     for (const EditOperation& operation : editOperations()) {
-        err << "\n    " << operation.name;
+        text += "\n    " + std::string(operation.name);
         for (std::string_view argument : operation.arguments)
-            err << ' ' << argument;
+            text += " " + std::string(argument);
     }
-    err << '\n';
+    return reportUsageError(err, text);
 }
 
 /// A number argument; values beyond 32 bits are kept at the nearest limit, which every
@@ -142,23 +141,18 @@ bool applyOperation(std::string_view name, PlasmidManager& plasmid,
 int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o"}) || !output || args.positional().size() < 2) {
-        printUsage(io.err, args.ok() ? "" : args.error());
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"-o"}) || !output || args.positional().size() < 2)
+        return reportEditUsage(io.err, args.ok() ? "" : args.error());
     const std::vector<std::string>& positional = args.positional();
     const std::string& input = positional[0];
     const EditOperation* operation = findOperation(positional[1]);
-    if (operation == nullptr) {
-        printUsage(io.err, "unknown edit operation '" + positional[1] + "'");
-        return kExitUsage;
-    }
+    if (operation == nullptr)
+        return reportEditUsage(io.err, "unknown edit operation '" + positional[1] + "'");
     const std::vector<std::string> values(positional.begin() + 2, positional.end());
-    if (values.size() != operation->arguments.size()) {
-        printUsage(io.err, std::string(operation->name) + " takes " +
-                               std::to_string(operation->arguments.size()) + " argument(s)");
-        return kExitUsage;
-    }
+    if (values.size() != operation->arguments.size())
+        return reportEditUsage(io.err, std::string(operation->name) + " takes " +
+                                           std::to_string(operation->arguments.size()) +
+                                           " argument(s)");
 
     std::vector<std::int32_t> numbers;
     std::string text;
@@ -171,11 +165,9 @@ int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
             otherPath = values[i];
         } else {
             const auto number = numberArgument(values[i]);
-            if (!number) {
-                printUsage(io.err,
-                           std::string(role) + " must be a whole number, not '" + values[i] + "'");
-                return kExitUsage;
-            }
+            if (!number)
+                return reportEditUsage(
+                    io.err, std::string(role) + " must be a whole number, not '" + values[i] + "'");
             numbers.push_back(*number);
         }
     }
@@ -191,11 +183,8 @@ int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
         reportFileError(io.err, input, refusalReason(operation->name, plasmid, numbers));
         return kExitBadInput;
     }
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     return kExitOk;
 }
 

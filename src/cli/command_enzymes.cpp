@@ -11,35 +11,23 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]";
-
-int usageError(CliStreams& io, const CliArgs& args) {
-    io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
-    return kExitUsage;
-}
-
 int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o"});
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o"}) || !output || args.positional().size() != 1)
-        return usageError(io, args);
+        return reportUsage(io.err, args, "enzymes");
     const std::string& input = args.positional()[0];
     EnzymeList imported;
-    std::string why;
-    if (!EnzymeList::importText(input, imported, &why)) {
-        reportFileError(io.err, input, why);
+    if (const Result read = EnzymeList::importText(input, imported); !read) {
+        reportFileError(io.err, input, read.reason);
         return kExitBadInput;
     }
     // As the editor's Import into an empty list, then its save: repeats dropped, sorted,
     // twins computed.
     EnzymeList list;
     list.merge(imported);
-    std::string error;
-    if (!list.save(*output, &error)) {
-        reportFileError(io.err, *output, error);
+    if (reportIfFailed(io.err, *output, list.save(*output)))
         return kExitBadInput;
-    }
     io.out << list.count() << " enzymes written to " << *output << '\n';
     return kExitOk;
 }
@@ -71,12 +59,12 @@ Json listToJson(const EnzymeList& list) {
 int runEnzymesList(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
     if (!args.onlyKnown({"--json"}) || args.positional().size() > 1)
-        return usageError(io, args);
+        return reportUsage(io.err, args, "enzymes");
     const std::string path = args.positional().empty() ? defaultEnzymeFile() : args.positional()[0];
     EnzymeList list;
     // A damaged file still lists the entries read before the fault, then reports it.
-    const ReadResult read = loadEnzymeFile(path, list, io.err);
-    if (read.status == ReadStatus::OpenFailed)
+    const Result read = loadEnzymeFile(path, list, io.err);
+    if (read.fileFailed())
         return kExitBadInput;
     if (args.flag("--json"))
         io.out << listToJson(list).dump(2) << '\n';
@@ -88,17 +76,14 @@ int runEnzymesList(const std::vector<std::string>& arguments, CliStreams& io) {
 } // namespace
 
 int runEnzymes(const std::vector<std::string>& arguments, CliStreams& io) {
-    if (arguments.empty()) {
-        io.err << "orbicle-cli: " << kUsage << '\n';
-        return kExitUsage;
-    }
+    if (arguments.empty())
+        return reportUsage(io.err, "enzymes");
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (arguments[0] == "import")
         return runEnzymesImport(rest, io);
     if (arguments[0] == "list")
         return runEnzymesList(rest, io);
-    io.err << "orbicle-cli: " << kUsage << '\n';
-    return kExitUsage;
+    return reportUsage(io.err, "enzymes");
 }
 
 } // namespace orbicle::cli

@@ -12,8 +12,6 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: genbank FILE [--entry N] [--json] [--bases]";
-
 Json RangesToJson(const Feature& feature, std::int32_t sequenceLength) {
     Json ranges = Json::array();
     for (const FeatureRange& range : feature.ranges(sequenceLength))
@@ -74,31 +72,23 @@ void PrintRecord(std::ostream& stream, const SequenceData& data, bool withBases)
 
 int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"--entry"});
-    if (!args.onlyKnown({"--entry", "--json", "--bases"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
+    if (!args.onlyKnown({"--entry", "--json", "--bases"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "genbank");
+    const auto entry = entryOption(args, INT32_MAX, io.err);
+    if (!entry)
         return kExitUsage;
-    }
     GenBankReadOptions options;
-    if (const auto entryText = args.value("--entry")) {
-        const auto parsed = parseInteger(*entryText);
-        if (!parsed || *parsed < 1 || *parsed > INT32_MAX) {
-            io.err << "orbicle-cli: --entry needs a number from 1\n";
-            return kExitUsage;
-        }
-        options.entry = static_cast<std::int32_t>(*parsed);
-    }
+    options.entry = static_cast<std::int32_t>(*entry);
     const std::string& path = args.positional()[0];
-    if (const FileResult checked = checkInputFile(path, kMaxSequenceFileBytes); !checked) {
-        reportFileError(io.err, path, checked.reason);
+    if (reportIfFailed(io.err, path, checkInputFile(path, kMaxSequenceFileBytes)))
         return kExitBadInput;
-    }
     SequenceData data;
     const GenBankReadResult read = readGenBankFile(data, path, options);
     if (!read) {
         reportFileError(io.err, path,
-                        read.outcome.status == ReadStatus::OpenFailed
-                            ? "cannot open the file (" + read.outcome.message + ")"
-                            : read.outcome.message);
+                        read.outcome.fileFailed()
+                            ? "cannot open the file (" + read.outcome.reason + ")"
+                            : read.outcome.reason);
         return kExitBadInput;
     }
     for (const GenBankWarning& warning : read.warnings)

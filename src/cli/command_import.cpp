@@ -1,11 +1,11 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
+#include "cli/plasmid_loading.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_loader.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <memory>
@@ -24,42 +24,46 @@ enum class ImportOutcome { Ok, Unreadable, TooLong, BadEntry };
 
 struct ImportRead {
     ImportOutcome outcome = ImportOutcome::Unreadable;
-    std::string reason;                   ///< for a refused entry
+    std::string reason;                   ///< why the entry was refused or the file unreadable
     std::vector<GenBankWarning> warnings; ///< what the GenBank reader put right
 };
+
+ImportRead unreadable(const Result& why) {
+    return {ImportOutcome::Unreadable, why.reason, {}};
+}
 
 ImportRead ReadGenBankRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
     GenBankReadOptions options;
     options.entry = entry;
     GenBankReadResult read = readGenBankFile(data, path, options);
-    ImportRead result;
+    ImportRead result = unreadable(read.outcome);
     result.warnings = std::move(read.warnings);
-    if (!read && read.outcome.status == ReadStatus::BadContent) {
+    if (!read && !read.outcome.fileFailed())
         result.outcome = ImportOutcome::BadEntry;
-        result.reason = read.outcome.message;
-    } else if (read && data.length() > 0) {
+    else if (read && data.length() > 0)
         result.outcome = ImportOutcome::Ok;
-    }
+    else if (read)
+        result.reason = "the record holds no bases";
     return result;
 }
 
 ImportRead ReadRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
     const FormatDetection detection = DetectSequenceFormat(path);
-    if (detection.error != seqerror::kNone)
-        return {};
+    if (!detection.outcome)
+        return unreadable(detection.outcome);
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
         return ReadGenBankRecord(path, entry, data);
     SequenceLoader loader;
     if (loader.Open(path) < 1)
-        return {};
+        return unreadable(loader.outcome);
     if (entry > loader.entryCount)
         return {ImportOutcome::BadEntry, "no entry " + std::to_string(entry), {}};
     if (!loader.Load(entry))
-        return {};
+        return unreadable(loader.outcome);
     if (loader.length > kMaxLoadedLength)
         return {ImportOutcome::TooLong, {}, {}};
     if (!FromLoader(data, loader))
-        return {};
+        return {ImportOutcome::Unreadable, "out of memory", {}};
     return {ImportOutcome::Ok, {}, {}};
 }
 
@@ -68,23 +72,14 @@ ImportRead ReadRecord(const std::string& path, std::int16_t entry, SequenceData&
 int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o", "--entry"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o", "--entry"}) || !output || args.positional().size() != 1) {
-        io.err << "orbicle-cli: "
-               << (args.ok() ? "usage: import FILE -o OUT.pls [--entry N]" : args.error()) << '\n';
+    if (!args.onlyKnown({"-o", "--entry"}) || !output || args.positional().size() != 1)
+        return reportUsage(io.err, args, "import");
+    const auto entry = entryOption(args, INT16_MAX, io.err);
+    if (!entry)
         return kExitUsage;
-    }
-    std::int64_t entry = 1;
-    if (const auto entryText = args.value("--entry")) {
-        const auto parsed = parseInteger(*entryText);
-        if (!parsed || *parsed < 1 || *parsed > INT16_MAX) {
-            io.err << "orbicle-cli: --entry needs a number from 1\n";
-            return kExitUsage;
-        }
-        entry = *parsed;
-    }
     const std::string& path = args.positional()[0];
     auto data = std::make_unique<SequenceData>();
-    const ImportRead read = ReadRecord(path, static_cast<std::int16_t>(entry), *data);
+    const ImportRead read = ReadRecord(path, static_cast<std::int16_t>(*entry), *data);
     for (const GenBankWarning& warning : read.warnings)
         reportFileError(io.err, path, "warning: " + warning.describe());
     switch (read.outcome) {
@@ -97,17 +92,16 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
         reportFileError(io.err, path, read.reason);
         return kExitBadInput;
     case ImportOutcome::Unreadable:
-        reportFileError(io.err, path, "An error occurred while attempting to import file " + path);
+        reportFileError(io.err, path,
+                        "An error occurred while attempting to import file " + path + " (" +
+                            read.reason + ")");
         return kExitBadInput;
     }
     PlasmidManager plasmid;
     plasmid.SetMeasurer(&labelMeasurer());
     plasmid.SetSequence(std::move(data), false);
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     return kExitOk;
 }
 

@@ -9,14 +9,12 @@ namespace orbicle::cli {
 
 int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {});
-    if (!args.onlyKnown({}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: usage: info FILE.pls\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "info");
     const std::string& path = args.positional()[0];
     PlasmidManager plasmid;
-    ReadResult read;
-    if (!loadPlasmid(path, plasmid, io.err, &read))
+    const Result read = loadPlasmid(path, plasmid, io.err);
+    if (!read)
         return kExitBadInput;
     int texts = 0, markers = 0, arcs = 0;
     for (const auto& object : plasmid.Objects()) {

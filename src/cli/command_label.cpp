@@ -1,11 +1,11 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_enzyme_file.h"
+#include "cli/plasmid_loading.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/enzyme_names.h"
 #include "core/analysis/enzyme_selection.h"
 #include "core/analysis/site_labelling.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -16,9 +16,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-constexpr const char* kUsage = "usage: label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | "
-                               "--cuts MIN-MAX) [--enzyme-file FILE.ENZ]";
 
 std::vector<std::string> splitNames(const std::string& text) {
     std::vector<std::string> names;
@@ -53,17 +50,14 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto names = args.value("--enzymes");
     const auto cuts = args.value("--cuts");
     if (!args.onlyKnown({"-o", "--enzymes", "--cuts", "--enzyme-file"}) || !output ||
-        args.positional().size() != 1 || names.has_value() == cuts.has_value()) {
-        io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
-        return kExitUsage;
-    }
+        args.positional().size() != 1 || names.has_value() == cuts.has_value())
+        return reportUsage(io.err, args, "label");
     std::optional<CutBounds> bounds;
     if (cuts) {
         bounds = parseCuts(*cuts);
-        if (!bounds) {
-            io.err << "orbicle-cli: --cuts takes MIN-MAX, two whole numbers (MAX 0: no limit)\n";
-            return kExitUsage;
-        }
+        if (!bounds)
+            return reportUsageError(io.err,
+                                    "--cuts takes MIN-MAX, two whole numbers (MAX 0: no limit)");
     }
     const std::string& input = args.positional()[0];
     PlasmidManager plasmid;
@@ -81,10 +75,9 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     } else {
         for (const std::string& name : splitNames(*names)) {
             const std::optional<std::size_t> found = enzymeNames.find(name);
-            if (!found) {
-                io.err << "orbicle-cli: no enzyme named '" << name << "' in the enzyme list\n";
-                return kExitUsage;
-            }
+            if (!found)
+                return reportUsageError(io.err,
+                                        "no enzyme named '" + name + "' in the enzyme list");
             selected.push_back(std::int32_t(*found));
         }
         std::sort(selected.begin(), selected.end());
@@ -92,11 +85,8 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     }
     const std::size_t objectsBefore = plasmid.ObjectCount();
     labelSites(plasmid, enzymes, orderChosenEnzymes(enzymes, enzymeNames.entriesOf(selected)));
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     io.out << selected.size() << " enzymes chosen, " << plasmid.ObjectCount() - objectsBefore
            << " site markers added\n";
     return kExitOk;

@@ -2,7 +2,6 @@
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
 #include "core/import/genbank_tables.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -14,8 +13,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-constexpr const char* kUsage = "usage: label IN.pls -o OUT.pls --features all|KEY[,KEY...]";
 
 /// The feature key names a --features value lists; nullopt for "all".
 std::optional<std::set<std::string>> parseFeatureKeys(const std::string& value) {
@@ -59,15 +56,11 @@ int runLabelFeatures(const std::vector<std::string>& arguments, CliStreams& io) 
     const auto output = args.value("-o");
     const auto featureList = args.value("--features");
     if (!args.onlyKnown({"-o", "--features"}) || !output || !featureList ||
-        args.positional().size() != 1) {
-        io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
-        return kExitUsage;
-    }
+        args.positional().size() != 1)
+        return reportUsage(io.err, args, "label");
     const auto keys = parseFeatureKeys(*featureList);
-    if (keys && keys->empty()) {
-        io.err << "orbicle-cli: unknown feature key '" << *featureList << "'\n";
-        return kExitUsage;
-    }
+    if (keys && keys->empty())
+        return reportUsageError(io.err, "unknown feature key '" + *featureList + "'");
     const std::string& input = args.positional()[0];
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
@@ -76,18 +69,13 @@ int runLabelFeatures(const std::vector<std::string>& arguments, CliStreams& io) 
     const auto unknown =
         keys ? unknownKey(*keys, plasmid.sequence ? plasmid.sequence->features : none)
              : std::nullopt;
-    if (unknown) {
-        io.err << "orbicle-cli: unknown feature key '" << *unknown << "'\n";
-        return kExitUsage;
-    }
+    if (unknown)
+        return reportUsageError(io.err, "unknown feature key '" + *unknown + "'");
     // A plasmid without a sequence has no features: it is written back unchanged.
     if (plasmid.sequence && plasmid.length > 0)
         plasmid.LabelFeatures(chosenFeatures(*plasmid.sequence, keys));
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     return kExitOk;
 }
 

@@ -8,19 +8,10 @@
 
 namespace orbicle::cli {
 
-namespace {
-
-constexpr const char* kUsage = "listing FILE.pls [-o OUT.txt]";
-
-} // namespace
-
 int runListing(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o"});
-    if (!args.onlyKnown({"-o"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: " << (args.ok() ? std::string("usage: ") + kUsage : args.error())
-               << '\n';
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"-o"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "listing");
     const std::string& input = args.positional()[0];
     const auto output = args.value("-o");
     if (output && reportOutputIsInput(io.err, input, *output))
@@ -33,11 +24,8 @@ int runListing(const std::vector<std::string>& arguments, CliStreams& io) {
         io.out << text;
         return kExitOk;
     }
-    if (const FileResult written = writeFileSafely(*output, text); !written) {
-        reportFileError(io.err, *output, written.reason);
-        return kExitBadInput;
-    }
-    return kExitOk;
+    return reportIfFailed(io.err, *output, writeFileSafely(*output, text)) ? kExitBadInput
+                                                                           : kExitOk;
 }
 
 } // namespace orbicle::cli

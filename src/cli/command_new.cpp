@@ -1,7 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_context.h"
-#include "core/model/plasmid_file.h"
+#include "cli/plasmid_loading.h"
 #include "core/model/plasmid_manager.h"
 
 #include <ostream>
@@ -21,11 +21,7 @@ int runNew(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto lengthText = args.value("--length");
     if (!args.onlyKnown({"-o", "--length", "--title", "--linear"}) || !output || !lengthText ||
         !args.positional().empty()) {
-        io.err << "orbicle-cli: "
-               << (args.ok() ? "usage: new -o OUT.pls --length N [--title T] [--linear]"
-                             : args.error())
-               << '\n';
-        return kExitUsage;
+        return reportUsage(io.err, args, "new");
     }
     const auto length = parseInteger(*lengthText);
     if (!length || *length < kMinLength || *length > kMaxLength) {
@@ -36,11 +32,8 @@ int runNew(const std::vector<std::string>& arguments, CliStreams& io) {
     plasmid.SetMeasurer(&labelMeasurer());
     plasmid.InitBlank(args.value("--title").value_or(""), static_cast<std::int32_t>(*length),
                       args.flag("--linear"));
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     return kExitOk;
 }
 

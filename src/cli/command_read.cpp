@@ -17,25 +17,15 @@ constexpr std::size_t kFastaWidth = 60;
 
 /// Reads the wanted entry of a sequence file in one pass, printing the error line when it
 /// fails. Returns the exit code.
-int readSequenceEntry(const std::string& path, const std::optional<std::string>& entryText,
-                      SequenceReadResult& read, std::ostream& err) {
-    std::int64_t entry = 1;
-    if (entryText) {
-        const auto parsed = parseInteger(*entryText);
-        if (!parsed || *parsed < 1 || *parsed > INT16_MAX) {
-            err << "orbicle-cli: --entry needs a number from 1\n";
-            return kExitUsage;
-        }
-        entry = *parsed;
-    }
+int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadResult& read,
+                      std::ostream& err) {
     const FormatDetection detection = DetectSequenceFormat(path);
-    if (detection.error == seqerror::kCannotOpen) {
-        reportFileError(err, path, std::string(SequenceErrorText(detection.error)));
+    if (!detection.outcome) {
+        reportFileError(err, path, "cannot open the file (" + detection.outcome.reason + ")");
         return kExitBadInput;
     }
-    const bool readable = detection.error == seqerror::kNone &&
-                          detection.format != seqformat::kAsn1 &&
-                          detection.format != seqformat::kUnknown;
+    const bool readable =
+        detection.format != seqformat::kAsn1 && detection.format != seqformat::kUnknown;
     if (readable)
         read = ReadSequence(static_cast<int>(entry), path, detection.skipLines, detection.format);
     // A read that ends before the wanted entry has counted every entry of the file.
@@ -49,7 +39,13 @@ int readSequenceEntry(const std::string& path, const std::optional<std::string>&
                             std::to_string(read.entryCount) + ")");
         return kExitBadInput;
     }
-    if (!read.hasSequence || read.error != seqerror::kNone || read.length == 0) {
+    if (!read.outcome) {
+        reportFileError(err, path,
+                        "entry " + std::to_string(entry) + " holds no sequence (" +
+                            read.outcome.reasonWithPlace() + ")");
+        return kExitBadInput;
+    }
+    if (!read.hasSequence || read.length == 0) {
         reportFileError(err, path, "entry " + std::to_string(entry) + " holds no sequence");
         return kExitBadInput;
     }
@@ -74,13 +70,13 @@ void PrintFasta(std::ostream& out, const SequenceReadResult& read) {
 
 int runRead(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"--entry"});
-    if (!args.onlyKnown({"--entry", "--json"}) || args.positional().size() != 1) {
-        io.err << "orbicle-cli: "
-               << (args.ok() ? "usage: read FILE [--entry N] [--json]" : args.error()) << '\n';
+    if (!args.onlyKnown({"--entry", "--json"}) || args.positional().size() != 1)
+        return reportUsage(io.err, args, "read");
+    const auto entry = entryOption(args, INT16_MAX, io.err);
+    if (!entry)
         return kExitUsage;
-    }
     SequenceReadResult read;
-    const int status = readSequenceEntry(args.positional()[0], args.value("--entry"), read, io.err);
+    const int status = readSequenceEntry(args.positional()[0], *entry, read, io.err);
     if (status != kExitOk)
         return status;
     if (args.flag("--json")) {

@@ -1,7 +1,6 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
-#include "core/model/plasmid_file.h"
 
 #include <ostream>
 
@@ -10,18 +9,13 @@ namespace orbicle::cli {
 int runRoundtrip(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o"});
     const auto output = args.value("-o");
-    if (!args.onlyKnown({"-o"}) || args.positional().size() != 1 || !output) {
-        io.err << "orbicle-cli: usage: roundtrip IN.pls -o OUT.pls\n";
-        return kExitUsage;
-    }
+    if (!args.onlyKnown({"-o"}) || args.positional().size() != 1 || !output)
+        return reportUsage(io.err, args, "roundtrip");
     PlasmidManager plasmid;
     if (!loadPlasmid(args.positional()[0], plasmid, io.err))
         return kExitBadInput;
-    std::string error;
-    if (!WritePlasmidFile(*output, plasmid, error)) {
-        reportFileError(io.err, *output, error);
+    if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    }
     return kExitOk;
 }
 

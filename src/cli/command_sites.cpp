@@ -16,9 +16,6 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: sites FILE [--enzymes FILE.ENZ] [--linear] [--json | --format text|json|tsv]";
-
 /// Collects output and hands it to the stream in large pieces as it grows: a genome has
 /// millions of matches, which are written as they are formatted, never held whole.
 class StreamedOutput {
@@ -223,10 +220,8 @@ int runSites(const std::vector<std::string>& arguments, CliStreams& io) {
     const bool knownFormat = format == "text" || format == "json" || format == "tsv";
     if (!args.onlyKnown({"--enzymes", "--json", "--format", "--linear"}) ||
         args.positional().size() != 1 || !knownFormat ||
-        (args.flag("--json") && args.value("--format"))) {
-        io.err << "orbicle-cli: " << (args.ok() ? kUsage : args.error()) << '\n';
-        return kExitUsage;
-    }
+        (args.flag("--json") && args.value("--format")))
+        return reportUsage(io.err, args, "sites");
     const std::string& path = args.positional()[0];
     const std::string enzymePath = args.value("--enzymes").value_or(defaultEnzymeFile());
     Topology topology = Topology::Circular;

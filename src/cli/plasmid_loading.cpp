@@ -6,17 +6,17 @@
 
 namespace orbicle::cli {
 
-bool loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err,
-                 ReadResult* result) {
+Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err) {
     plasmid.SetMeasurer(&labelMeasurer());
-    const ReadResult read = ReadPlasmidFile(path, plasmid);
-    if (result != nullptr)
-        *result = read;
-    if (!read) {
-        reportFileError(err, path, read.description());
-        return false;
-    }
-    return true;
+    Result read = ReadPlasmidFile(path, plasmid);
+    reportIfFailed(err, path, read);
+    return read;
+}
+
+Result savePlasmid(const std::string& path, const PlasmidManager& plasmid, std::ostream& err) {
+    Result written = WritePlasmidFile(path, plasmid);
+    reportIfFailed(err, path, written);
+    return written;
 }
 
 } // namespace orbicle::cli

@@ -1,53 +1,23 @@
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 using namespace orbicle::cli;
+using namespace orbicle::test;
 
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    const int status = runCli(args, io);
-    return {status, out.str(), err.str()};
-}
-
-class CliPlasmidTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orbicle-cli-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::filesystem::path dir_;
-};
-
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+class CliPlasmidTest : public CliTest {};
 
 } // namespace
 
 TEST_F(CliPlasmidTest, NewThenDumpShowsTheTitleObjects) {
     const std::string file = path("a.pls");
-    ASSERT_EQ(run({"new", "-o", file, "--length", "5000", "--title", "pTest"}).status, 0);
-    const CliRun dump = run({"dump", file, "--json"});
+    ASSERT_EQ(runCommand({"new", "-o", file, "--length", "5000", "--title", "pTest"}).status, 0);
+    const CliRun dump = runCommand({"dump", file, "--json"});
     ASSERT_EQ(dump.status, 0) << dump.err;
     const auto json = nlohmann::json::parse(dump.out);
     EXPECT_EQ(json["version"], 5);
@@ -62,10 +32,10 @@ TEST_F(CliPlasmidTest, NewThenDumpShowsTheTitleObjects) {
     EXPECT_EQ(json["options"]["radius"], 1728);
 
     const std::string copy = path("b.pls");
-    ASSERT_EQ(run({"roundtrip", file, "-o", copy}).status, 0);
+    ASSERT_EQ(runCommand({"roundtrip", file, "-o", copy}).status, 0);
     EXPECT_EQ(readBytes(copy), readBytes(file));
 
-    const CliRun info = run({"info", file});
+    const CliRun info = runCommand({"info", file});
     EXPECT_EQ(info.status, 0);
     EXPECT_NE(info.out.find("5000 bp"), std::string::npos);
 }
@@ -78,7 +48,7 @@ TEST_F(CliPlasmidTest, NewRefusesLengthsOutsideTheRange) {
     const Case cases[] = {{"19", 2}, {"20", 0}, {"60000", 0}, {"60001", 2}, {"12x", 2}};
     for (const Case& c : cases) {
         const std::string file = path(std::string("n") + c.length + ".pls");
-        const CliRun result = run({"new", "-o", file, "--length", c.length, "--linear"});
+        const CliRun result = runCommand({"new", "-o", file, "--length", c.length, "--linear"});
         EXPECT_EQ(result.status, c.status) << c.length;
         EXPECT_EQ(std::filesystem::exists(file), c.status == 0) << c.length;
         if (c.status != 0) {
@@ -89,18 +59,18 @@ TEST_F(CliPlasmidTest, NewRefusesLengthsOutsideTheRange) {
 }
 
 TEST_F(CliPlasmidTest, UsageAndUnreadableFiles) {
-    EXPECT_EQ(run({}).status, 1);
-    EXPECT_EQ(run({"frobnicate"}).status, 1);
-    EXPECT_EQ(run({"new", "--length", "100"}).status, 1) << "no output file";
-    EXPECT_EQ(run({"dump"}).status, 1);
+    EXPECT_EQ(runCommand({}).status, 1);
+    EXPECT_EQ(runCommand({"frobnicate"}).status, 1);
+    EXPECT_EQ(runCommand({"new", "--length", "100"}).status, 1) << "no output file";
+    EXPECT_EQ(runCommand({"dump"}).status, 1);
 
     const std::string garbage = path("garbage.pls");
     std::ofstream(garbage) << "not a plasmid";
-    const CliRun dump = run({"dump", garbage, "--json"});
+    const CliRun dump = runCommand({"dump", garbage, "--json"});
     EXPECT_EQ(dump.status, 2);
     EXPECT_EQ(dump.err.rfind("orbicle-cli: " + garbage + ": ", 0), 0u) << dump.err;
     EXPECT_EQ(std::count(dump.err.begin(), dump.err.end(), '\n'), 1);
-    EXPECT_EQ(run({"info", path("missing.pls")}).status, 2);
-    EXPECT_EQ(run({"roundtrip", garbage, "-o", path("out.pls")}).status, 2);
+    EXPECT_EQ(runCommand({"info", path("missing.pls")}).status, 2);
+    EXPECT_EQ(runCommand({"roundtrip", garbage, "-o", path("out.pls")}).status, 2);
     EXPECT_FALSE(std::filesystem::exists(path("out.pls")));
 }

@@ -1,52 +1,25 @@
 // The sequence-file subcommands: detect, read, genbank and import.
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
 using namespace orbicle::cli;
+using namespace orbicle::test;
 
 namespace {
 
-struct SeqRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-SeqRun runSeq(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    const int status = runCli(args, io);
-    return {status, out.str(), err.str()};
-}
-
 std::string fixture(const std::string& relative) {
-    return std::string(ORBICLE_TEST_DATA) + "/sequences/" + relative;
+    return dataPath("sequences/" + relative);
 }
 
-class CliSequenceTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orbicle-seq-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::filesystem::path dir_;
-};
+class CliSequenceTest : public CliTest {};
 
 } // namespace
 
 TEST(CliDetect, JsonGivesFormatSkipLinesErrorAndNames) {
-    const SeqRun run = runSeq({"detect", fixture("nbrf/DMA_nuc.pir"), "--json"});
+    const CliRun run = runCommand({"detect", fixture("nbrf/DMA_nuc.pir"), "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["format"], 3);
@@ -57,27 +30,27 @@ TEST(CliDetect, JsonGivesFormatSkipLinesErrorAndNames) {
     EXPECT_EQ(json["names"][3], "HLA:HLA00488");
 
     const auto asn =
-        nlohmann::json::parse(runSeq({"detect", fixture("asn1/dna.asn1"), "--json"}).out);
+        nlohmann::json::parse(runCommand({"detect", fixture("asn1/dna.asn1"), "--json"}).out);
     EXPECT_EQ(asn["format"], 0);
     EXPECT_EQ(asn["entryCount"], 0);
     EXPECT_TRUE(asn["names"].empty());
 }
 
 TEST(CliDetect, MissingFileAndUsage) {
-    const SeqRun missing = runSeq({"detect", "/nonexistent/x.seq"});
+    const CliRun missing = runCommand({"detect", "/nonexistent/x.seq"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "orbicle-cli: /nonexistent/x.seq: No such file or directory\n");
-    EXPECT_EQ(runSeq({"detect"}).status, 1);
-    EXPECT_EQ(runSeq({"detect", "a", "--bogus"}).status, 1);
+    EXPECT_EQ(runCommand({"detect"}).status, 1);
+    EXPECT_EQ(runCommand({"detect", "a", "--bogus"}).status, 1);
 }
 
 TEST(CliRead, FastaSixtyPerLineAndJson) {
-    const SeqRun fasta = runSeq({"read", fixture("fitch/dna.fitch"), "--entry", "2"});
+    const CliRun fasta = runCommand({"read", fixture("fitch/dna.fitch"), "--entry", "2"});
     ASSERT_EQ(fasta.status, 0) << fasta.err;
     EXPECT_EQ(fasta.out, ">FASTAM2, 120 bases\n"
                          "ACGTACGTACGTACGTACGT....ACGTACGTACGTACGTACGTACGTACGTACGTACGT\n"
                          "ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTTGCAACGTACGT\n");
-    const SeqRun json = runSeq({"read", fixture("plain/dna.text"), "--json"});
+    const CliRun json = runCommand({"read", fixture("plain/dna.text"), "--json"});
     ASSERT_EQ(json.status, 0);
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_EQ(parsed["name"], fixture("plain/dna.text"));
@@ -86,16 +59,16 @@ TEST(CliRead, FastaSixtyPerLineAndJson) {
 }
 
 TEST(CliRead, RefusesWhatCannotBeRead) {
-    EXPECT_EQ(runSeq({"read", fixture("asn1/dna.asn1")}).status, 2);
-    const SeqRun beyond = runSeq({"read", fixture("msf/dna.msf"), "--entry", "4"});
+    EXPECT_EQ(runCommand({"read", fixture("asn1/dna.asn1")}).status, 2);
+    const CliRun beyond = runCommand({"read", fixture("msf/dna.msf"), "--entry", "4"});
     EXPECT_EQ(beyond.status, 2);
     EXPECT_NE(beyond.err.find("no entry 4"), std::string::npos);
-    EXPECT_EQ(runSeq({"read", fixture("msf/dna.msf"), "--entry", "x"}).status, 1);
-    EXPECT_EQ(runSeq({"read", fixture("msf/dna.msf"), "--entry"}).status, 1);
+    EXPECT_EQ(runCommand({"read", fixture("msf/dna.msf"), "--entry", "x"}).status, 1);
+    EXPECT_EQ(runCommand({"read", fixture("msf/dna.msf"), "--entry"}).status, 1);
 }
 
 TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
-    const SeqRun run = runSeq({"genbank", fixture("genbank/pBR322.gb"), "--json", "--bases"});
+    const CliRun run = runCommand({"genbank", fixture("genbank/pBR322.gb"), "--json", "--bases"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto json = nlohmann::json::parse(run.out);
@@ -116,28 +89,28 @@ TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
     EXPECT_EQ(regulatory["keyName"], "regulatory");
     EXPECT_EQ(regulatory["keyText"], "regulatory");
     EXPECT_EQ(regulatory["ranges"], nlohmann::json::parse(R"([{"first": 27, "length": 7}])"));
-    EXPECT_EQ(runSeq({"genbank", "/nonexistent/x.gb"}).status, 2);
+    EXPECT_EQ(runCommand({"genbank", "/nonexistent/x.gb"}).status, 2);
 }
 
 TEST(CliGenBank, EntriesAndWarnings) {
-    const SeqRun second = runSeq({"genbank", fixture("genbank/multiseq.gb"), "--entry", "2"});
+    const CliRun second = runCommand({"genbank", fixture("genbank/multiseq.gb"), "--entry", "2"});
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("name: sequence2"), std::string::npos);
     EXPECT_EQ(second.err, "orbicle-cli: " + fixture("genbank/multiseq.gb") +
                               ": warning: line 8: location \"2812..915\" lies outside the "
                               "sequence (171 bases); the feature keeps no position\n");
-    const SeqRun beyond = runSeq({"genbank", fixture("genbank/multiseq.gb"), "--entry", "5"});
+    const CliRun beyond = runCommand({"genbank", fixture("genbank/multiseq.gb"), "--entry", "5"});
     EXPECT_EQ(beyond.status, 2);
     EXPECT_EQ(beyond.err, "orbicle-cli: " + fixture("genbank/multiseq.gb") +
                               ": no entry 5 (the file holds 4)\n");
-    EXPECT_EQ(runSeq({"genbank", fixture("genbank/multiseq.gb"), "--entry", "0"}).status, 1);
+    EXPECT_EQ(runCommand({"genbank", fixture("genbank/multiseq.gb"), "--entry", "0"}).status, 1);
 }
 
 TEST_F(CliSequenceTest, ImportGenBankKeepsHeaderAndFeatures) {
     const std::string out = path("pbr.pls");
-    const SeqRun import = runSeq({"import", fixture("genbank/pBR322-crlf.gb"), "-o", out});
+    const CliRun import = runCommand({"import", fixture("genbank/pBR322-crlf.gb"), "-o", out});
     ASSERT_EQ(import.status, 0) << import.err;
-    const SeqRun dump = runSeq({"dump", out, "--json"});
+    const CliRun dump = runCommand({"dump", out, "--json"});
     ASSERT_EQ(dump.status, 0) << dump.err;
     const auto json = nlohmann::json::parse(dump.out);
     EXPECT_EQ(json["length"], 4361);
@@ -152,38 +125,37 @@ TEST_F(CliSequenceTest, ImportGenBankKeepsHeaderAndFeatures) {
 
 TEST_F(CliSequenceTest, ImportGenBankEntryNAndTheCaretVariant) {
     const std::string out = path("entry.pls");
-    const SeqRun sixth =
-        runSeq({"import", fixture("genbank/cor6_6.gb"), "-o", out, "--entry", "6"});
+    const CliRun sixth =
+        runCommand({"import", fixture("genbank/cor6_6.gb"), "-o", out, "--entry", "6"});
     ASSERT_EQ(sixth.status, 0) << sixth.err;
-    auto json = nlohmann::json::parse(runSeq({"dump", out, "--json"}).out);
+    auto json = nlohmann::json::parse(runCommand({"dump", out, "--json"}).out);
     EXPECT_EQ(json["length"], 497);
     EXPECT_EQ(json["sequence"]["name"].get<std::string>().substr(0, 8), "AF297471");
     const auto& mRNA = json["sequence"]["features"][0];
     EXPECT_EQ(mRNA["locationText"], "join(<1..54,241..309,423..>497)");
     EXPECT_EQ(mRNA["parts"].size(), 3u);
 
-    const SeqRun beyond =
-        runSeq({"import", fixture("genbank/cor6_6.gb"), "-o", path("none.pls"), "--entry", "7"});
+    const CliRun beyond = runCommand(
+        {"import", fixture("genbank/cor6_6.gb"), "-o", path("none.pls"), "--entry", "7"});
     EXPECT_EQ(beyond.status, 2);
     EXPECT_EQ(beyond.err,
               "orbicle-cli: " + fixture("genbank/cor6_6.gb") + ": no entry 7 (the file holds 6)\n");
     EXPECT_FALSE(std::filesystem::exists(path("none.pls")));
 
-    const std::string caret = path("caret.gb");
-    std::ofstream(caret) << "LOCUS       CARET 8 bp\n^^\nacgtacgt\n//\n";
-    ASSERT_EQ(runSeq({"import", caret, "-o", out}).status, 0);
-    json = nlohmann::json::parse(runSeq({"dump", out, "--json", "--bases"}).out);
+    const std::string caret = writeFile("caret.gb", "LOCUS       CARET 8 bp\n^^\nacgtacgt\n//\n");
+    ASSERT_EQ(runCommand({"import", caret, "-o", out}).status, 0);
+    json = nlohmann::json::parse(runCommand({"dump", out, "--json", "--bases"}).out);
     EXPECT_EQ(json["sequence"]["bases"], "acgtacgt");
 }
 
 TEST_F(CliSequenceTest, ImportTellsWhatItPutRight) {
-    const std::string damaged = path("damaged.gb");
-    std::ofstream(damaged) << "LOCUS       D 20 bp DNA circular\nFEATURES\n"
-                              "     CDS             1..2147483648\n"
-                              "     gene            15..9999\n"
-                              "ORIGIN\n        1 acgtacgtac acgtacgtac\n//\n";
+    const std::string damaged =
+        writeFile("damaged.gb", "LOCUS       D 20 bp DNA circular\nFEATURES\n"
+                                "     CDS             1..2147483648\n"
+                                "     gene            15..9999\n"
+                                "ORIGIN\n        1 acgtacgtac acgtacgtac\n//\n");
     const std::string out = path("d.pls");
-    const SeqRun run = runSeq({"import", damaged, "-o", out});
+    const CliRun run = runCommand({"import", damaged, "-o", out});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string prefix = "orbicle-cli: " + damaged + ": warning: ";
     EXPECT_EQ(run.err, prefix +
@@ -192,14 +164,15 @@ TEST_F(CliSequenceTest, ImportTellsWhatItPutRight) {
                            prefix +
                            "line 4: location \"15..9999\" runs past the end of the sequence; "
                            "it is cut at the end (20 bases)\n");
-    const auto json = nlohmann::json::parse(runSeq({"dump", out, "--json"}).out);
+    const auto json = nlohmann::json::parse(runCommand({"dump", out, "--json"}).out);
     EXPECT_EQ(json["sequence"]["features"][1]["positions"], nlohmann::json::array({15, 20}));
 }
 
 TEST_F(CliSequenceTest, ImportOtherFormatsThroughTheLoader) {
     const std::string out = path("m.pls");
-    ASSERT_EQ(runSeq({"import", fixture("embl/dna.m-embl"), "-o", out, "--entry", "3"}).status, 0);
-    const auto json = nlohmann::json::parse(runSeq({"dump", out, "--json", "--bases"}).out);
+    ASSERT_EQ(runCommand({"import", fixture("embl/dna.m-embl"), "-o", out, "--entry", "3"}).status,
+              0);
+    const auto json = nlohmann::json::parse(runCommand({"dump", out, "--json", "--bases"}).out);
     EXPECT_EQ(json["length"], 120);
     EXPECT_EQ(json["sequence"]["name"], "FASTAM3    standard; DNA; UNC; 120 BP.");
     EXPECT_EQ(json["sequence"]["definition"], "FASTAM3    standard; DNA; UNC; 120 BP.");
@@ -209,10 +182,11 @@ TEST_F(CliSequenceTest, ImportOtherFormatsThroughTheLoader) {
 TEST_F(CliSequenceTest, ImportRefusesUnreadableInput) {
     const std::string out = path("x.pls");
     const std::string asn = fixture("asn1/dna.asn1");
-    const SeqRun run = runSeq({"import", asn, "-o", out});
+    const CliRun run = runCommand({"import", asn, "-o", out});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "orbicle-cli: " + asn +
-                           ": An error occurred while attempting to import file " + asn + "\n");
+                           ": An error occurred while attempting to import file " + asn +
+                           " (the file is in none of the sequence formats)\n");
     EXPECT_FALSE(std::filesystem::exists(out));
-    EXPECT_EQ(runSeq({"import", asn}).status, 1);
+    EXPECT_EQ(runCommand({"import", asn}).status, 1);
 }

@@ -1,50 +1,30 @@
 // orbicle-cli export: plasmid maps to GIF, PCX, TIFF and placeable metafiles.
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 #include "core/model/marker_object.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace orbicle::cli {
 namespace {
 
-struct ExportRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
+using test::readBytes;
 
-ExportRun exportMap(std::vector<std::string> args) {
+CliRun exportMap(std::vector<std::string> args) {
     args.insert(args.begin(), "export");
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    ExportRun run;
-    run.status = runCli(args, io);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return test::runCommand(args);
 }
 
 unsigned u16At(const std::string& bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
 }
 
-class CommandExport : public ::testing::Test {
+class CommandExport : public test::CliTest {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orbicle-export-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        CliTest::SetUp();
         PlasmidManager plasmid;
         plasmid.InitBlank("pDemo", 3000, false);
         auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), 250);
@@ -53,13 +33,9 @@ class CommandExport : public ::testing::Test {
         marker->elbowPoint = {1728, 0};
         marker->labelPoint = {2016, 0};
         plasmid.AppendStored(std::move(marker));
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(input_ = path("demo.pls"), plasmid, error)) << error;
+        input_ = writePlasmid("demo.pls", plasmid);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
-    std::filesystem::path dir_;
     std::string input_;
 };
 
@@ -67,23 +43,23 @@ TEST_F(CommandExport, WritesEachFormatAtTheChosenSize) {
     const std::string gif = path("map.gif"), pcx = path("map.PCX"), tif = path("map.tif"),
                       wmf = path("map.wmf");
     ASSERT_EQ(exportMap({input_, "-o", gif}).status, kExitOk);
-    const ExportRun sized = exportMap({input_, "-o", pcx, "--size", "300x200"});
+    const CliRun sized = exportMap({input_, "-o", pcx, "--size", "300x200"});
     ASSERT_EQ(sized.status, kExitOk) << sized.err;
     ASSERT_EQ(exportMap({input_, "-o", tif, "--size", "1024x768"}).status, kExitOk);
-    const ExportRun vector = exportMap({input_, "-o", wmf, "--json"});
+    const CliRun vector = exportMap({input_, "-o", wmf, "--json"});
     ASSERT_EQ(vector.status, kExitOk) << vector.err;
     EXPECT_NE(vector.out.find("\"format\": \"wmf\""), std::string::npos);
 
-    const std::string gifBytes = fileBytes(gif);
+    const std::string gifBytes = readBytes(gif);
     EXPECT_EQ(gifBytes.substr(0, 6), "GIF89a");
     EXPECT_EQ(u16At(gifBytes, 6), 640u);
     EXPECT_EQ(u16At(gifBytes, 8), 480u);
-    const std::string pcxBytes = fileBytes(pcx);
+    const std::string pcxBytes = readBytes(pcx);
     EXPECT_EQ(pcxBytes[0], 10);
     EXPECT_EQ(u16At(pcxBytes, 8), 299u);
     EXPECT_EQ(u16At(pcxBytes, 10), 199u);
-    EXPECT_EQ(fileBytes(tif).substr(0, 4), std::string("II*\0", 4));
-    EXPECT_EQ(fileBytes(wmf).substr(0, 4), "\xD7\xCD\xC6\x9A");
+    EXPECT_EQ(readBytes(tif).substr(0, 4), std::string("II*\0", 4));
+    EXPECT_EQ(readBytes(wmf).substr(0, 4), "\xD7\xCD\xC6\x9A");
 }
 
 TEST_F(CommandExport, SizeOutOfRangeIsRefused) {
@@ -97,7 +73,7 @@ TEST_F(CommandExport, SizeOutOfRangeIsRefused) {
                           Case{"640x769", "Value is not in the range 100 to 768."},
                           Case{"99999999999x480", "Value is not in the range 100 to 1024."}}) {
         const std::string out = path("map.gif");
-        const ExportRun run = exportMap({input_, "-o", out, "--size", c.size});
+        const CliRun run = exportMap({input_, "-o", out, "--size", c.size});
         EXPECT_EQ(run.status, kExitBadInput) << c.size;
         EXPECT_EQ(run.err, "orbicle-cli: " + out + ": " + c.message + "\n");
         EXPECT_FALSE(std::filesystem::exists(out));
@@ -106,7 +82,7 @@ TEST_F(CommandExport, SizeOutOfRangeIsRefused) {
 
 TEST_F(CommandExport, UnwritableFileLeavesNothingBehind) {
     const std::string out = path("missing/map.tif");
-    const ExportRun run = exportMap({input_, "-o", out});
+    const CliRun run = exportMap({input_, "-o", out});
     EXPECT_EQ(run.status, kExitBadInput);
     EXPECT_EQ(run.err, "orbicle-cli: " + out + ": No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(out));
@@ -119,11 +95,11 @@ TEST_F(CommandExport, UsageErrors) {
           std::vector<std::string>{input_, "-o", path("map.gif"), "--size", "axb"},
           std::vector<std::string>{input_},
           std::vector<std::string>{input_, "-o", path("map.gif"), "--colour"}}) {
-        const ExportRun run = exportMap(args);
+        const CliRun run = exportMap(args);
         EXPECT_EQ(run.status, kExitUsage) << args.back();
         EXPECT_FALSE(run.err.empty());
     }
-    const ExportRun missing = exportMap({path("nothing.pls"), "-o", path("map.gif")});
+    const CliRun missing = exportMap({path("nothing.pls"), "-o", path("map.gif")});
     EXPECT_EQ(missing.status, kExitBadInput);
 }
 

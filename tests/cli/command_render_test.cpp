@@ -1,58 +1,40 @@
 // orbicle-cli render: plasmid files to PNG, SVG and PDF.
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 #include "core/model/arc_object.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <sstream>
 
 namespace orbicle::cli {
 namespace {
 
-struct RenderRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
 
-RenderRun render(std::vector<std::string> args) {
+CliRun render(std::vector<std::string> args) {
     args.insert(args.begin(), "render");
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    RenderRun run;
-    run.status = runCli(args, io);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
+    return test::runCommand(args);
 }
 
-class CommandRender : public ::testing::Test {
+class CommandRender : public test::CliTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
+        CliTest::SetUp();
         PlasmidManager plasmid;
         plasmid.InitBlank("pDemo", 3000, false);
         auto arc = std::make_unique<ArcObject>(StyleText("bla"), 100, 800, kArrowClockwise);
         plasmid.AppendStored(std::move(arc));
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(input_, plasmid, error)) << error;
+        input_ = writePlasmid("demo.pls", plasmid);
     }
 
-    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
-
-    QTemporaryDir dir_;
-    std::string input_ = path("demo.pls");
+    std::string input_;
 };
 
 TEST_F(CommandRender, WritesAPngOfTheDefaultSize) {
     const std::string output = path("map.png");
-    const RenderRun run = render({input_, "-o", output});
+    const CliRun run = render({input_, "-o", output});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_EQ(run.err, "");
     const QImage image(QString::fromStdString(output));
@@ -61,7 +43,7 @@ TEST_F(CommandRender, WritesAPngOfTheDefaultSize) {
 
 TEST_F(CommandRender, SizeOptionAndJsonReport) {
     const std::string output = path("map.svg");
-    const RenderRun run = render({input_, "-o", output, "--size", "300x200", "--json"});
+    const CliRun run = render({input_, "-o", output, "--size", "300x200", "--json"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["format"], "svg");
@@ -81,10 +63,10 @@ TEST_F(CommandRender, SizeOptionAndJsonReport) {
 TEST_F(CommandRender, StandardLayoutUnlessClassicIsAsked) {
     const std::string standard = path("standard.png");
     const std::string classic = path("classic.png");
-    const RenderRun first = render({input_, "-o", standard, "--json"});
+    const CliRun first = render({input_, "-o", standard, "--json"});
     ASSERT_EQ(first.status, kExitOk) << first.err;
     EXPECT_EQ(nlohmann::json::parse(first.out)["layout"], "standard");
-    const RenderRun second = render({input_, "-o", classic, "--layout", "classic", "--json"});
+    const CliRun second = render({input_, "-o", classic, "--layout", "classic", "--json"});
     ASSERT_EQ(second.status, kExitOk) << second.err;
     EXPECT_EQ(nlohmann::json::parse(second.out)["layout"], "classic");
     // The classic picture keeps the stored geometry pinned to the top-left corner; the
@@ -117,7 +99,7 @@ TEST_F(CommandRender, UsageErrors) {
         {"-o", path("map.png")},
     };
     for (const auto& args : cases) {
-        const RenderRun run = render(args);
+        const CliRun run = render(args);
         EXPECT_EQ(run.status, kExitUsage) << args.back();
         EXPECT_EQ(run.err.rfind("orbicle-cli: ", 0), 0u) << run.err;
     }
@@ -125,12 +107,7 @@ TEST_F(CommandRender, UsageErrors) {
 }
 
 TEST_F(CommandRender, BadInputAndUnwritableOutput) {
-    const std::string garbage = path("garbage.pls");
-    {
-        QFile file(QString::fromStdString(garbage));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a plasmid");
-    }
+    const std::string garbage = writeFile("garbage.pls", "not a plasmid");
     struct Case {
         std::string input;
         std::string output;
@@ -142,7 +119,7 @@ TEST_F(CommandRender, BadInputAndUnwritableOutput) {
         {input_, path("no-such-dir/c.png"), path("no-such-dir/c.png")},
     };
     for (const Case& c : cases) {
-        const RenderRun run = render({c.input, "-o", c.output});
+        const CliRun run = render({c.input, "-o", c.output});
         EXPECT_EQ(run.status, kExitBadInput) << c.blamed;
         EXPECT_EQ(run.err.rfind("orbicle-cli: " + c.blamed + ": ", 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;

@@ -1,13 +1,11 @@
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 #include "core/model/arc_object.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sstream>
 
 namespace orbicle::cli {
 namespace {
@@ -15,22 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct CliRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    CliStreams io{out, err};
-    CliRun result;
-    result.status = runCli(args, io);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
+using test::CliRun;
+using test::runCommand;
 
 /// The map objects of a plasmid file as "A pos+len label" and "M pos label", from dump --json.
 std::vector<std::string> dumpedObjects(const json& dump) {
@@ -47,14 +31,10 @@ std::vector<std::string> dumpedObjects(const json& dump) {
     return lines;
 }
 
-class EditCommand : public ::testing::Test {
+class EditCommand : public test::CliTest {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("orbicle_edit_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        CliTest::SetUp();
 
         PlasmidManager base;
         auto sequence = std::make_unique<SequenceData>();
@@ -63,30 +43,21 @@ class EditCommand : public ::testing::Test {
         base.SetSequence(std::move(sequence), false);
         base.AppendStored(std::make_unique<ArcObject>(StyleText("gene"), 100, 301));
         base.AppendStored(std::make_unique<MarkerObject>(StyleText("site"), 2000));
-        write(base, "base.pls");
+        writePlasmid("base.pls", base);
 
         PlasmidManager other;
         auto otherSequence = std::make_unique<SequenceData>();
         otherSequence->bases = std::string(50, 'g');
         other.SetSequence(std::move(otherSequence), false);
         other.AppendStored(std::make_unique<ArcObject>(StyleText("insert"), 10, 5));
-        write(other, "other.pls");
+        writePlasmid("other.pls", other);
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void write(const PlasmidManager& plasmid, const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(path(name), plasmid, error)) << error;
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     json dump(const std::string& name) {
-        const CliRun dumped = run({"dump", path(name), "--json", "--bases"});
+        const CliRun dumped = runCommand({"dump", path(name), "--json", "--bases"});
         EXPECT_EQ(dumped.status, 0) << dumped.err;
         return json::parse(dumped.out);
     }
-
-    fs::path dir_;
 };
 
 struct EditCase {
@@ -108,7 +79,7 @@ TEST_P(EditOperations, WritesTheEditedPlasmid) {
     std::vector<std::string> args = {"edit", path("base.pls"), "-o", path("out.pls")};
     for (const std::string& argument : c.operation)
         args.push_back(argument == "OTHER" ? path("other.pls") : argument);
-    const CliRun edited = run(args);
+    const CliRun edited = runCommand(args);
     ASSERT_EQ(edited.status, 0) << edited.err;
 
     const json out = dump("out.pls");
@@ -155,14 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EditCase>& row) { return std::string(row.param.name); });
 
 TEST_F(EditCommand, EditsTheBasesAndClosesAnOpenedPlasmid) {
-    ASSERT_EQ(run({"edit", path("base.pls"), "-o", path("opened.pls"), "open", "1"}).status, 0);
+    ASSERT_EQ(runCommand({"edit", path("base.pls"), "-o", path("opened.pls"), "open", "1"}).status,
+              0);
     EXPECT_EQ(std::string(dump("opened.pls")["sequence"]["bases"]).substr(0, 5), "CGTAC");
-    const CliRun closed = run({"edit", path("opened.pls"), "-o", path("closed.pls"), "close"});
+    const CliRun closed =
+        runCommand({"edit", path("opened.pls"), "-o", path("closed.pls"), "close"});
     ASSERT_EQ(closed.status, 0) << closed.err;
     EXPECT_EQ(dump("closed.pls")["linear"], false);
 
-    ASSERT_EQ(run({"edit", path("base.pls"), "-o", path("ins.pls"), "insert", "2", "nnn"}).status,
-              0);
+    ASSERT_EQ(
+        runCommand({"edit", path("base.pls"), "-o", path("ins.pls"), "insert", "2", "nnn"}).status,
+        0);
     EXPECT_EQ(std::string(dump("ins.pls")["sequence"]["bases"]).substr(0, 7), "ACnnnGT");
 }
 
@@ -184,7 +158,7 @@ TEST_F(EditCommand, RefusedOperationWritesNothingAndExitsTwo) {
     for (const Refusal& refusal : refusals) {
         std::vector<std::string> args = {"edit", path("base.pls"), "-o", path("out.pls")};
         args.insert(args.end(), refusal.operation.begin(), refusal.operation.end());
-        const CliRun refused = run(args);
+        const CliRun refused = runCommand(args);
         EXPECT_EQ(refused.status, 2) << refusal.reason;
         EXPECT_EQ(refused.err, "orbicle-cli: " + path("base.pls") + ": " + refusal.reason + "\n");
         EXPECT_FALSE(fs::exists(path("out.pls"))) << refusal.reason;
@@ -204,12 +178,12 @@ TEST_F(EditCommand, UsageErrorsAndUnreadableFiles) {
         {"edit", in, "-o", out, "--force", "close"},   // unknown option
     };
     for (const auto& args : usageErrors) {
-        const CliRun result = run(args);
+        const CliRun result = runCommand(args);
         EXPECT_EQ(result.status, 1) << args.back();
         EXPECT_FALSE(result.err.empty());
     }
     const CliRun missingOther =
-        run({"edit", in, "-o", out, "insert-plasmid", "0", path("missing.pls")});
+        runCommand({"edit", in, "-o", out, "insert-plasmid", "0", path("missing.pls")});
     EXPECT_EQ(missingOther.status, 2);
     EXPECT_EQ(missingOther.err.rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
     EXPECT_FALSE(fs::exists(out));

@@ -1,5 +1,5 @@
 // orbicle-cli label ... --features: features of a stored plasmid become map objects.
-#include "cli/cli_commands.h"
+#include "cli_test_support.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
@@ -7,26 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 
 namespace orbicle::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LabelFeaturesCommand : public ::testing::Test {
+class LabelFeaturesCommand : public test::CliTest {
   protected:
-    void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("orbicle_label_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
     /// A circular 3000 bp plasmid with a complement range, a range and a single position.
     std::string writeInput() const {
         auto sequence = std::make_unique<SequenceData>();
@@ -50,27 +38,24 @@ class LabelFeaturesCommand : public ::testing::Test {
         sequence->features = {range, other, site};
         PlasmidManager plasmid;
         plasmid.SetSequence(std::move(sequence), false);
-        std::string error;
-        const std::string file = path("in.pls");
-        EXPECT_TRUE(WritePlasmidFile(file, plasmid, error)) << error;
-        return file;
+        return writePlasmid("in.pls", plasmid);
     }
 
-    int run(const std::vector<std::string>& args) {
-        out_.str({});
-        err_.str({});
-        CliStreams io{out_, err_};
-        return runLabelFeatures(args, io);
+    /// Runs `label` with the arguments; returns the exit status and keeps what it printed on
+    /// the error stream.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "label");
+        const test::CliRun done = test::runCommand(args);
+        err_ = done.err;
+        return done.status;
     }
 
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
+    std::string err_;
 };
 
 TEST_F(LabelFeaturesCommand, AllFeaturesBecomeArcsAndMarkers) {
     const std::string input = writeInput();
-    ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "all"}), 0) << err_.str();
+    ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "all"}), 0) << err_;
     PlasmidManager result;
     ASSERT_TRUE(ReadPlasmidFile(path("out.pls"), result));
     int arcs = 0, markers = 0;
@@ -90,7 +75,7 @@ TEST_F(LabelFeaturesCommand, AllFeaturesBecomeArcsAndMarkers) {
 
 TEST_F(LabelFeaturesCommand, KeysAreNamedAsTheFileNamesThem) {
     const std::string input = writeInput();
-    ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "gene"}), 0) << err_.str();
+    ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "gene"}), 0) << err_;
     PlasmidManager result;
     ASSERT_TRUE(ReadPlasmidFile(path("out.pls"), result));
     std::vector<std::string> labels;
@@ -99,7 +84,7 @@ TEST_F(LabelFeaturesCommand, KeysAreNamedAsTheFileNamesThem) {
             labels.push_back(static_cast<const ArcObject&>(*object).text.text);
     EXPECT_EQ(labels, std::vector<std::string>{"tet"});
     // A key of the key table that no feature has labels nothing.
-    EXPECT_EQ(run({input, "-o", path("none.pls"), "--features", "CDS"}), 0) << err_.str();
+    EXPECT_EQ(run({input, "-o", path("none.pls"), "--features", "CDS"}), 0) << err_;
 }
 
 TEST_F(LabelFeaturesCommand, UsageAndInputErrors) {
@@ -108,9 +93,9 @@ TEST_F(LabelFeaturesCommand, UsageAndInputErrors) {
     EXPECT_EQ(run({input, "--features", "all"}), 1);
     EXPECT_EQ(run({input, "-o", path("out.pls"), "--features", "all", "--bogus"}), 1);
     EXPECT_EQ(run({input, "-o", path("out.pls"), "--features", "nosuchkey"}), 1);
-    EXPECT_EQ(err_.str(), "orbicle-cli: unknown feature key 'nosuchkey'\n");
+    EXPECT_EQ(err_, "orbicle-cli: unknown feature key 'nosuchkey'\n");
     EXPECT_EQ(run({path("missing.pls"), "-o", path("out.pls"), "--features", "all"}), 2);
-    EXPECT_EQ(err_.str().rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
+    EXPECT_EQ(err_.rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
     EXPECT_FALSE(fs::exists(path("out.pls")));
 }
 

@@ -1,17 +1,15 @@
 // Every command that writes a file replaces it completely or not at all, and refuses input
 // that is not a plasmid or sequence file at once, naming the file and what is wrong.
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 #include "support/file_size_limit.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,28 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = 0;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    CliRun result;
-    result.status = runCli(args, io);
-    result.err = err.str();
-    return result;
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void putFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::CliRun;
+using test::readBytes;
 
 /// One command of each kind of output, writing `OUT` from the plasmid `IN`.
 struct Writer {
@@ -60,15 +38,11 @@ const Writer kWriters[] = {
     {"print", ".pdf", "the printed file was not written completely"},
 };
 
-class OutputSafety : public ::testing::Test {
+class OutputSafety : public test::CliTest {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("orbicle-output-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        CliTest::SetUp();
         fs::create_directories(dir_ / "real");
-        input_ = path("in.pls");
         PlasmidManager plasmid;
         auto sequence = std::make_unique<SequenceData>();
         sequence->definition = "pSafe";
@@ -76,11 +50,9 @@ class OutputSafety : public ::testing::Test {
             sequence->bases += "ACGT"[(i * 7) % 4];
         plasmid.SetSequence(std::move(sequence), false);
         plasmidBytes_ = WritePlasmid(plasmid);
-        putFile(input_, plasmidBytes_);
+        input_ = writeFile("in.pls", plasmidBytes_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::vector<std::string> entries(const fs::path& folder) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -93,7 +65,6 @@ class OutputSafety : public ::testing::Test {
         return {writer.command, in, "-o", out};
     }
 
-    fs::path dir_;
     std::string input_;
     std::string plasmidBytes_;
 };
@@ -108,13 +79,13 @@ TEST_F(OutputSafety, FailuresKeepTheOldFileAndSayWhy) {
     const Target targets[] = {
         {"full disk",
          [&](const std::string& ext) {
-             putFile(path("old" + ext), "previous");
+             writeFile("old" + ext, "previous");
              return path("old" + ext);
          },
          [](const Writer& w) { return w.fullDiskReason; }, true},
         {"read-only file",
          [&](const std::string& ext) {
-             putFile(path("locked" + ext), "previous");
+             writeFile("locked" + ext, "previous");
              fs::permissions(path("locked" + ext), fs::perms::owner_read);
              return path("locked" + ext);
          },
@@ -132,19 +103,20 @@ TEST_F(OutputSafety, FailuresKeepTheOldFileAndSayWhy) {
         for (const Target& target : targets) {
             SCOPED_TRACE(std::string(writer.command) + ", " + target.name);
             const std::string out = target.prepare(writer.extension);
-            const std::string before = fs::is_regular_file(out) ? fileBytes(out) : "";
+            const std::string before = fs::is_regular_file(out) ? readBytes(out) : "";
             const std::vector<std::string> folderBefore = entries(dir_);
             CliRun result;
             {
                 std::optional<test::FileSizeLimit> limit;
                 if (target.fullDisk)
                     limit.emplace(1000);
-                result = run(command(writer, input_, out));
+                result = test::runCommand(command(writer, input_, out));
             }
             EXPECT_EQ(result.status, kExitBadInput);
             EXPECT_EQ(result.err, "orbicle-cli: " + out + ": " + target.reason(writer) + "\n");
-            if (fs::is_regular_file(out))
-                EXPECT_EQ(fileBytes(out), before);
+            if (fs::is_regular_file(out)) {
+                EXPECT_EQ(readBytes(out), before);
+            }
             EXPECT_EQ(entries(dir_), folderBefore) << "nothing half-written left behind";
         }
 }
@@ -153,12 +125,12 @@ TEST_F(OutputSafety, ASymbolicLinkHasItsTargetWrittenAndStays) {
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.command);
         const std::string ext = writer.extension;
-        putFile(path("real/map" + ext), "previous");
+        writeFile("real/map" + ext, "previous");
         fs::create_symlink("real/map" + ext, dir_ / ("link" + ext));
-        const CliRun result = run(command(writer, input_, path("link" + ext)));
+        const CliRun result = test::runCommand(command(writer, input_, path("link" + ext)));
         EXPECT_EQ(result.status, kExitOk) << result.err;
         EXPECT_TRUE(fs::is_symlink(dir_ / ("link" + ext)));
-        EXPECT_NE(fileBytes(path("real/map" + ext)), "previous");
+        EXPECT_NE(readBytes(path("real/map" + ext)), "previous");
         EXPECT_GT(fs::file_size(path("real/map" + ext)), 100u);
     }
     EXPECT_EQ(entries(dir_ / "real").size(), std::size(kWriters));
@@ -170,17 +142,17 @@ TEST_F(OutputSafety, AnOutputThatIsTheInputIsRefused) {
             continue; // a plasmid written over itself is an edit in place, and allowed
         SCOPED_TRACE(writer.command);
         const std::string ext = writer.extension;
-        const std::string input = path("plasmid" + ext); // named so the output check passes
-        putFile(input, plasmidBytes_);
+        // named so the output check passes
+        const std::string input = writeFile("plasmid" + ext, plasmidBytes_);
         fs::create_symlink("plasmid" + ext, dir_ / ("soft" + ext));
         fs::create_hard_link(input, dir_ / ("hard" + ext));
         for (const std::string& out : {input, (dir_ / "." / ("plasmid" + ext)).string(),
                                        path("soft" + ext), path("hard" + ext)}) {
-            const CliRun result = run(command(writer, input, out));
+            const CliRun result = test::runCommand(command(writer, input, out));
             EXPECT_EQ(result.status, kExitBadInput) << out;
             EXPECT_EQ(result.err,
                       "orbicle-cli: " + out + ": is the input file; choose another output\n");
-            EXPECT_EQ(fileBytes(input), plasmidBytes_) << out;
+            EXPECT_EQ(readBytes(input), plasmidBytes_) << out;
         }
     }
 }
@@ -193,13 +165,13 @@ TEST_F(OutputSafety, WhatIsNotAPlasmidOrASequenceIsRefusedAtOnce) {
     mismatched.sequence = std::make_unique<SequenceData>();
     mismatched.sequence->bases = "ACGT";
     mismatched.length = 100;
-    putFile(path("mismatched.pls"), WritePlasmid(mismatched));
+    writeFile("mismatched.pls", WritePlasmid(mismatched));
     PlasmidManager negative;
     negative.length = -5;
-    putFile(path("negative.pls"), WritePlasmid(negative));
+    writeFile("negative.pls", WritePlasmid(negative));
     std::string newer = plasmidBytes_;
     newer[1] = 0x02; // stream version 0x0102
-    putFile(path("newer.pls"), newer);
+    writeFile("newer.pls", newer);
 
     struct Case {
         std::vector<std::string> args;
@@ -225,7 +197,7 @@ TEST_F(OutputSafety, WhatIsNotAPlasmidOrASequenceIsRefusedAtOnce) {
         std::vector<std::string> args = c.args;
         args.push_back(c.file);
         SCOPED_TRACE(args[0] + " " + c.file);
-        const CliRun result = run(args);
+        const CliRun result = test::runCommand(args);
         EXPECT_EQ(result.status, kExitBadInput);
         EXPECT_EQ(result.err, "orbicle-cli: " + c.file + ": " + c.reason + "\n");
     }

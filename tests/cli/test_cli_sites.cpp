@@ -1,4 +1,4 @@
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 #include "core/model/marker_object.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
@@ -18,24 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::CliRun;
+using test::runCommand;
+
 std::string enzymeData(const std::string& name) {
-    return std::string(ORBICLE_TEST_DATA) + "/enzymes/" + name;
-}
-
-struct CliRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    CliRun r;
-    r.status = runCli(args, io);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return test::dataPath("enzymes/" + name);
 }
 
 /// The bases after ORIGIN in a GenBank file.
@@ -51,52 +38,34 @@ std::string genbankBases(const std::string& path) {
     return bases.substr(std::string("ORIGIN").size());
 }
 
-class CliSites : public ::testing::Test {
+class CliSites : public test::CliTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("orbicle_cli_sites_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::string writeText(const std::string& name, const std::string& text) const {
-        std::ofstream(path(name), std::ios::binary) << text;
-        return path(name);
-    }
-
     std::string plasmidFile(const std::string& name, const std::string& bases) const {
         PlasmidManager plasmid;
         auto sequence = std::make_unique<SequenceData>();
         sequence->bases = bases;
         plasmid.SetSequence(std::move(sequence), false);
-        std::string error;
-        EXPECT_TRUE(WritePlasmidFile(path(name), plasmid, error)) << error;
-        return path(name);
+        return writePlasmid(name, plasmid);
     }
 
     std::string enzymeFileFrom(const std::string& importText) const {
-        const std::string text = writeText("custom.txt", importText);
-        const CliRun r = run({"enzymes", "import", text, "-o", path("custom.ENZ")});
+        const std::string text = writeFile("custom.txt", importText);
+        const CliRun r = runCommand({"enzymes", "import", text, "-o", path("custom.ENZ")});
         EXPECT_EQ(r.status, 0) << r.err;
         return path("custom.ENZ");
     }
 
     std::string enzymeFile(const std::string& text) const {
-        const CliRun r = run({"enzymes", "import", enzymeData(text), "-o", path(text + ".ENZ")});
+        const CliRun r =
+            runCommand({"enzymes", "import", enzymeData(text), "-o", path(text + ".ENZ")});
         EXPECT_EQ(r.status, 0) << r.err;
         return path(text + ".ENZ");
     }
-
-    fs::path dir_;
 };
 
 TEST_F(CliSites, ImportAndListEnzymes) {
     const std::string file = enzymeFile("small.txt");
-    const CliRun list = run({"enzymes", "list", file, "--json"});
+    const CliRun list = runCommand({"enzymes", "list", file, "--json"});
     ASSERT_EQ(list.status, 0) << list.err;
     const auto json = nlohmann::json::parse(list.out);
     ASSERT_EQ(json["enzymes"].size(), 10u);
@@ -106,11 +75,11 @@ TEST_F(CliSites, ImportAndListEnzymes) {
                                                   {"siteLength", 6},
                                                   {"userDefined", false},
                                                   {"twinIndex", -1}}));
-    const CliRun text = run({"enzymes", "list", file});
+    const CliRun text = runCommand({"enzymes", "list", file});
     EXPECT_NE(text.out.find("    1  EcoRI       G^AATTC"), std::string::npos) << text.out;
 
     const std::string rebase = enzymeFile("rebase-commercial.txt");
-    const auto all = nlohmann::json::parse(run({"enzymes", "list", rebase, "--json"}).out);
+    const auto all = nlohmann::json::parse(runCommand({"enzymes", "list", rebase, "--json"}).out);
     std::vector<std::string> bsaI;
     bool anyTwin = false;
     for (const auto& e : all["enzymes"]) {
@@ -123,29 +92,30 @@ TEST_F(CliSites, ImportAndListEnzymes) {
 }
 
 TEST_F(CliSites, EnzymeFileErrors) {
-    CliRun r = run({"enzymes", "import", path("missing.txt"), "-o", path("x.ENZ")});
+    CliRun r = runCommand({"enzymes", "import", path("missing.txt"), "-o", path("x.ENZ")});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("orbicle-cli: " + path("missing.txt") + ": ", 0), 0u) << r.err;
-    r = run({"enzymes", "import", writeText("bad.txt", "3 EcoRI G!AATTC"), "-o", path("x.ENZ")});
+    r = runCommand(
+        {"enzymes", "import", writeFile("bad.txt", "3 EcoRI G!AATTC"), "-o", path("x.ENZ")});
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(fs::exists(path("x.ENZ")));
-    EXPECT_EQ(run({"enzymes", "import", enzymeData("small.txt")}).status, 1);
-    EXPECT_EQ(run({"enzymes", "frobnicate"}).status, 1);
+    EXPECT_EQ(runCommand({"enzymes", "import", enzymeData("small.txt")}).status, 1);
+    EXPECT_EQ(runCommand({"enzymes", "frobnicate"}).status, 1);
 
     // A truncated file lists the entries before the cut, then reports the damage.
     std::ifstream whole(enzymeFile("small.txt"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
-    r = run({"enzymes", "list", writeText("cut.ENZ", bytes.substr(0, 80)), "--json"});
+    r = runCommand({"enzymes", "list", writeFile("cut.ENZ", bytes.substr(0, 80)), "--json"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(nlohmann::json::parse(r.out)["enzymes"].size(), 2u);
     EXPECT_NE(r.err.find("cut.ENZ: enzyme file ends in record 3 of 10"), std::string::npos)
         << r.err;
-    EXPECT_EQ(run({"enzymes", "list", path("missing.ENZ")}).status, 2);
+    EXPECT_EQ(runCommand({"enzymes", "list", path("missing.ENZ")}).status, 2);
 }
 
 TEST_F(CliSites, SitesOfPuc19) {
     const std::string plasmid = plasmidFile("pUC19.pls", genbankBases(enzymeData("pUC19.gb")));
-    const CliRun r = run({"sites", plasmid, "--enzymes", enzymeFile("small.txt"), "--json"});
+    const CliRun r = runCommand({"sites", plasmid, "--enzymes", enzymeFile("small.txt"), "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["length"], 2686);
@@ -174,7 +144,7 @@ TEST_F(CliSites, SitesOfPuc19) {
         previous = m["sitePosition"];
     }
 
-    const CliRun text = run({"sites", plasmid, "--enzymes", enzymeFile("small.txt")});
+    const CliRun text = runCommand({"sites", plasmid, "--enzymes", enzymeFile("small.txt")});
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("2686 bp, 10 enzymes, 8 matches"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("          1  EcoRI                395          396"),
@@ -192,7 +162,7 @@ TEST_F(CliSites, SitesOfSequenceFiles) {
     // pBR322's EcoRI site runs across the origin.
     for (const Case& c : {Case{"pUC19.gb", 2686, 395}, Case{"pBR322.gb", 4361, 4358}}) {
         SCOPED_TRACE(c.file);
-        const CliRun r = run({"sites", enzymeData(c.file), "--enzymes", enzymes, "--json"});
+        const CliRun r = runCommand({"sites", enzymeData(c.file), "--enzymes", enzymes, "--json"});
         ASSERT_EQ(r.status, 0) << r.err;
         const auto json = nlohmann::json::parse(r.out);
         EXPECT_EQ(json["length"], c.length);
@@ -202,26 +172,26 @@ TEST_F(CliSites, SitesOfSequenceFiles) {
                 ecoRI.push_back(m["sitePosition"]);
         EXPECT_EQ(ecoRI, std::vector<int>{c.ecoRISite});
     }
-    const CliRun fasta = run({"sites", enzymeData("NC_005816.fna"), "--enzymes", enzymes});
+    const CliRun fasta = runCommand({"sites", enzymeData("NC_005816.fna"), "--enzymes", enzymes});
     EXPECT_EQ(fasta.status, 0) << fasta.err;
     EXPECT_NE(fasta.out.find("9609 bp"), std::string::npos);
-    const CliRun garbage =
-        run({"sites", writeText("x.bin", std::string("\x01\x02\x03", 3)), "--enzymes", enzymes});
+    const CliRun garbage = runCommand(
+        {"sites", writeFile("x.bin", std::string("\x01\x02\x03", 3)), "--enzymes", enzymes});
     EXPECT_EQ(garbage.status, 2);
 }
 
 TEST_F(CliSites, SitesErrors) {
     const std::string enzymes = enzymeFile("small.txt");
-    EXPECT_EQ(run({"sites"}).status, 1);
-    EXPECT_EQ(run({"sites", "a.pls", "--bogus"}).status, 1);
-    CliRun r = run({"sites", path("missing.pls"), "--enzymes", enzymes});
+    EXPECT_EQ(runCommand({"sites"}).status, 1);
+    EXPECT_EQ(runCommand({"sites", "a.pls", "--bogus"}).status, 1);
+    CliRun r = runCommand({"sites", path("missing.pls"), "--enzymes", enzymes});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
-    ASSERT_EQ(run({"new", "-o", path("blank.pls"), "--length", "3000"}).status, 0);
-    r = run({"sites", path("blank.pls"), "--enzymes", enzymes});
+    ASSERT_EQ(runCommand({"new", "-o", path("blank.pls"), "--length", "3000"}).status, 0);
+    r = runCommand({"sites", path("blank.pls"), "--enzymes", enzymes});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("has no sequence"), std::string::npos);
-    r = run({"sites", plasmidFile("p.pls", "GAATTC"), "--enzymes", path("missing.ENZ")});
+    r = runCommand({"sites", plasmidFile("p.pls", "GAATTC"), "--enzymes", path("missing.ENZ")});
     EXPECT_EQ(r.status, 2);
 }
 
@@ -239,37 +209,31 @@ std::vector<std::string> markerLabels(const std::string& file) {
 TEST_F(CliSites, LabelChosenEnzymes) {
     const std::string enzymes = enzymeFile("small.txt");
     const std::string plasmid = plasmidFile("pUC19.pls", genbankBases(enzymeData("pUC19.gb")));
-    CliRun r = run({"label", plasmid, "-o", path("named.pls"), "--enzymes", "HindIII,EcoRI",
-                    "--enzyme-file", enzymes});
+    CliRun r = runCommand({"label", plasmid, "-o", path("named.pls"), "--enzymes", "HindIII,EcoRI",
+                           "--enzyme-file", enzymes});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(markerLabels(path("named.pls")),
               (std::vector<std::string>{"EcoRI@396", "HindIII@447"}));
 
-    r = run(
+    r = runCommand(
         {"label", plasmid, "-o", path("single.pls"), "--cuts", "1-1", "--enzyme-file", enzymes});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(markerLabels(path("single.pls")).size(), 8u);
-    r = run({"label", plasmid, "-o", path("none.pls"), "--cuts", "2-0", "--enzyme-file", enzymes});
+    r = runCommand(
+        {"label", plasmid, "-o", path("none.pls"), "--cuts", "2-0", "--enzyme-file", enzymes});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(markerLabels(path("none.pls")).empty());
 
     // Two enzymes that cut at one base pair share a marker.
     const std::string twoAtOne = enzymeFileFrom("2\nEcoRI G!AATTC\nTspX !AATT\n");
-    r = run({"label", plasmidFile("two.pls", "CCCGAATTCCCC"), "-o", path("two-out.pls"), "--cuts",
-             "1-0", "--enzyme-file", twoAtOne});
+    r = runCommand({"label", plasmidFile("two.pls", "CCCGAATTCCCC"), "-o", path("two-out.pls"),
+                    "--cuts", "1-0", "--enzyme-file", twoAtOne});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(markerLabels(path("two-out.pls")), (std::vector<std::string>{"TspX EcoRI@4"}));
 }
 
 std::string sequenceData(const std::string& name) {
-    return std::string(ORBICLE_TEST_DATA) + "/sequences/genbank/" + name;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::dataPath("sequences/genbank/" + name);
 }
 
 // An independent count of restriction sites, written as a biologist would: each enzyme's
@@ -386,7 +350,7 @@ void expectDigestAddsUp(const CliRun& digest, std::int64_t length, std::size_t c
 
 TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
     const std::string enzymes = enzymeFile("rebase-commercial.txt");
-    const std::string listText = readFile(enzymeData("rebase-commercial.txt"));
+    const std::string listText = test::readBytes(enzymeData("rebase-commercial.txt"));
     for (const char* file : {"pUC19.gb", "pBR322.gb", "pBAD30.gb",
                              "addgene-plasmid-39296-sequence-49545.gbk", "NC_005816.gb"}) {
         SCOPED_TRACE(file);
@@ -394,7 +358,8 @@ TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
         const auto length = std::int64_t(bases.size());
         const std::map<std::string, int> expected = sitesOnBothStrands(bases, listText);
 
-        const CliRun sites = run({"sites", sequenceData(file), "--enzymes", enzymes, "--json"});
+        const CliRun sites =
+            runCommand({"sites", sequenceData(file), "--enzymes", enzymes, "--json"});
         ASSERT_EQ(sites.status, 0) << sites.err;
         const auto json = nlohmann::json::parse(sites.out);
         ASSERT_EQ(json["length"], length);
@@ -414,9 +379,9 @@ TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
         for (const auto& [name, n] : expected)
             if (n == 1)
                 single.insert(name);
-        ASSERT_EQ(run({"import", sequenceData(file), "-o", path("v.pls")}).status, 0);
-        CliRun r = run({"label", path("v.pls"), "-o", path("one.pls"), "--cuts", "1-1",
-                        "--enzyme-file", enzymes});
+        ASSERT_EQ(runCommand({"import", sequenceData(file), "-o", path("v.pls")}).status, 0);
+        CliRun r = runCommand({"label", path("v.pls"), "-o", path("one.pls"), "--cuts", "1-1",
+                               "--enzyme-file", enzymes});
         ASSERT_EQ(r.status, 0) << r.err;
         std::multiset<std::string> labelled;
         const std::vector<LabelledMarker> markers = siteMarkersOf(path("one.pls"));
@@ -429,21 +394,22 @@ TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
         }
         EXPECT_EQ(std::set<std::string>(labelled.begin(), labelled.end()), single);
         EXPECT_EQ(labelled.size(), single.size()) << "one label per enzyme";
-        expectDigestAddsUp(run({"digest", path("one.pls"), "--json"}), length, markers.size(),
-                           false);
+        expectDigestAddsUp(runCommand({"digest", path("one.pls"), "--json"}), length,
+                           markers.size(), false);
 
         // Opened into a line: no site runs past an end, and the fragments still add up.
         const std::string at = std::to_string(length / 3);
-        ASSERT_EQ(run({"edit", path("v.pls"), "-o", path("line.pls"), "open", at}).status, 0);
-        r = run({"label", path("line.pls"), "-o", path("line-one.pls"), "--cuts", "1-1",
-                 "--enzyme-file", enzymes});
+        ASSERT_EQ(runCommand({"edit", path("v.pls"), "-o", path("line.pls"), "open", at}).status,
+                  0);
+        r = runCommand({"label", path("line.pls"), "-o", path("line-one.pls"), "--cuts", "1-1",
+                        "--enzyme-file", enzymes});
         ASSERT_EQ(r.status, 0) << r.err;
         const std::vector<LabelledMarker> lineMarkers = siteMarkersOf(path("line-one.pls"));
         for (const LabelledMarker& marker : lineMarkers) {
             EXPECT_GT(marker.position, 0);
             EXPECT_LT(marker.position, length);
         }
-        expectDigestAddsUp(run({"digest", path("line-one.pls"), "--json"}), length,
+        expectDigestAddsUp(runCommand({"digest", path("line-one.pls"), "--json"}), length,
                            lineMarkers.size(), true);
     }
 }
@@ -459,7 +425,7 @@ TEST_F(CliSites, LabelUsageErrors) {
           {"label", plasmid, "-o", path("o.pls"), "--enzymes", "Nope", "--enzyme-file", enzymes},
           {"label", plasmid, "--enzymes", "EcoRI", "--enzyme-file", enzymes}}) {
         SCOPED_TRACE(args.size());
-        EXPECT_EQ(run(args).status, 1);
+        EXPECT_EQ(runCommand(args).status, 1);
     }
     EXPECT_FALSE(fs::exists(path("o.pls")));
 }

@@ -1,34 +1,17 @@
 // orbicle-cli digest, listing and print.
-#include "cli/cli_command.h"
+#include "cli_test_support.h"
 #include "core/model/marker_object.h"
-#include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <sstream>
 
 namespace orbicle::cli {
 namespace {
 
-struct CliRun {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-CliRun run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    CliStreams io{out, err};
-    CliRun result;
-    result.status = runCli(args, io);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
+using test::CliRun;
+using test::runCommand;
 
 int pdfPages(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -41,14 +24,14 @@ int pdfPages(const std::string& path) {
 
 /// A 2686 bp circle with EcoRI cut after base 396 (site 395..400) and HindIII cut after 447
 /// (site 446..451), as site labelling leaves them on the map.
-class TextViewCommands : public ::testing::Test {
+class TextViewCommands : public test::CliTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        writePlasmid(input_, 2686, false);
-        writePlasmid(big_, 10000, false);
+        CliTest::SetUp();
+        input_ = writeDemo("demo.pls", 2686, false);
+        big_ = writeDemo("big.pls", 10000, false);
     }
-    void writePlasmid(const std::string& path, int length, bool linear) {
+    std::string writeDemo(const std::string& name, int length, bool linear) {
         PlasmidManager plasmid;
         auto sequence = std::make_unique<SequenceData>();
         sequence->definition = "pDemo";
@@ -59,8 +42,7 @@ class TextViewCommands : public ::testing::Test {
         plasmid.SetSequence(std::move(sequence), linear);
         addSite(plasmid, "EcoRI", 396, 395);
         addSite(plasmid, "HindIII", 447, 446);
-        std::string error;
-        ASSERT_TRUE(WritePlasmidFile(path, plasmid, error)) << error;
+        return writePlasmid(name, plasmid);
     }
     static void addSite(PlasmidManager& plasmid, const char* name, int cut, int site) {
         auto marker = std::make_unique<MarkerObject>(StyleText(name), cut);
@@ -69,15 +51,12 @@ class TextViewCommands : public ::testing::Test {
         marker->siteLength = 6;
         plasmid.AppendStored(std::move(marker));
     }
-    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
-
-    QTemporaryDir dir_;
-    std::string input_ = path("demo.pls");
-    std::string big_ = path("big.pls");
+    std::string input_;
+    std::string big_;
 };
 
 TEST_F(TextViewCommands, DigestGivesTheFragmentsBetweenTheCuts) {
-    const CliRun json = run({"digest", input_, "--json"});
+    const CliRun json = runCommand({"digest", input_, "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto fragments = nlohmann::json::parse(json.out);
     ASSERT_EQ(fragments.size(), 2u);
@@ -93,7 +72,7 @@ TEST_F(TextViewCommands, DigestGivesTheFragmentsBetweenTheCuts) {
     EXPECT_EQ(fragments[1]["end"], 395);
     EXPECT_EQ(fragments[1]["right"], "EcoRI");
 
-    const CliRun text = run({"digest", input_});
+    const CliRun text = runCommand({"digest", input_});
     ASSERT_EQ(text.status, 0);
     EXPECT_EQ(text.out, " 1     51  (  396-  446) EcoRI  /HindIII   \n"
                         " 2   2635  (  447-  395) HindIII/EcoRI     \n");
@@ -101,7 +80,7 @@ TEST_F(TextViewCommands, DigestGivesTheFragmentsBetweenTheCuts) {
 
 TEST_F(TextViewCommands, ListingWritesBlocksWithNumbersAndLabels) {
     const std::string out = path("listing.txt");
-    ASSERT_EQ(run({"listing", input_, "-o", out}).status, 0);
+    ASSERT_EQ(runCommand({"listing", input_, "-o", out}).status, 0);
     QFile file(QString::fromStdString(out));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
@@ -114,30 +93,31 @@ TEST_F(TextViewCommands, ListingWritesBlocksWithNumbersAndLabels) {
 
 TEST_F(TextViewCommands, PrintWritesOnePageForTheMapAndSeveralForTheListing) {
     const std::string map = path("map.pdf");
-    const CliRun mapRun = run({"print", input_, "-o", map, "--json"});
+    const CliRun mapRun = runCommand({"print", input_, "-o", map, "--json"});
     ASSERT_EQ(mapRun.status, 0) << mapRun.err;
     EXPECT_EQ(nlohmann::json::parse(mapRun.out)["pages"], 1);
     EXPECT_EQ(pdfPages(map), 1);
 
     const std::string listing = path("listing.pdf");
-    const CliRun listingRun = run({"print", big_, "-o", listing, "--view", "sequence", "--json"});
+    const CliRun listingRun =
+        runCommand({"print", big_, "-o", listing, "--view", "sequence", "--json"});
     ASSERT_EQ(listingRun.status, 0) << listingRun.err;
     const int pages = nlohmann::json::parse(listingRun.out)["pages"];
     EXPECT_GT(pages, 5);
     EXPECT_EQ(pdfPages(listing), pages);
 
     const std::string digest = path("digest.pdf");
-    ASSERT_EQ(run({"print", input_, "-o", digest, "--view", "digest"}).status, 0);
+    ASSERT_EQ(runCommand({"print", input_, "-o", digest, "--view", "digest"}).status, 0);
     EXPECT_EQ(pdfPages(digest), 1);
 }
 
 TEST_F(TextViewCommands, UsageAndInputErrors) {
-    EXPECT_EQ(run({"print", input_, "-o", path("x.pdf"), "--view", "outline"}).status, 1);
-    EXPECT_EQ(run({"print", input_, "-o", path("x.png")}).status, 1);
-    EXPECT_EQ(run({"print", input_, "-o", path("x.pdf"), "--layout", "round"}).status, 1);
-    EXPECT_EQ(run({"digest"}).status, 1);
-    EXPECT_EQ(run({"listing", input_, "--json"}).status, 1);
-    const CliRun missing = run({"digest", path("missing.pls")});
+    EXPECT_EQ(runCommand({"print", input_, "-o", path("x.pdf"), "--view", "outline"}).status, 1);
+    EXPECT_EQ(runCommand({"print", input_, "-o", path("x.png")}).status, 1);
+    EXPECT_EQ(runCommand({"print", input_, "-o", path("x.pdf"), "--layout", "round"}).status, 1);
+    EXPECT_EQ(runCommand({"digest"}).status, 1);
+    EXPECT_EQ(runCommand({"listing", input_, "--json"}).status, 1);
+    const CliRun missing = runCommand({"digest", path("missing.pls")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err.rfind("orbicle-cli: " + path("missing.pls") + ": ", 0), 0u);
 }

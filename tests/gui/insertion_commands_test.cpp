@@ -67,8 +67,8 @@ class InsertionCommandsTest : public ::testing::Test {
         plasmid.InitBlank(name, length, false);
         plasmid.AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), markerAt));
         const QString path = dir.filePath(QString::fromLatin1(name) + ".pls");
-        std::string error;
-        EXPECT_TRUE(WritePlasmidFile(path.toStdString(), plasmid, error)) << error;
+        const Result written = WritePlasmidFile(path.toStdString(), plasmid);
+        EXPECT_TRUE(written) << written.description();
         return path;
     }
     QString writeFile(const char* name, const QByteArray& bytes) {
@@ -191,14 +191,17 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
     struct Case {
         QString path;
         void (*command)(PlasmidDocument&, QWidget*, const QString&);
+        const char* reason;
     };
     const Case cases[] = {
-        {dataPath("asn1/dna.asn1"), insertion::insertSequenceFile},
+        {dataPath("asn1/dna.asn1"), insertion::insertSequenceFile,
+         "the file is in none of the sequence formats"},
         {writeFile("words.txt", "This is a letter.\nIt holds no sequence at all!\n"),
-         insertion::insertSequenceFile},
-        {dir.filePath("missing.seq"), insertion::insertSequenceFile},
-        {dir.filePath("missing.gb"), insertion::insertGenBankFile},
-        {writeFile("empty.gb", "LOCUS       EMPTY 0 bp\n//\n"), insertion::insertGenBankFile},
+         insertion::insertSequenceFile, "the file is in none of the sequence formats"},
+        {dir.filePath("missing.seq"), insertion::insertSequenceFile, "No such file or directory"},
+        {dir.filePath("missing.gb"), insertion::insertGenBankFile, "No such file or directory"},
+        {writeFile("empty.gb", "LOCUS       EMPTY 0 bp\n//\n"), insertion::insertGenBankFile,
+         "the record holds no bases"},
     };
     for (const Case& c : cases) {
         prompts.messages.clear();
@@ -206,7 +209,8 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
         prompts.fileToOpen = c.path;
         c.command(document, nullptr, QString());
         EXPECT_EQ(prompts.messages,
-                  QStringList{"An error occurred while attempting to import file " + c.path});
+                  QStringList{"An error occurred while attempting to import file " + c.path +
+                              "\n\n" + c.reason});
         EXPECT_EQ(prompts.captions, QStringList{"File Error"});
         EXPECT_EQ(snapshot(), before) << c.path.toStdString();
         EXPECT_FALSE(document.isModified());
@@ -479,9 +483,11 @@ TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {
     EXPECT_EQ(snapshot(), before);
 
     prompts.messages.clear();
-    prompts.fileToOpen = writeFile("broken.pls", QByteArray(":\x01\x01\x00\x00garbage", 12));
+    const QString broken = writeFile("broken.pls", QByteArray(":\x01\x01\x00\x00garbage", 12));
+    prompts.fileToOpen = broken;
     insertion::insertPlasmidFile(document, nullptr);
-    EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
+    EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!\n\n" + broken +
+                                            ": object record expected at byte 5"});
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(document.isModified());
 }

@@ -157,7 +157,8 @@ TEST_F(PlasmidDocumentTest, FailedSaveLeavesFileAndModifiedFlag) {
     document.selectAt({-900, -900}, false);
     document.deleteSelected();
     EXPECT_FALSE(document.saveAs(pathOf("blocked.pls")));
-    EXPECT_EQ(prompts.messages, QStringList{"Document write error."});
+    EXPECT_EQ(prompts.messages,
+              QStringList{"Document write error.\n\nblocked.pls: Is a directory"});
     EXPECT_TRUE(document.isModified());
     EXPECT_EQ(document.path(), pathOf("keep.pls"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

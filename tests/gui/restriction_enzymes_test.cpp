@@ -69,7 +69,8 @@ class RestrictionEnzymesTest : public ::testing::Test {
                                             {"Sau3AI", "^GATC"},
                                             {"MboI", "^GATC"}})
             list.add(enzyme(name, pattern));
-        ASSERT_FALSE(saveEnzymeList().isEmpty());
+        const Result saved = saveEnzymeList();
+        ASSERT_TRUE(saved) << saved.description();
         list.clear();
         list.setLoaded(false);
 
@@ -226,19 +227,26 @@ TEST_F(RestrictionEnzymesTest, ImportMergesNewEntriesAndReportsUnreadableFiles) 
     dialog.importButton()->click();
     EXPECT_EQ(list.count(), 6u);
 
-    for (const QByteArray& bad : {QByteArray("0\n"), QByteArray("2 PstI CTGCA!G\n")}) {
+    // The fixed message, then the file and what is wrong with it.
+    const QString failed = QString::fromLatin1(kImportFailedMessage) + "\n\n" + good + ": ";
+    for (const auto& [bad, reason] :
+         {std::pair{QByteArray("0\n"), "the enzyme count is not greater than 0 at line 1"},
+          std::pair{QByteArray("2 PstI CTGCA!G\n"),
+                    "fewer enzymes than the count says at line 2"}}) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bad);
         file.close();
         prompts.messages.clear();
         dialog.importButton()->click();
-        EXPECT_EQ(prompts.messages, QStringList{kImportFailedMessage}) << bad.constData();
+        EXPECT_EQ(prompts.messages, QStringList{failed + reason}) << bad.constData();
         EXPECT_EQ(list.count(), 6u);
     }
     prompts.messages.clear();
-    prompts.fileToOpen = program.filePath(QStringLiteral("missing.txt"));
+    const QString missing = program.filePath(QStringLiteral("missing.txt"));
+    prompts.fileToOpen = missing;
     dialog.importButton()->click();
-    EXPECT_EQ(prompts.messages, QStringList{kImportFailedMessage});
+    EXPECT_EQ(prompts.messages, QStringList{QString::fromLatin1(kImportFailedMessage) + "\n\n" +
+                                            missing + ": No such file or directory"});
     EXPECT_EQ(dialog.grid()->topLevelItemCount(), 6);
 }
 

@@ -120,9 +120,9 @@ class FrameTest : public ::testing::Test {
     QString writePlasmid(const char* name, int length) {
         PlasmidManager plasmid;
         plasmid.InitBlank(name, length, false);
-        std::string error;
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + ".pls");
-        EXPECT_TRUE(WritePlasmidFile(path.toStdString(), plasmid, error)) << error;
+        const Result written = WritePlasmidFile(path.toStdString(), plasmid);
+        EXPECT_TRUE(written) << written.description();
         return path;
     }
     QStringList menuTitles() const {
@@ -298,13 +298,14 @@ TEST(GlobalOptionsLoadTest, ConfigFolderFirstThenProgramFolder) {
     beside.textFont.size = 200;
     GlobalOptions personal;
     personal.textFont.size = 300;
-    std::string error;
-    ASSERT_TRUE(WriteGlobalOptionsFile(QDir(appDir.path()).filePath("ORBICLE.CFG").toStdString(),
-                                       beside, error));
+    const Result besideWritten =
+        WriteGlobalOptionsFile(QDir(appDir.path()).filePath("ORBICLE.CFG").toStdString(), beside);
+    ASSERT_TRUE(besideWritten) << besideWritten.description();
     EXPECT_TRUE(TPlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
     EXPECT_EQ(GlobalOptions::current().textFont.size, 200);
-    ASSERT_TRUE(WriteGlobalOptionsFile(QDir(configDir.path()).filePath("ORBICLE.CFG").toStdString(),
-                                       personal, error));
+    const Result personalWritten = WriteGlobalOptionsFile(
+        QDir(configDir.path()).filePath("ORBICLE.CFG").toStdString(), personal);
+    ASSERT_TRUE(personalWritten) << personalWritten.description();
     EXPECT_TRUE(TPlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
     EXPECT_EQ(GlobalOptions::current().textFont.size, 300);
     GlobalOptions::current() = GlobalOptions{};
@@ -523,6 +524,12 @@ TEST_F(FrameTest, OutlineOpenedFromTheDeferringEditorShowsEachGroupOnce) {
     EXPECT_EQ(outline->topLevelItem(0)->childCount(), 2);
 }
 
+QString savedPath() {
+    const Result saved = saveGlobalOptions();
+    EXPECT_TRUE(saved) << saved.description();
+    return QString::fromStdString(saved.path);
+}
+
 TEST(GlobalOptionsSaveTest, ConfigFolderWhenTheProgramFolderTakesNoFiles) {
     QTemporaryDir appDir;
     QTemporaryDir configRoot;
@@ -532,16 +539,22 @@ TEST(GlobalOptionsSaveTest, ConfigFolderWhenTheProgramFolderTakesNoFiles) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     setGlobalOptionsFolders(QDir(appDir.path()).filePath("blocker/bin"), config);
-    EXPECT_EQ(saveGlobalOptions(), QDir(config).filePath("ORBICLE.CFG"));
+    EXPECT_EQ(savedPath(), QDir(config).filePath("ORBICLE.CFG"));
     EXPECT_TRUE(QFileInfo(QDir(config).filePath("ORBICLE.CFG")).isFile());
 
     // A writable program folder takes it while the user has no copy of their own ...
     QTemporaryDir otherConfig;
     setGlobalOptionsFolders(appDir.path(), otherConfig.path());
-    EXPECT_EQ(saveGlobalOptions(), QDir(appDir.path()).filePath("ORBICLE.CFG"));
+    EXPECT_EQ(savedPath(), QDir(appDir.path()).filePath("ORBICLE.CFG"));
     // ... and the user's copy, once there, is the one written (it is the one read).
     setGlobalOptionsFolders(appDir.path(), config);
-    EXPECT_EQ(saveGlobalOptions(), QDir(config).filePath("ORBICLE.CFG"));
+    EXPECT_EQ(savedPath(), QDir(config).filePath("ORBICLE.CFG"));
+    // With neither folder writable, the last place tried says why.
+    const QString blockedConfig = QDir(appDir.path()).filePath("blocker/config");
+    setGlobalOptionsFolders(QDir(appDir.path()).filePath("blocker/bin"), blockedConfig);
+    EXPECT_EQ(saveGlobalOptions().description(),
+              QDir(blockedConfig).filePath("ORBICLE.CFG").toStdString() +
+                  ": the folder cannot be created");
     setGlobalOptionsFolders(QString(), QString());
 }
 

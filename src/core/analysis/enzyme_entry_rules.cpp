@@ -1,6 +1,7 @@
 #include "core/analysis/enzyme_entry_rules.h"
 
 #include "core/analysis/enzyme_list.h"
+#include "core/model/text_chars.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,10 +9,6 @@
 namespace orbicle {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
@@ -24,13 +21,7 @@ bool inPatternAlphabet(char c) {
 } // namespace
 
 std::string stripBlanks(const std::string& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isBlank(text[first]))
-        ++first;
-    while (last > first && isBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
+    return std::string(trimBlanks(text));
 }
 
 EnzymeEntryCheck checkEnzymeEntry(const std::string& nameField, const std::string& patternField) {

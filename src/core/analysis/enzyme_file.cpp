@@ -96,42 +96,39 @@ bool readRecord(EnzymeFileCursor& in, Enzyme& e) {
 
 } // namespace
 
-ReadResult ReadEnzymes(std::string_view bytes, EnzymeList& list) {
+Result ReadEnzymes(std::string_view bytes, EnzymeList& list) {
     EnzymeFileCursor in(bytes);
     if (bytes.empty())
-        return ReadResult::failure(ReadStatus::UnexpectedEnd, 0, "empty enzyme file");
+        return Result::failure(ResultStatus::UnexpectedEnd, 0, "empty enzyme file");
     if (!in.header())
-        return ReadResult::failure(ReadStatus::UnexpectedEnd, in.offset(),
-                                   "enzyme file ends in its header");
+        return Result::failure(ResultStatus::UnexpectedEnd, in.offset(),
+                               "enzyme file ends in its header");
     std::uint32_t count = 0;
     if (in.version() == 0) {
         std::uint16_t shortCount = 0;
         if (!in.u16(shortCount))
-            return ReadResult::failure(ReadStatus::UnexpectedEnd, in.offset(),
-                                       "enzyme file ends before its record count");
+            return Result::failure(ResultStatus::UnexpectedEnd, in.offset(),
+                                   "enzyme file ends before its record count");
         count = shortCount;
     } else if (!in.u32(count)) {
-        return ReadResult::failure(ReadStatus::UnexpectedEnd, in.offset(),
-                                   "enzyme file ends before its record count");
+        return Result::failure(ResultStatus::UnexpectedEnd, in.offset(),
+                               "enzyme file ends before its record count");
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::size_t recordStart = in.offset();
         Enzyme e;
         if (!readRecord(in, e))
-            return ReadResult::failure(ReadStatus::UnexpectedEnd, recordStart,
-                                       "enzyme file ends in record " + std::to_string(i + 1) +
-                                           " of " + std::to_string(count));
+            return Result::failure(ResultStatus::UnexpectedEnd, recordStart,
+                                   "enzyme file ends in record " + std::to_string(i + 1) + " of " +
+                                       std::to_string(count));
         list.add(std::move(e));
     }
-    return ReadResult::success(in.offset(), in.version());
+    return Result::success(in.offset(), in.version());
 }
 
-ReadResult ReadEnzymeFile(const std::string& path, EnzymeList& list) {
-    std::string error;
-    const auto bytes = readWholeFile(path, error, kMaxEnzymeFileBytes);
-    if (!bytes)
-        return ReadResult::failure(ReadStatus::OpenFailed, 0, error);
-    return ReadEnzymes(*bytes, list);
+Result ReadEnzymeFile(const std::string& path, EnzymeList& list) {
+    return readFileWith(path, kMaxEnzymeFileBytes,
+                        [&](std::string_view bytes) { return ReadEnzymes(bytes, list); });
 }
 
 std::string WriteEnzymes(const EnzymeList& list) {
@@ -150,8 +147,8 @@ std::string WriteEnzymes(const EnzymeList& list) {
     return out.take();
 }
 
-bool WriteEnzymeFile(const std::string& path, const EnzymeList& list, std::string& error) {
-    return writeFileAtomically(path, WriteEnzymes(list), error);
+Result WriteEnzymeFile(const std::string& path, const EnzymeList& list) {
+    return writeFileSafely(path, WriteEnzymes(list));
 }
 
 } // namespace orbicle

@@ -1,6 +1,7 @@
 #include "core/analysis/enzyme_import.h"
 
 #include "core/analysis/enzyme_list.h"
+#include "core/model/text_chars.h"
 
 #include <charconv>
 
@@ -8,34 +9,43 @@ namespace orbicle {
 
 namespace {
 
-bool isImportSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-/// Hands out the whitespace-separated tokens of a text.
+/// Hands out the whitespace-separated tokens of a text and counts the lines passed.
 class TokenReader {
   public:
     explicit TokenReader(std::string_view text) : text_(text) {}
 
     /// The next token, or an empty view at the end of the text.
     std::string_view next() {
-        while (pos_ < text_.size() && isImportSpace(text_[pos_]))
+        while (pos_ < text_.size() && isSpace(text_[pos_])) {
+            if (endsLine(pos_))
+                ++line_;
             ++pos_;
+        }
         const std::size_t start = pos_;
-        while (pos_ < text_.size() && !isImportSpace(text_[pos_]))
+        while (pos_ < text_.size() && !isSpace(text_[pos_]))
             ++pos_;
         return text_.substr(start, pos_ - start);
     }
 
+    /// The line of the token last handed out (of the end, after the last one), from 1.
+    std::int64_t line() const { return line_; }
+
   private:
+    /// LF, CR LF and a lone CR each end one line.
+    bool endsLine(std::size_t at) const {
+        return text_[at] == '\n' ||
+               (text_[at] == '\r' && (at + 1 == text_.size() || text_[at + 1] != '\n'));
+    }
+
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::int64_t line_ = 1;
 };
 
-bool fail(std::string* why, const char* reason) {
-    if (why != nullptr)
-        *why = reason;
-    return false;
+Result failure(const TokenReader& tokens, ResultStatus why, const char* reason) {
+    Result failed = Result::failure(why, reason);
+    failed.line = tokens.line();
+    return failed;
 }
 
 } // namespace
@@ -53,26 +63,29 @@ Enzyme enzymeFromImportPattern(std::string name, std::string_view pattern) {
     return e;
 }
 
-bool ParseEnzymeImportText(std::string_view text, EnzymeList& into, std::string* why) {
+Result ParseEnzymeImportText(std::string_view text, EnzymeList& into) {
     TokenReader tokens(text);
     const std::string_view countToken = tokens.next();
     std::int64_t count = 0;
     auto [end, ec] =
         std::from_chars(countToken.data(), countToken.data() + countToken.size(), count);
     if (countToken.empty() || ec != std::errc() || end != countToken.data() + countToken.size())
-        return fail(why, "the enzyme count is missing or not a number");
+        return failure(tokens, ResultStatus::BadContent,
+                       "the enzyme count is missing or not a number");
     if (count <= 0)
-        return fail(why, "the enzyme count is not greater than 0");
+        return failure(tokens, ResultStatus::BadContent, "the enzyme count is not greater than 0");
     for (std::int64_t i = 0; i < count; ++i) {
         const std::string_view name = tokens.next();
         const std::string_view pattern = tokens.next();
         if (name.empty() || pattern.empty())
-            return fail(why, "fewer enzymes than the count says");
+            return failure(tokens, ResultStatus::UnexpectedEnd,
+                           "fewer enzymes than the count says");
         if (name.size() > kMaxEnzymeImportToken || pattern.size() > kMaxEnzymeImportToken)
-            return fail(why, "a name or pattern is longer than 79 characters");
+            return failure(tokens, ResultStatus::BadContent,
+                           "a name or pattern is longer than 79 characters");
         into.add(enzymeFromImportPattern(std::string(name), pattern));
     }
-    return true;
+    return Result::success(text.size());
 }
 
 } // namespace orbicle

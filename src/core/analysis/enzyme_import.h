@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/enzyme.h"
+#include "core/model/result.h"
 
 #include <cstddef>
 #include <string>
@@ -22,8 +23,9 @@ constexpr std::size_t kMaxEnzymeImportToken = 79;
 /// Implementation notes: N must be a whole decimal token greater than 0; a token longer than
 /// 79 characters, or fewer than N pairs, fail the whole text. Tokens after the N pairs are
 /// ignored. Patterns are taken as written (no alphabet check). The count is not used to
-/// allocate anything. On failure `into` may hold the entries read so far.
-bool ParseEnzymeImportText(std::string_view text, EnzymeList& into, std::string* why = nullptr);
+/// allocate anything. On failure `into` may hold the entries read so far, and the result says
+/// what failed and on which line.
+Result ParseEnzymeImportText(std::string_view text, EnzymeList& into);
 
 /// An imported entry: `pattern` with '!' at the cut.
 Enzyme enzymeFromImportPattern(std::string name, std::string_view pattern);

@@ -101,12 +101,9 @@ void EnzymeList::computeTwins() {
     }
 }
 
-bool EnzymeList::load(const std::string& path, ReadResult* result) {
+Result EnzymeList::load(const std::string& path) {
     clear();
-    const ReadResult read = ReadEnzymeFile(path, *this);
-    if (result != nullptr)
-        *result = read;
-    return read.status != ReadStatus::OpenFailed;
+    return ReadEnzymeFile(path, *this);
 }
 
 void EnzymeList::ensureLoaded(const std::string& path) {
@@ -116,31 +113,23 @@ void EnzymeList::ensureLoaded(const std::string& path) {
     loaded_ = true;
 }
 
-bool EnzymeList::save(const std::string& path, std::string* error) {
+Result EnzymeList::save(const std::string& path) {
     sort();
     computeTwins();
-    std::string why;
-    const bool written = WriteEnzymeFile(path, *this, why);
-    if (error != nullptr)
-        *error = why;
-    return written;
+    return WriteEnzymeFile(path, *this);
 }
 
-bool EnzymeList::importText(const std::string& path, EnzymeList& into, std::string* why) {
+Result EnzymeList::importText(const std::string& path, EnzymeList& into) {
     into.clear();
-    std::string error;
-    const auto text = readWholeFile(path, error, kMaxEnzymeImportBytes);
-    if (!text) {
-        if (why != nullptr)
-            *why = error;
-        return false;
-    }
     EnzymeList imported;
-    if (!ParseEnzymeImportText(*text, imported, why))
-        return false;
+    Result parsed = readFileWith(path, kMaxEnzymeImportBytes, [&](std::string_view text) {
+        return ParseEnzymeImportText(text, imported);
+    });
+    if (!parsed)
+        return parsed;
     imported.sort();
     into = std::move(imported);
-    return true;
+    return parsed;
 }
 
 std::int32_t EnzymeList::maxSiteLength() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/enzyme.h"
-#include "core/model/read_result.h"
+#include "core/model/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,20 +44,20 @@ class EnzymeList {
     /// searched on its own.
     void computeTwins();
 
-    /// Clears the list and reads the enzyme file. False only when the file cannot be opened;
-    /// records read before a damaged part are kept (result tells what happened).
-    bool load(const std::string& path, ReadResult* result = nullptr);
+    /// Clears the list and reads the enzyme file. Records read before a damaged part are kept;
+    /// the result says what happened (a file failure when the file could not be read at all).
+    Result load(const std::string& path);
     /// Loads the file once; later calls do nothing. A missing file leaves the list empty.
     void ensureLoaded(const std::string& path);
     bool loaded() const { return loaded_; }
     void setLoaded(bool loaded) { loaded_ = loaded; }
-    /// Sorts, recomputes the twins and writes the file (atomically). False when it cannot be
-    /// written; error then says why.
-    bool save(const std::string& path, std::string* error = nullptr);
+    /// Sorts, recomputes the twins and writes the file (atomically); the result says why it
+    /// could not be written.
+    Result save(const std::string& path);
 
-    /// Reads an import text file into `into` (which is replaced) and sorts it. False on any
-    /// read failure; `into` is then left empty and `why` (when given) says what failed.
-    static bool importText(const std::string& path, EnzymeList& into, std::string* why = nullptr);
+    /// Reads an import text file into `into` (which is replaced) and sorts it. On any read
+    /// failure `into` is left empty and the result says what failed.
+    static Result importText(const std::string& path, EnzymeList& into);
 
     /// The greatest siteLength of all entries, 0 for an empty list.
     std::int32_t maxSiteLength() const;

@@ -9,13 +9,13 @@ namespace orbicle {
 ByteWriter::ByteWriter(std::ostream& out)
     : out_(out), start_(static_cast<std::int64_t>(out.tellp())) {
     if (!out_)
-        throw XGraphError();
+        throw XGraphError::writeFailed();
 }
 
 void ByteWriter::raw(const char* data, std::size_t size) {
     out_.write(data, static_cast<std::streamsize>(size));
     if (!out_)
-        throw XGraphError();
+        throw XGraphError::writeFailed();
     written_ += size;
 }
 
@@ -45,15 +45,15 @@ void ByteWriter::text(std::string_view chars) {
 
 void ByteWriter::patchU32(std::uint64_t at, std::uint32_t v) {
     if (start_ < 0)
-        throw XGraphError();
+        throw XGraphError::writeFailed();
     const std::uint64_t end = written_;
     out_.seekp(start_ + static_cast<std::int64_t>(at));
     if (!out_)
-        throw XGraphError();
+        throw XGraphError::writeFailed();
     u32(v);
     out_.seekp(start_ + static_cast<std::int64_t>(end));
     if (!out_)
-        throw XGraphError();
+        throw XGraphError::writeFailed();
     written_ = end;
 }
 

@@ -5,18 +5,17 @@
 
 namespace orbicle {
 
-FileResult writeExportFile(const std::string& path,
-                           const std::function<void(std::ostream&)>& encode) {
+Result writeExportFile(const std::string& path, const std::function<void(std::ostream&)>& encode) {
     SafeFileWriter writer(path);
-    if (FileResult opened = writer.open(); !opened)
+    if (Result opened = writer.open(); !opened)
         return opened;
     try {
         encode(writer.stream());
-    } catch (const XGraphError&) {
+    } catch (const XGraphError& error) {
+        // A failed write of the file itself is best told by the system's reason.
         if (!writer.writeState())
             return writer.writeState();
-        return FileResult::failure(FileStatus::WriteFailed, path,
-                                   "the image cannot be stored in this format");
+        return Result::failure(error.status(), path, error.reason());
     }
     return writer.commit();
 }

@@ -66,7 +66,7 @@ void writeComment(ByteWriter& w, std::string_view comment) {
 
 void writeGif(std::ostream& out, const IndexedBitmap& bitmap, std::string_view comment) {
     if (bitmap.bitsPerPixel() > kMaxGifBits)
-        throw XGraphError();
+        throw XGraphError::unsupportedImage();
     ByteWriter w(out);
     writeScreenAndColourTable(w, bitmap);
     writeImage(w, bitmap);
@@ -74,8 +74,8 @@ void writeGif(std::ostream& out, const IndexedBitmap& bitmap, std::string_view c
     w.u8(0x3B);
 }
 
-FileResult writeGifFile(const IndexedBitmap& bitmap, const std::string& path,
-                        std::string_view comment) {
+Result writeGifFile(const IndexedBitmap& bitmap, const std::string& path,
+                    std::string_view comment) {
     return writeExportFile(path, [&](std::ostream& out) { writeGif(out, bitmap, comment); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/export/indexed_bitmap.h"
-#include "core/model/file_result.h"
+#include "core/model/result.h"
 
 #include <iosfwd>
 #include <string>
@@ -20,7 +20,6 @@ void writeGif(std::ostream& out, const IndexedBitmap& bitmap, std::string_view c
 
 /// Writes the GIF file through writeExportFile: replaced completely or not at all, with the
 /// reason on failure (also for a bitmap that has no GIF form).
-FileResult writeGifFile(const IndexedBitmap& bitmap, const std::string& path,
-                        std::string_view comment);
+Result writeGifFile(const IndexedBitmap& bitmap, const std::string& path, std::string_view comment);
 
 } // namespace orbicle

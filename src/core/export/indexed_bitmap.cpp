@@ -28,7 +28,7 @@ std::size_t storedRowLength(std::size_t width, int bits) {
 } // namespace
 
 IndexedBitmap::IndexedBitmap(std::int32_t width, std::int32_t height, int bitsPerPixel)
-    : width_(width), height_(height), bitsPerPixel_(bitsPerPixel), stride_(0) {
+    : width_(width), height_(height), bitsPerPixel_(bitsPerPixel) {
     if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24)
         throw std::invalid_argument("bitmap depth must be 1, 4, 8 or 24 bits");
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)

@@ -48,7 +48,7 @@ class IndexedBitmap {
     std::int32_t width_;
     std::int32_t height_;
     int bitsPerPixel_;
-    std::size_t stride_;
+    std::size_t stride_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::vector<ColorRef> colorTable_;
 };

@@ -319,7 +319,7 @@ std::vector<std::uint8_t> MetafileCanvas::metafileBytes() const {
     const auto totalWords =
         static_cast<std::uint32_t>(kHeaderWords + records_.size() / 2 + kEofWords);
     std::vector<std::uint8_t> out;
-    out.reserve(2 * totalWords);
+    out.reserve(std::size_t{2} * totalWords);
     appendU16(out, 1);      // memory metafile
     appendU16(out, 9);      // header size in words
     appendU16(out, 0x0300); // version

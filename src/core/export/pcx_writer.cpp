@@ -65,7 +65,8 @@ std::vector<std::vector<std::uint8_t>> rowPlanes(const IndexedBitmap& bitmap, st
     switch (bitmap.bitsPerPixel()) {
     case 1:
     case 8:
-        return {std::vector<std::uint8_t>(row.begin(), row.begin() + lineBytes)};
+        return {std::vector<std::uint8_t>(row.begin(),
+                                          row.begin() + static_cast<std::ptrdiff_t>(lineBytes))};
     case 4: {
         std::vector<std::vector<std::uint8_t>> planes(4, std::vector<std::uint8_t>(lineBytes, 0));
         for (std::size_t x = 0; x < width; ++x) {
@@ -132,7 +133,7 @@ void writePcx(std::ostream& out, const IndexedBitmap& bitmap) {
     }
 }
 
-FileResult writePcxFile(const IndexedBitmap& bitmap, const std::string& path) {
+Result writePcxFile(const IndexedBitmap& bitmap, const std::string& path) {
     return writeExportFile(path, [&](std::ostream& out) { writePcx(out, bitmap); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/export/indexed_bitmap.h"
-#include "core/model/file_result.h"
+#include "core/model/result.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -22,7 +22,7 @@ void writePcx(std::ostream& out, const IndexedBitmap& bitmap);
 
 /// Writes the PCX file through writeExportFile: replaced completely or not at all, with the
 /// reason on failure.
-FileResult writePcxFile(const IndexedBitmap& bitmap, const std::string& path);
+Result writePcxFile(const IndexedBitmap& bitmap, const std::string& path);
 
 /// The run-length coding of one line. At each position k counts the following bytes equal to
 /// this one (at most 63): k > 0 gives 0xC0 | k and the byte and moves on by k, so the run's

@@ -50,8 +50,8 @@ void writePlaceableMetafile(std::ostream& out, const TRect& bounds,
     w.bytes(metafile);
 }
 
-FileResult writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
-                                      std::span<const std::uint8_t> metafile) {
+Result writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
+                                  std::span<const std::uint8_t> metafile) {
     return writeExportFile(
         path, [&](std::ostream& out) { writePlaceableMetafile(out, bounds, metafile); });
 }

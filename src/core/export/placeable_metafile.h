@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/model/file_result.h"
 #include "core/model/geometry_types.h"
+#include "core/model/result.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@ void writePlaceableMetafile(std::ostream& out, const TRect& bounds,
 
 /// Writes the placeable metafile file through writeExportFile: replaced completely or not at
 /// all, with the reason on failure.
-FileResult writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
-                                      std::span<const std::uint8_t> metafile);
+Result writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
+                                  std::span<const std::uint8_t> metafile);
 
 } // namespace orbicle

@@ -191,8 +191,8 @@ void writeTiff(std::ostream& out, const IndexedBitmap& bitmap, std::string_view 
     w.patchU32(4, directoryOffset);
 }
 
-FileResult writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
-                         std::string_view description) {
+Result writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
+                     std::string_view description) {
     return writeExportFile(path, [&](std::ostream& out) { writeTiff(out, bitmap, description); });
 }
 

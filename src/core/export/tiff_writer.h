@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/export/indexed_bitmap.h"
-#include "core/model/file_result.h"
+#include "core/model/result.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -27,8 +27,8 @@ void writeTiff(std::ostream& out, const IndexedBitmap& bitmap, std::string_view 
 
 /// Writes the TIFF file through writeExportFile: replaced completely or not at all, with the
 /// reason on failure.
-FileResult writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
-                         std::string_view description);
+Result writeTiffFile(const IndexedBitmap& bitmap, const std::string& path,
+                     std::string_view description);
 
 /// PackBits coding of one row: runs of 2..128 equal bytes as (−(n − 1), byte), everything
 /// else in literal groups of at most 127 bytes as (count − 1, bytes).

@@ -1,18 +1,13 @@
 #include "core/import/count_line.h"
+#include "core/model/text_chars.h"
 
 #include <limits>
 
 namespace orbicle {
 
-namespace {
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-} // namespace
-
 std::optional<std::int32_t> ParseLeadingInteger(std::string_view& text) {
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i]))
+    while (i < text.size() && isSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))

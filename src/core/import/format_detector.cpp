@@ -7,6 +7,7 @@
 #include "core/import/reader_state.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
+#include "core/model/text_chars.h"
 
 #include <fstream>
 #include <string_view>
@@ -25,10 +26,6 @@ bool Contains(std::string_view text, std::string_view part) {
 
 bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 bool IsPrintable(char c) {
@@ -69,7 +66,7 @@ class Detector {
 
     FormatDetection run() {
         FormatDetection result;
-        result.error = seqerror::kNone;
+        result.outcome = Result::success();
         for (;;) {
             const bool got = lines_.next();
             if (got)
@@ -117,25 +114,30 @@ class Detector {
             asn1Line_.assign(line);
         } else if (StartsWith(line, "#NEXUS")) {
             flags_.nexus = true;
-        } else if (lines_.continued()) {
-            testOtherLine(line);
-        } else if (line[0] == ';') {
-            (Contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
-        } else if (StartsWith(line, "^^")) {
-            flags_.caret = true;
-        } else if (StartsWith(line, "LOCUS") || StartsWith(line, "ORIGIN")) {
-            flags_.genBank = true;
-        } else if (StartsWith(line, "ENTRY   ") || StartsWith(line, "SEQUENCE")) {
-            flags_.pir = true;
-        } else if (line[0] == '>') {
-            (line.size() > 3 && line[3] == ';' ? flags_.nbrf : flags_.pearson) = true;
-        } else if (StartsWith(line, "ID   ") || StartsWith(line, "SQ   ")) {
-            flags_.embl = true;
-        } else if (line[0] == '(') {
-            flags_.zuker = true;
-        } else {
+        } else if (lines_.continued() || !testLineStart(line)) {
             testOtherLine(line);
         }
+    }
+
+    /// Sets the flag of the format whose mark starts the line; false when no mark does.
+    bool testLineStart(std::string_view line) {
+        if (line[0] == ';')
+            (Contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
+        else if (StartsWith(line, "^^"))
+            flags_.caret = true;
+        else if (StartsWith(line, "LOCUS") || StartsWith(line, "ORIGIN"))
+            flags_.genBank = true;
+        else if (StartsWith(line, "ENTRY   ") || StartsWith(line, "SEQUENCE"))
+            flags_.pir = true;
+        else if (line[0] == '>')
+            (line.size() > 3 && line[3] == ';' ? flags_.nbrf : flags_.pearson) = true;
+        else if (StartsWith(line, "ID   ") || StartsWith(line, "SQ   "))
+            flags_.embl = true;
+        else if (line[0] == '(')
+            flags_.zuker = true;
+        else
+            return false;
+        return true;
     }
 
     void testOtherLine(std::string_view line) {
@@ -217,7 +219,7 @@ class Detector {
         m.name = ClassifySequence(line.substr(0, 10));
         m.leadingWhite = 0;
         while (m.leadingWhite < 10 && static_cast<std::size_t>(m.leadingWhite) < line.size() &&
-               IsWhite(line[static_cast<std::size_t>(m.leadingWhite)]))
+               isSpace(line[static_cast<std::size_t>(m.leadingWhite)]))
             ++m.leadingWhite;
         m.printable = PrintableCount(line);
         return m;
@@ -297,10 +299,13 @@ FormatDetection DetectSequenceFormat(std::istream& in) {
 
 FormatDetection DetectSequenceFormat(const std::string& fileName) {
     std::ifstream in;
-    std::string reason;
-    if (!OpenSequenceFile(in, fileName, reason))
-        return FormatDetection{};
-    return DetectSequenceFormat(in);
+    FormatDetection detection;
+    detection.outcome = OpenSequenceFile(in, fileName);
+    if (!detection.outcome)
+        return detection;
+    detection = DetectSequenceFormat(in);
+    detection.outcome.path = fileName;
+    return detection;
 }
 
 } // namespace orbicle

@@ -1,6 +1,7 @@
 #include "core/import/genbank_feature_table.h"
 
 #include "core/import/genbank_tables.h"
+#include "core/model/text_chars.h"
 
 #include <algorithm>
 
@@ -10,18 +11,6 @@ namespace {
 
 constexpr std::size_t kKeyColumn = 5;
 constexpr std::size_t kValueLimit = 1000;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 /// Feature keys are words of letters, digits and _ - ' * ("3'UTR", "-10_signal").
 bool isWellFormedKey(std::string_view key) {
@@ -53,7 +42,7 @@ void GenBankFeatureTable::readLine(std::string_view line, std::int64_t number) {
     else if (line[first] == '/' && !quoteOpen_)
         readQualifierLine(line.substr(first));
     else
-        continueItem(trimmed(line.substr(first)));
+        continueItem(trimBlanks(line.substr(first)));
 }
 
 void GenBankFeatureTable::readKeyLine(std::string_view line, std::int64_t number) {
@@ -81,7 +70,7 @@ void GenBankFeatureTable::readKeyLine(std::string_view line, std::int64_t number
     }
     currentLine_ = number;
     item_ = Item::Location;
-    buffer_.assign(trimmed(line.substr(end)));
+    buffer_.assign(trimBlanks(line.substr(end)));
 }
 
 void GenBankFeatureTable::readQualifierLine(std::string_view line) {
@@ -90,7 +79,7 @@ void GenBankFeatureTable::readQualifierLine(std::string_view line) {
     while (end < line.size() && line[end] != '=' && !isBlank(line[end]))
         ++end;
     const std::string_view name = line.substr(0, end);
-    const std::string_view value = trimmed(line.substr(end));
+    const std::string_view value = trimBlanks(line.substr(end));
     noteQuotes(value);
     item_ = Item::Ignored;
     if (!current_)
@@ -134,7 +123,7 @@ void GenBankFeatureTable::noteQuotes(std::string_view text) {
 
 void GenBankFeatureTable::finishItem() {
     if (item_ == Item::Location && current_)
-        current_->locationText.assign(trimmed(buffer_));
+        current_->locationText.assign(trimBlanks(buffer_));
     else if (item_ == Item::Value && current_)
         *valueField_ = CleanQualifierValue(buffer_);
     item_ = Item::None;

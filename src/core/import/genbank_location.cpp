@@ -1,6 +1,7 @@
 #include "core/import/genbank_location.h"
 
 #include "core/model/string_format.h"
+#include "core/model/text_chars.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -51,7 +52,7 @@ class LocationParser {
     }
 
     void skipSpace() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t'))
+        while (at_ < text_.size() && isBlank(text_[at_]))
             ++at_;
     }
 

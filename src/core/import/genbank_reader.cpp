@@ -8,6 +8,7 @@
 #include "core/import/sequence_file.h"
 #include "core/import/sequence_loader.h"
 #include "core/import/text_lines.h"
+#include "core/model/text_chars.h"
 
 #include <new>
 #include <optional>
@@ -21,10 +22,6 @@ constexpr std::size_t kCollectLimit = 1000;
 constexpr std::size_t kContinuationColumn = 12;
 /// Text kept of one header line.
 constexpr std::size_t kMaxLineText = 120;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 /// What the LOCUS line says of the record: its length and whether it is circular.
 struct LocusFacts {
@@ -199,7 +196,7 @@ class GenBankReader {
         if (state_ == GenBankState::FeatureTable)
             features_.finish();
         const LocusFacts locus = ReadLocusFacts(data_.name);
-        const std::int64_t length = static_cast<std::int64_t>(data_.bases.size());
+        const auto length = static_cast<std::int64_t>(data_.bases.size());
         if (locus.length && length > 0 && *locus.length != length)
             warnings_.add(0, "the LOCUS line gives " + std::to_string(*locus.length) +
                                  " bases, the sequence holds " + std::to_string(length));
@@ -232,10 +229,9 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
     else
         lines.next();
     if (!found) {
-        result.outcome =
-            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(),
-                                "no entry " + std::to_string(options.entry) + " (the file holds " +
-                                    std::to_string(records) + ")");
+        result.outcome = Result::failure(ResultStatus::BadContent, lines.lineStart(),
+                                         "no entry " + std::to_string(options.entry) +
+                                             " (the file holds " + std::to_string(records) + ")");
         return result;
     }
     GenBankWarningList warnings(result.warnings);
@@ -246,14 +242,14 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
         ClearSequenceData(data);
         result.warnings.clear();
         result.outcome =
-            ReadResult::failure(ReadStatus::BadContent, lines.lineStart(), "out of memory");
+            Result::failure(ResultStatus::OutOfMemory, lines.lineStart(), "out of memory");
         return result;
     }
     warnings.close();
     data.status = 1;
     data.sourceFile = sourceName;
     data.rescanNeeded = true;
-    result.outcome = ReadResult::success(lines.lineStart());
+    result.outcome = Result::success(lines.lineStart());
     return result;
 }
 
@@ -287,11 +283,10 @@ GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,
 GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
                                   const GenBankReadOptions& options) {
     std::ifstream in;
-    std::string reason;
-    if (!OpenSequenceFile(in, path, reason)) {
+    if (Result opened = OpenSequenceFile(in, path); !opened) {
         ClearSequenceData(data);
         GenBankReadResult result;
-        result.outcome = ReadResult::failure(ReadStatus::OpenFailed, 0, reason);
+        result.outcome = std::move(opened);
         return result;
     }
     TextLines lines(in);
@@ -299,19 +294,19 @@ GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
     if (in.bad()) {
         ClearSequenceData(data);
         result.warnings.clear();
-        result.outcome =
-            ReadResult::failure(ReadStatus::OpenFailed, lines.lineStart(), "read error");
+        result.outcome = Result::failure(ResultStatus::OpenFailed, lines.lineStart(), "read error");
     }
+    result.outcome.path = path;
     return result;
 }
 
-bool ReadGenBank(SequenceData& data, const std::string& fileName) {
-    return static_cast<bool>(readGenBankFile(data, fileName));
+Result ReadGenBank(SequenceData& data, const std::string& fileName) {
+    return readGenBankFile(data, fileName).outcome;
 }
 
-bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
+Result ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
     TextLines lines(in);
-    return static_cast<bool>(readGenBankLines(data, lines, sourceName, {}));
+    return readGenBankLines(data, lines, sourceName, {}).outcome;
 }
 
 bool FromLoader(SequenceData& data, const SequenceLoader& loader) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/read_result.h"
+#include "core/model/result.h"
 #include "core/model/sequence_data.h"
 
 #include <cstdint>
@@ -33,7 +33,7 @@ struct GenBankWarning {
 /// The outcome of reading a GenBank record. Starts failed. A record read with warnings is
 /// read: the warnings say what the user should know about it.
 struct GenBankReadResult {
-    ReadResult outcome;
+    Result outcome;
     std::vector<GenBankWarning> warnings;
 
     explicit operator bool() const { return static_cast<bool>(outcome); }
@@ -62,11 +62,11 @@ GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,
 GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
                                   const GenBankReadOptions& options = {});
 
-/// The first record of a file, for callers that need no warnings. False (with `data`
-/// cleared) when the file cannot be opened.
-bool ReadGenBank(SequenceData& data, const std::string& fileName);
+/// The first record of a file, for callers that need no warnings; `data` is cleared when the
+/// file cannot be read.
+Result ReadGenBank(SequenceData& data, const std::string& fileName);
 /// The same from a stream; `sourceName` becomes `sourceFile`.
-bool ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName);
+Result ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName);
 
 /// Fills `data` with the sequence a loader read: bases as read (no filtering), the entry name as
 /// name and definition, the file as source. True when the whole sequence was copied.

@@ -1,4 +1,5 @@
 #include "core/import/genbank_tables.h"
+#include "core/model/text_chars.h"
 
 namespace orbicle {
 
@@ -119,10 +120,6 @@ namespace {
 constexpr std::size_t kMaxToken = 24;
 constexpr std::size_t kMaxText = 120;
 
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 template <std::size_t N>
 int FindWord(const std::array<GenBankWord, N>& table, std::string_view token) {
     for (std::size_t i = 0; i < N; ++i)
@@ -133,10 +130,10 @@ int FindWord(const std::array<GenBankWord, N>& table, std::string_view token) {
 
 std::string CleanText(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && IsWhite(text[start]))
+    while (start < text.size() && isSpace(text[start]))
         ++start;
     text = text.substr(start, kMaxText);
-    while (!text.empty() && IsWhite(text.back()))
+    while (!text.empty() && isSpace(text.back()))
         text.remove_suffix(1);
     return std::string(text);
 }
@@ -186,10 +183,10 @@ bool IsKeptGenBankCode(int code) {
 
 GenBankLine LookUpGenBankLine(std::string_view line, GenBankState state) {
     std::size_t start = 0;
-    while (start < line.size() && IsWhite(line[start]))
+    while (start < line.size() && isSpace(line[start]))
         ++start;
     std::size_t end = start;
-    while (end < line.size() && !IsWhite(line[end]) && line[end] != '=' && line[end] != '(' &&
+    while (end < line.size() && !isSpace(line[end]) && line[end] != '=' && line[end] != '(' &&
            end - start < kMaxToken)
         ++end;
     GenBankLine result;

@@ -6,7 +6,7 @@
 namespace orbicle {
 
 namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 }
 
 LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBufferSize) {
@@ -21,7 +21,7 @@ LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBufferSize) {
 }
 
 const char* LineReader::findLineEnd(const char* first, const char* last) {
-    const std::size_t at = static_cast<std::size_t>(first - buffer_.data());
+    const auto at = static_cast<std::size_t>(first - buffer_.data());
     if (lineFeedAt_ < at || lineFeedAt_ == kUnknown) {
         const void* found = std::memchr(first, '\n', end_ - at);
         lineFeedAt_ =

@@ -1,4 +1,5 @@
 #include "core/import/format_readers.h"
+#include "core/model/text_chars.h"
 
 namespace orbicle {
 
@@ -47,7 +48,7 @@ void ReadMsf(ReaderState& state) {
         if (state.continued() || rest.substr(0, key.size()) != key)
             continue;
         const std::string_view after = rest.substr(key.size());
-        if (after.empty() || after[0] == ' ' || after[0] == '\t')
+        if (after.empty() || isBlank(after[0]))
             state.appendText(TextFrom(after, 1));
     }
     state.allDone = true;

@@ -1,6 +1,6 @@
 #include "core/import/count_line.h"
 #include "core/import/format_readers.h"
-#include "core/import/sequence_format.h"
+#include "core/model/text_chars.h"
 
 #include <cctype>
 
@@ -10,10 +10,6 @@ namespace {
 
 bool IsAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-bool IsWhiteChar(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 void LowerCase(std::string& text) {
@@ -58,7 +54,7 @@ char MatchCharOf(const std::string& lowered) {
     std::string_view rest = std::string_view(lowered).substr(at + 10);
     if (!rest.empty() && (rest[0] == '\'' || rest[0] == '"'))
         rest.remove_prefix(1);
-    return rest.empty() ? 0 : rest[0];
+    return rest.empty() ? '\0' : rest[0];
 }
 
 /// A matrix row: its taxon name and the text after the name and the white space after it.
@@ -86,7 +82,7 @@ MatrixRow SplitRow(std::string_view line) {
             }
         }
     } else {
-        while (i < line.size() && !IsWhiteChar(line[i]))
+        while (i < line.size() && !isSpace(line[i]))
             ++i;
         row.name.assign(line.substr(0, i));
     }
@@ -116,16 +112,15 @@ std::string StripComments(std::string_view line, int& depth) {
     for (char c : line) {
         if (depth == 0 && c == '\'') {
             quoted = !quoted;
-            kept.push_back(c);
-        } else if (quoted) {
-            kept.push_back(c);
-        } else if (c == '[') {
+        } else if (!quoted && c == '[') {
             depth += depth < 1000000 ? 1 : 0;
-        } else if (c == ']' && depth > 0) {
+            continue;
+        } else if (!quoted && c == ']' && depth > 0) {
             --depth;
-        } else if (depth == 0) {
-            kept.push_back(c);
+            continue;
         }
+        if (quoted || depth == 0)
+            kept.push_back(c);
     }
     return kept;
 }
@@ -141,7 +136,7 @@ class NexusReader {
 
     void run() {
         if (!readHeader()) {
-            state_.error = seqerror::kNoData;
+            state_.fail(ResultStatus::UnexpectedEnd, "the file holds no \"matrix\" line");
             state_.allDone = true;
             return;
         }

@@ -13,7 +13,7 @@ void ReadDeclaredCounts(ReaderState& state) {
     state.declaredLength = ParseLeadingInteger(text).value_or(0);
 }
 
-bool IsBlank(std::string_view line) {
+bool HoldsOnlySpace(std::string_view line) {
     return SkipWhite(line).empty();
 }
 
@@ -32,7 +32,7 @@ void ReadPhylipSequential(ReaderState& state) {
     ReadDeclaredCounts(state);
     state.readLine();
     while (!state.allDone) {
-        while (!state.atEnd() && IsBlank(state.line()))
+        while (!state.atEnd() && HoldsOnlySpace(state.line()))
             state.readLine();
         if (state.atEnd())
             break;
@@ -52,7 +52,7 @@ void ReadPhylipInterleaved(ReaderState& state) {
     std::int64_t lineNumber = 0;
     while (state.readLine()) {
         const std::string_view line = state.line();
-        if (IsBlank(line) || state.continued()) {
+        if (HoldsOnlySpace(line) || state.continued()) {
             if (state.continued() && state.storing)
                 state.appendText(line);
             continue;

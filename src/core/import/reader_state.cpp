@@ -1,7 +1,7 @@
 #include "core/import/reader_state.h"
 
-#include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
+#include "core/model/text_chars.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,10 +10,6 @@
 namespace orbicle {
 
 namespace {
-
-bool IsWhite(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
-}
 
 bool IsListable(char c) {
     return c > 0;
@@ -32,7 +28,7 @@ std::int32_t CountSequenceChars(std::string_view text) {
 
 std::string_view SkipWhite(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsWhite(text[i]))
+    while (i < text.size() && isSpace(text[i]))
         ++i;
     return text.substr(i);
 }
@@ -69,8 +65,13 @@ void ReaderState::skipToLineContaining(std::string_view text) {
         readLine();
 }
 
+void ReaderState::fail(ResultStatus why, std::string reason) {
+    if (outcome)
+        outcome = Result::failure(why, in_.lineStart(), std::move(reason));
+}
+
 void ReaderState::appendText(std::string_view text) {
-    if (error == seqerror::kOutOfMemory)
+    if (outcome.status == ResultStatus::OutOfMemory)
         return;
     try {
         const std::size_t before = sequence.size();
@@ -88,7 +89,7 @@ void ReaderState::appendText(std::string_view text) {
         }
         sequence.resize(before + kept);
     } catch (const std::bad_alloc&) {
-        error = seqerror::kOutOfMemory;
+        fail(ResultStatus::OutOfMemory, "out of memory");
     }
 }
 
@@ -109,7 +110,8 @@ void ReaderState::appendUpToTheLimit(std::string_view text) {
         if (!accepted)
             continue;
         if (sequence.size() >= kMaxSequenceLength) {
-            error = seqerror::kOutOfMemory;
+            fail(ResultStatus::OutOfMemory, "the sequence is longer than " +
+                                                std::to_string(kMaxSequenceLength) + " characters");
             return;
         }
         sequence.push_back(c);
@@ -122,7 +124,7 @@ void ReaderState::addText(std::string_view text) {
 }
 
 std::string_view TrimTrailingWhite(std::string_view text) {
-    while (!text.empty() && (IsWhite(text.back()) || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() && isSpace(text.back()))
         text.remove_suffix(1);
     return text;
 }

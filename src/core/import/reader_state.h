@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/import/line_reader.h"
+#include "core/model/result.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@ class ReaderState {
     ReaderState(std::istream& in, std::int16_t wantedEntry, std::string inputFileName);
 
     std::int16_t choice;
-    std::int16_t error = 0;
+    Result outcome = Result::success(); ///< why the read failed, once it has
     std::int16_t entryCount = 0;
     std::int32_t countedLength = 0;
     std::int32_t declaredCount = 0;
@@ -41,6 +42,8 @@ class ReaderState {
         false; ///< acceptance test: any character below 128 instead of sequence characters
 
     bool listing() const { return choice == kListEntries; }
+    /// Records why the read failed, at the current line; the first failure is kept.
+    void fail(ResultStatus why, std::string reason);
 
     // Line access.
     bool readLine() { return in_.next(); }

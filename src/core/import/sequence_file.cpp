@@ -4,14 +4,10 @@
 
 namespace orbicle {
 
-bool OpenSequenceFile(std::ifstream& in, const std::string& path, std::string& reason) {
+Result OpenSequenceFile(std::ifstream& in, const std::string& path) {
     // Only a regular file within the size limit: a directory, a pipe or a device would
     // otherwise read as empty or for ever.
-    const FileResult opened = openInputFile(in, path, kMaxSequenceFileBytes);
-    if (opened)
-        return true;
-    reason = opened.reason;
-    return false;
+    return openInputFile(in, path, kMaxSequenceFileBytes);
 }
 
 } // namespace orbicle

@@ -55,21 +55,24 @@ bool IsReadableSequenceFormat(int format) {
     return format >= 1 && format <= 19 && format != seqformat::kAsn1 && format != 18;
 }
 
-std::string_view SequenceErrorText(int error) {
-    switch (error) {
-    case seqerror::kNone:
-        return "no error";
-    case seqerror::kCannotOpen:
-        return "cannot open the file";
-    case seqerror::kNoData:
-        return "the file holds no data";
-    case seqerror::kOutOfMemory:
-        return "out of memory";
-    case seqerror::kUnreadableFormat:
-        return "the format cannot be read";
-    default:
-        return "unknown error";
+std::int16_t sequenceErrorCode(const Result& outcome) {
+    switch (outcome.status) {
+    case ResultStatus::Ok:
+        return seqerror::kNone;
+    case ResultStatus::UnexpectedEnd:
+    case ResultStatus::BadContent:
+        return seqerror::kNoData;
+    case ResultStatus::OutOfMemory:
+        return seqerror::kOutOfMemory;
+    case ResultStatus::Unsupported:
+        return seqerror::kUnreadableFormat;
+    case ResultStatus::NotDone:
+    case ResultStatus::OpenFailed:
+    case ResultStatus::Refused:
+    case ResultStatus::WriteFailed:
+        break;
     }
+    return seqerror::kCannotOpen;
 }
 
 } // namespace orbicle

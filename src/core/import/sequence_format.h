@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/result.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +32,7 @@ constexpr std::int16_t kAsn1SeqEntry = 51;
 constexpr std::int16_t kAsn1BioseqSet = 52;
 } // namespace seqformat
 
-/// Error codes of detection and reading.
+/// The numeric error codes of detection and reading, as sequenceErrorCode gives them.
 namespace seqerror {
 constexpr std::int16_t kNone = 0;
 constexpr std::int16_t kCannotOpen = -1;
@@ -45,7 +47,8 @@ std::string_view SequenceFormatName(int format);
 /// Whether the readers can read a format code (1..19 except 16 and 18).
 bool IsReadableSequenceFormat(int format);
 
-/// A short English text for an error code.
-std::string_view SequenceErrorText(int error);
+/// The numeric code of a detection or read outcome: 0 for Ok, -1 when the file could not be
+/// used, -2 when it holds no data, -3 when memory ran out, -8 for a format that cannot be read.
+std::int16_t sequenceErrorCode(const Result& outcome);
 
 } // namespace orbicle

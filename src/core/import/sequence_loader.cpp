@@ -9,35 +9,45 @@ namespace orbicle {
 std::int16_t SequenceLoader::Open(const std::string& path) {
     fileName = path;
     const FormatDetection detection = DetectSequenceFormat(path);
-    error = detection.error;
+    outcome = detection.outcome;
     skipLines = detection.skipLines;
-    if (detection.error != seqerror::kNone) {
+    if (!detection.outcome) {
         format = -1;
         return format;
     }
     format = detection.format;
     if (format == seqformat::kAsn1 || format == seqformat::kUnknown) {
+        outcome = Result::failure(ResultStatus::Unsupported, path,
+                                  format == seqformat::kAsn1
+                                      ? "ASN.1 files cannot be read"
+                                      : "the file is in none of the sequence formats");
         format = 0;
         return format;
     }
     const SequenceListing listing = ListSequences(path, skipLines, format);
-    error = listing.error;
+    outcome = listing.outcome;
     entryCount = listing.entryCount;
-    if (listing.error == seqerror::kNone && listing.entryCount >= 1)
+    if (listing.outcome && listing.entryCount >= 1) {
         names = ListingLines(listing.text);
-    else
+    } else {
+        if (listing.outcome)
+            outcome = Result::failure(ResultStatus::BadContent, path, "the file holds no entry");
         format = -1;
+    }
     return format;
 }
 
 bool SequenceLoader::Load(std::int16_t choice) {
     SequenceReadResult read = ReadSequence(choice, fileName, skipLines, format);
-    error = read.error;
+    outcome = std::move(read.outcome);
     length = read.length;
     hasSequence = read.hasSequence;
     sequence = std::move(read.sequence);
     name = std::move(read.name);
-    if (!hasSequence || error != seqerror::kNone || length == 0) {
+    if (!hasSequence || !outcome || length == 0) {
+        if (outcome)
+            outcome = Result::failure(ResultStatus::BadContent, fileName,
+                                      "entry " + std::to_string(choice) + " holds no sequence");
         format = -1;
         return false;
     }
@@ -47,7 +57,7 @@ bool SequenceLoader::Load(std::int16_t choice) {
 void SequenceLoader::Reset() {
     entryCount = 0;
     skipLines = 0;
-    error = 0;
+    outcome = Result();
     format = 0;
     length = 0;
     name.clear();

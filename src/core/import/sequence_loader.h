@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/result.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +15,10 @@ class SequenceLoader {
     SequenceLoader() { Reset(); }
 
     /// Detects the format and lists the entries. Returns the format code; below 1 is failure
-    /// (-1 for an error, 0 for a format that cannot be read).
+    /// (-1 for an error, 0 for a format that cannot be read), and `outcome` says why.
     std::int16_t Open(const std::string& path);
-    /// Reads entry `choice` (from 1). False when nothing was read; `format` then becomes -1.
+    /// Reads entry `choice` (from 1). False when nothing was read; `format` then becomes -1 and
+    /// `outcome` says why.
     bool Load(std::int16_t choice);
     /// Zeroes the counts and releases the sequence.
     void Reset();
@@ -24,7 +27,7 @@ class SequenceLoader {
     std::vector<std::string> names;
     std::int16_t entryCount = 0;
     std::int32_t skipLines = 0;
-    std::int16_t error = 0;
+    Result outcome; ///< of the last Open or Load
     std::int16_t format = 0;
     std::int32_t length = 0;
     std::string sequence;

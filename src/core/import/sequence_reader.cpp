@@ -78,13 +78,18 @@ bool MoveToFirstData(ReaderState& state, std::int32_t skipLines) {
     return !state.atEnd();
 }
 
+Result UnreadableFormat(int format) {
+    return Result::failure(ResultStatus::Unsupported,
+                           "format " + std::to_string(format) + " cannot be read");
+}
+
 } // namespace
 
 SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
                                 const std::string& inputName) {
     SequenceReadResult result;
     if (!IsReadableSequenceFormat(format)) {
-        result.error = seqerror::kUnreadableFormat;
+        result.outcome = UnreadableFormat(format);
         return result;
     }
     if (choice < 1 && choice != ReaderState::kListEntries)
@@ -95,31 +100,28 @@ SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipL
     if (MoveToFirstData(state, skipLines))
         Dispatch(state, format);
     else
-        state.error = seqerror::kNoData;
+        state.fail(ResultStatus::UnexpectedEnd, "the file holds no data");
     result.hasSequence = true;
     result.length = static_cast<std::int32_t>(state.sequence.size());
     result.sequence = std::move(state.sequence);
     result.entryCount = state.entryCount;
-    result.error = state.error;
+    result.outcome = std::move(state.outcome);
     result.name = std::move(state.name);
     return result;
 }
 
 SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::int32_t skipLines,
                                 int format) {
-    if (!IsReadableSequenceFormat(format)) {
-        SequenceReadResult result;
-        result.error = seqerror::kUnreadableFormat;
-        return result;
-    }
+    SequenceReadResult result;
     std::ifstream in;
-    std::string reason;
-    if (!OpenSequenceFile(in, fileName, reason)) {
-        SequenceReadResult result;
-        result.error = seqerror::kCannotOpen;
-        return result;
-    }
-    return ReadSequence(in, choice, skipLines, format, fileName);
+    if (!IsReadableSequenceFormat(format))
+        result.outcome = UnreadableFormat(format);
+    else if (Result opened = OpenSequenceFile(in, fileName); !opened)
+        result.outcome = std::move(opened);
+    else
+        result = ReadSequence(in, choice, skipLines, format, fileName);
+    result.outcome.path = fileName;
+    return result;
 }
 
 namespace {
@@ -127,7 +129,7 @@ SequenceListing ToListing(SequenceReadResult read) {
     SequenceListing listing;
     listing.text = std::move(read.sequence);
     listing.entryCount = read.entryCount;
-    listing.error = read.error;
+    listing.outcome = std::move(read.outcome);
     return listing;
 }
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/result.h"
+
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -13,7 +15,7 @@ struct SequenceReadResult {
     bool hasSequence = false; ///< false when no buffer came back (unreadable format, no file)
     std::int32_t length = 0;
     std::int16_t entryCount = 0;
-    std::int16_t error = 0;
+    Result outcome;   ///< Ok, or why reading failed (sequenceErrorCode gives the code)
     std::string name; ///< the chosen entry's name, at most 255 characters
 };
 
@@ -21,7 +23,7 @@ struct SequenceReadResult {
 struct SequenceListing {
     std::string text; ///< each entry's name followed by a newline
     std::int16_t entryCount = 0;
-    std::int16_t error = 0;
+    Result outcome; ///< Ok, or why listing failed
 };
 
 /// Reads entry `choice` (counted from 1) of a file in format `format`, after skipping

@@ -21,79 +21,80 @@ std::string sizeLimitText(std::uintmax_t maxBytes) {
 
 } // namespace
 
-FileResult checkInputFile(const std::string& path, std::uintmax_t maxBytes) {
+Result checkInputFile(const std::string& path, std::uintmax_t maxBytes) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (status.type() == fs::file_type::not_found)
-        return FileResult::systemFailure(FileStatus::OpenFailed, path, ENOENT);
+        return Result::systemFailure(ResultStatus::OpenFailed, path, ENOENT);
     if (error)
-        return FileResult::failure(FileStatus::OpenFailed, path, error.message());
+        return Result::failure(ResultStatus::OpenFailed, path, error.message());
     if (status.type() == fs::file_type::directory)
-        return FileResult::systemFailure(FileStatus::Refused, path, EISDIR);
+        return Result::systemFailure(ResultStatus::Refused, path, EISDIR);
     if (status.type() != fs::file_type::regular)
-        return FileResult::failure(FileStatus::Refused, path, "not a regular file");
+        return Result::failure(ResultStatus::Refused, path, "not a regular file");
     const std::uintmax_t size = fs::file_size(path, error);
     if (error)
-        return FileResult::failure(FileStatus::OpenFailed, path, error.message());
+        return Result::failure(ResultStatus::OpenFailed, path, error.message());
     if (size > maxBytes)
-        return FileResult::failure(FileStatus::Refused, path,
-                                   "file too large (over " + sizeLimitText(maxBytes) + ")");
+        return Result::failure(ResultStatus::Refused, path,
+                               "file too large (over " + sizeLimitText(maxBytes) + ")");
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
-        return FileResult::systemFailure(FileStatus::OpenFailed, path, errno);
+        return Result::systemFailure(ResultStatus::OpenFailed, path, errno);
     std::fclose(file);
-    return FileResult::success(path);
+    return Result::success(path);
 }
 
-FileResult openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t maxBytes) {
-    FileResult checked = checkInputFile(path, maxBytes);
+Result openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t maxBytes) {
+    Result checked = checkInputFile(path, maxBytes);
     if (!checked)
         return checked;
     in.open(path, std::ios::binary);
     if (!in)
-        return FileResult::systemFailure(FileStatus::OpenFailed, path, errno != 0 ? errno : EIO);
+        return Result::systemFailure(ResultStatus::OpenFailed, path, errno != 0 ? errno : EIO);
     return checked;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
-                                         std::uintmax_t maxBytes) {
+Result readWholeFile(const std::string& path, std::string& bytes, std::uintmax_t maxBytes) {
+    bytes.clear();
     std::ifstream in;
-    const FileResult opened = openInputFile(in, path, maxBytes);
-    if (!opened) {
-        error = opened.reason;
-        return std::nullopt;
-    }
-    std::string data;
+    const Result opened = openInputFile(in, path, maxBytes);
+    if (!opened)
+        return opened;
     char buffer[65536];
     while (in) {
         in.read(buffer, sizeof buffer);
-        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
         // The file may have grown since it was measured.
-        if (data.size() > maxBytes) {
-            error = "file too large (over " + sizeLimitText(maxBytes) + ")";
-            return std::nullopt;
+        if (bytes.size() > maxBytes) {
+            bytes.clear();
+            return Result::failure(ResultStatus::Refused, path,
+                                   "file too large (over " + sizeLimitText(maxBytes) + ")");
         }
     }
     if (in.bad()) {
-        error = "read error";
-        return std::nullopt;
+        bytes.clear();
+        return Result::failure(ResultStatus::OpenFailed, path, "read error");
     }
-    return data;
+    return opened;
 }
 
-FileResult writeFileSafely(const std::string& path, std::string_view bytes) {
+Result readFileWith(const std::string& path, std::uintmax_t maxBytes,
+                    const std::function<Result(std::string_view bytes)>& read) {
+    std::string bytes;
+    if (Result opened = readWholeFile(path, bytes, maxBytes); !opened)
+        return opened;
+    Result done = read(bytes);
+    done.path = path;
+    return done;
+}
+
+Result writeFileSafely(const std::string& path, std::string_view bytes) {
     SafeFileWriter writer(path);
-    if (FileResult opened = writer.open(); !opened)
+    if (Result opened = writer.open(); !opened)
         return opened;
     writer.write(bytes);
     return writer.commit();
-}
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-    const FileResult written = writeFileSafely(path, bytes);
-    if (!written)
-        error = written.reason;
-    return bool(written);
 }
 
 bool isSameFile(const std::string& first, const std::string& second) {

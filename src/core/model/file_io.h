@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/model/file_result.h"
+#include "core/model/result.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,21 +19,23 @@ inline constexpr std::uintmax_t kMaxSequenceFileBytes = std::uintmax_t(4) << 30;
 /// Checks that `path` names a regular file (symbolic links followed) that this process may
 /// read and that holds at most maxBytes. A directory, a device, a pipe or a socket is refused
 /// before anything is read from it, so nothing waits for a pipe or reads a device without end.
-FileResult checkInputFile(const std::string& path, std::uintmax_t maxBytes);
+Result checkInputFile(const std::string& path, std::uintmax_t maxBytes);
 
 /// checkInputFile, then opens the file for binary reading into `in`.
-FileResult openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t maxBytes);
+Result openInputFile(std::ifstream& in, const std::string& path, std::uintmax_t maxBytes);
 
-/// Reads a whole file that passes checkInputFile; nullopt with the reason in `error` when it
+/// Reads a whole file that passes checkInputFile into `bytes`; the result says why when it
 /// does not, or cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error,
-                                         std::uintmax_t maxBytes = kMaxPlasmidFileBytes);
+Result readWholeFile(const std::string& path, std::string& bytes,
+                     std::uintmax_t maxBytes = kMaxPlasmidFileBytes);
+
+/// Reads a whole file as readWholeFile does and hands its bytes to `read`, whose result is
+/// returned naming the file.
+Result readFileWith(const std::string& path, std::uintmax_t maxBytes,
+                    const std::function<Result(std::string_view bytes)>& read);
 
 /// Writes the bytes through a SafeFileWriter: the file is replaced completely or not at all.
-FileResult writeFileSafely(const std::string& path, std::string_view bytes);
-
-/// writeFileSafely for callers that take a reason as text.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+Result writeFileSafely(const std::string& path, std::string_view bytes);
 
 /// True when both paths name one existing file, through links or other spellings.
 bool isSameFile(const std::string& first, const std::string& second);

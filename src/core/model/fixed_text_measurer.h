@@ -8,7 +8,7 @@ namespace orbicle {
 /// eighth wider) and a line is the font height plus an eighth. Used headless and in tests,
 /// so layouts come out the same on every machine.
 class FixedTextMeasurer final : public TextMeasurer {
-public:
+  public:
     std::int32_t lineHeight(const FontDescr& font) const override;
     std::int32_t runWidth(const FontDescr& font, std::uint8_t style,
                           std::string_view chars) const override;

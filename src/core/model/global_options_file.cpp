@@ -6,7 +6,7 @@
 
 namespace orbicle {
 
-ReadResult ReadGlobalOptions(std::string_view bytes, GlobalOptions& options) {
+Result ReadGlobalOptions(std::string_view bytes, GlobalOptions& options) {
     StreamReader in(bytes);
     GlobalOptions read = options;
     try {
@@ -17,18 +17,15 @@ ReadResult ReadGlobalOptions(std::string_view bytes, GlobalOptions& options) {
         read.reservedFlag = in.bool32();
         read.geometricArcs = in.bool32();
     } catch (const StreamError& error) {
-        return ReadResult::failure(error.status, error.offset, error.what());
+        return Result::failure(error.status, error.offset, error.what());
     }
     options = read;
-    return ReadResult::success(in.offset());
+    return Result::success(in.offset());
 }
 
-ReadResult ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options) {
-    std::string error;
-    const std::optional<std::string> bytes = readWholeFile(path, error, 1 << 20);
-    if (!bytes)
-        return ReadResult::failure(ReadStatus::OpenFailed, 0, error);
-    return ReadGlobalOptions(*bytes, options);
+Result ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options) {
+    return readFileWith(path, 1 << 20,
+                        [&](std::string_view bytes) { return ReadGlobalOptions(bytes, options); });
 }
 
 std::string WriteGlobalOptions(const GlobalOptions& options) {
@@ -42,9 +39,8 @@ std::string WriteGlobalOptions(const GlobalOptions& options) {
     return out.take();
 }
 
-bool WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options,
-                            std::string& error) {
-    return writeFileAtomically(path, WriteGlobalOptions(options), error);
+Result WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options) {
+    return writeFileSafely(path, WriteGlobalOptions(options));
 }
 
 } // namespace orbicle

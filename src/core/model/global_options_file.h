@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/global_options.h"
-#include "core/model/read_result.h"
+#include "core/model/result.h"
 
 #include <string>
 #include <string_view>
@@ -10,10 +10,9 @@ namespace orbicle {
 
 /// The global options file: a stream header, the text, marker and arc fonts, and two flags.
 /// A failed read leaves the options as they were.
-ReadResult ReadGlobalOptions(std::string_view bytes, GlobalOptions& options);
-ReadResult ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options);
+Result ReadGlobalOptions(std::string_view bytes, GlobalOptions& options);
+Result ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options);
 std::string WriteGlobalOptions(const GlobalOptions& options);
-bool WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options,
-                            std::string& error);
+Result WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options);
 
 } // namespace orbicle

@@ -29,11 +29,12 @@ class ObjectBase {
     bool selected = false;           ///< never stored
     PlasmidManager* owner = nullptr; ///< set while the object is in a plasmid's list
 
+    ObjectBase& operator=(const ObjectBase&) = delete;
+
   protected:
     ObjectBase() = default;
     ObjectBase(const ObjectBase& other)
         : bounds(other.bounds), automatic(other.automatic), selected(other.selected) {}
-    ObjectBase& operator=(const ObjectBase&) = delete;
 };
 
 } // namespace orbicle

@@ -75,7 +75,7 @@ class PlasmidStreamReader {
         const std::size_t nameOffset = in_.offset();
         const std::string name = in_.str();
         if (name != expectedClass)
-            throw StreamError(ReadStatus::BadContent, nameOffset,
+            throw StreamError(ResultStatus::BadContent, nameOffset,
                               "unexpected class '" + name + "'");
         return recordVersion(name, newest);
     }
@@ -116,7 +116,7 @@ class PlasmidStreamReader {
         lengthOffset_ = in_.offset();
         const std::int32_t length = in_.i32();
         if (length < 0)
-            throw StreamError(ReadStatus::BadContent, lengthOffset_,
+            throw StreamError(ResultStatus::BadContent, lengthOffset_,
                               "negative plasmid length " + std::to_string(length));
         return length;
     }
@@ -126,7 +126,7 @@ class PlasmidStreamReader {
     void checkSequenceMatchesLength(const PlasmidManager& plasmid) const {
         const std::int32_t bases = plasmid.sequence->length();
         if (bases != plasmid.length)
-            throw StreamError(ReadStatus::BadContent, lengthOffset_,
+            throw StreamError(ResultStatus::BadContent, lengthOffset_,
                               "plasmid length " + std::to_string(plasmid.length) +
                                   " does not match its sequence of " + std::to_string(bases) +
                                   " bases");
@@ -138,10 +138,10 @@ class PlasmidStreamReader {
         if (tag == kTagNull)
             return nullptr;
         if (tag == kTagReference)
-            throw StreamError(ReadStatus::BadContent, tagOffset,
+            throw StreamError(ResultStatus::BadContent, tagOffset,
                               "object references are not supported");
         if (tag != kTagNew)
-            throw StreamError(ReadStatus::BadContent, tagOffset,
+            throw StreamError(ResultStatus::BadContent, tagOffset,
                               "bad object tag " + std::to_string(tag));
         in_.expectByte('[', "object record expected");
         const std::size_t nameOffset = in_.offset();
@@ -161,7 +161,7 @@ class PlasmidStreamReader {
             readArcFields(*arc, recordVersion(name, kArcObjectVersion));
             object = std::move(arc);
         } else {
-            throw StreamError(ReadStatus::BadContent, nameOffset,
+            throw StreamError(ResultStatus::BadContent, nameOffset,
                               "unexpected class '" + name + "'");
         }
         in_.expectByte(']', "record not closed by ']'");
@@ -303,7 +303,7 @@ class PlasmidStreamReader {
         const std::size_t lengthOffset = in_.offset();
         const std::int32_t length = in_.i32();
         if (length < 0)
-            throw StreamError(ReadStatus::BadContent, lengthOffset, "negative sequence length");
+            throw StreamError(ResultStatus::BadContent, lengthOffset, "negative sequence length");
         sequence->reserved = in_.i32();
         const std::uint32_t featureCount = in_.u32();
         if (length != 0) {
@@ -325,7 +325,7 @@ class PlasmidStreamReader {
         const std::size_t countOffset = in_.offset();
         feature.count = in_.u32();
         if (feature.count > Feature::kMaxPositions)
-            throw StreamError(ReadStatus::BadContent, countOffset,
+            throw StreamError(ResultStatus::BadContent, countOffset,
                               "feature with more than 10 positions");
         feature.complement = in_.i32();
         for (std::uint32_t i = 0; i < feature.count; ++i)
@@ -527,14 +527,14 @@ class PlasmidStreamWriter {
 
 } // namespace
 
-ReadResult ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
+Result ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
     PlasmidManager fresh;
     PlasmidStreamReader reader(bytes);
     std::uint32_t version = 0;
     try {
         version = reader.readDocument(fresh);
     } catch (const StreamError& error) {
-        return ReadResult::failure(error.status, error.offset, error.what());
+        return Result::failure(error.status, error.offset, error.what());
     }
     std::size_t end = reader.offset();
     if (fresh.sequence)
@@ -543,15 +543,12 @@ ReadResult ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
     plasmid.RecomputeAllArcs();
     if (plasmid.options.arcsOutside)
         plasmid.LayoutAllLabels();
-    return ReadResult::success(end, version);
+    return Result::success(end, version);
 }
 
-ReadResult ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
-    std::string error;
-    const std::optional<std::string> bytes = readWholeFile(path, error, kMaxPlasmidFileBytes);
-    if (!bytes)
-        return ReadResult::failure(ReadStatus::OpenFailed, 0, error);
-    return ReadPlasmid(*bytes, plasmid);
+Result ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
+    return readFileWith(path, kMaxPlasmidFileBytes,
+                        [&](std::string_view bytes) { return ReadPlasmid(bytes, plasmid); });
 }
 
 std::string WritePlasmid(const PlasmidManager& plasmid) {
@@ -561,8 +558,8 @@ std::string WritePlasmid(const PlasmidManager& plasmid) {
     return bytes;
 }
 
-bool WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid, std::string& error) {
-    return writeFileAtomically(path, WritePlasmid(plasmid), error);
+Result WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid) {
+    return writeFileSafely(path, WritePlasmid(plasmid));
 }
 
 } // namespace orbicle

@@ -77,8 +77,8 @@ class SafeFileWriter::StreamBuffer : public std::streambuf {
                            : direction == std::ios_base::cur ? SEEK_CUR
                                                              : SEEK_END;
         if (!owner_.seekTo(static_cast<long>(offset), origin))
-            return pos_type(off_type(-1));
-        return pos_type(off_type(owner_.position()));
+            return {off_type(-1)};
+        return {off_type(owner_.position())};
     }
     pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
         return seekoff(off_type(position), std::ios_base::beg, mode);
@@ -89,14 +89,14 @@ class SafeFileWriter::StreamBuffer : public std::streambuf {
 };
 
 SafeFileWriter::SafeFileWriter(std::string target)
-    : target_(std::move(target)), state_(FileResult::success(target_)) {}
+    : target_(std::move(target)), state_(Result::success(target_)) {}
 
 SafeFileWriter::~SafeFileWriter() {
     discard();
 }
 
-FileResult SafeFileWriter::open() {
-    FileResult step = resolveTarget();
+Result SafeFileWriter::open() {
+    Result step = resolveTarget();
     if (step)
         step = checkReplaceable();
     if (step)
@@ -106,7 +106,7 @@ FileResult SafeFileWriter::open() {
     return step;
 }
 
-FileResult SafeFileWriter::resolveTarget() {
+Result SafeFileWriter::resolveTarget() {
     fs::path path(target_);
     for (int hops = 0;; ++hops) {
         std::error_code error;
@@ -114,42 +114,42 @@ FileResult SafeFileWriter::resolveTarget() {
         if (status.type() == fs::file_type::not_found)
             break;
         if (error)
-            return FileResult::failure(FileStatus::OpenFailed, target_, error.message());
+            return Result::failure(ResultStatus::OpenFailed, target_, error.message());
         if (status.type() != fs::file_type::symlink)
             break;
         if (hops == kMaxLinkHops)
-            return FileResult::systemFailure(FileStatus::OpenFailed, target_, ELOOP);
+            return Result::systemFailure(ResultStatus::OpenFailed, target_, ELOOP);
         const fs::path link = fs::read_symlink(path, error);
         if (error)
-            return FileResult::failure(FileStatus::OpenFailed, target_, error.message());
+            return Result::failure(ResultStatus::OpenFailed, target_, error.message());
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
     resolved_ = path.string();
-    return FileResult::success(target_);
+    return Result::success(target_);
 }
 
-FileResult SafeFileWriter::checkReplaceable() const {
+Result SafeFileWriter::checkReplaceable() const {
     std::error_code error;
     const fs::file_status status = fs::status(resolved_, error);
     if (status.type() == fs::file_type::not_found)
-        return FileResult::success(target_);
+        return Result::success(target_);
     if (error)
-        return FileResult::failure(FileStatus::OpenFailed, target_, error.message());
+        return Result::failure(ResultStatus::OpenFailed, target_, error.message());
     if (status.type() == fs::file_type::directory)
-        return FileResult::systemFailure(FileStatus::Refused, target_, EISDIR);
+        return Result::systemFailure(ResultStatus::Refused, target_, EISDIR);
     if (status.type() != fs::file_type::regular)
-        return FileResult::failure(FileStatus::Refused, target_, "not a regular file");
+        return Result::failure(ResultStatus::Refused, target_, "not a regular file");
     // A file nobody may write is kept, even where the system would let us replace it.
     if ((status.permissions() & kAnyWrite) == fs::perms::none)
-        return FileResult::systemFailure(FileStatus::Refused, target_, EACCES);
+        return Result::systemFailure(ResultStatus::Refused, target_, EACCES);
 #ifdef ORBICLE_POSIX_FILES
     if (::access(resolved_.c_str(), W_OK) != 0)
-        return FileResult::systemFailure(FileStatus::Refused, target_, errno);
+        return Result::systemFailure(ResultStatus::Refused, target_, errno);
 #endif
-    return FileResult::success(target_);
+    return Result::success(target_);
 }
 
-FileResult SafeFileWriter::createTemporary() {
+Result SafeFileWriter::createTemporary() {
     std::random_device device;
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         const std::string candidate = temporaryNameFor(fs::path(resolved_), device());
@@ -159,12 +159,12 @@ FileResult SafeFileWriter::createTemporary() {
             temporary_ = candidate;
             // Before any content goes in, so a private file's new content stays private.
             copyAttributesOfTarget();
-            return FileResult::success(target_);
+            return Result::success(target_);
         }
         if (errno != EEXIST)
-            return FileResult::systemFailure(FileStatus::OpenFailed, target_, errno);
+            return Result::systemFailure(ResultStatus::OpenFailed, target_, errno);
     }
-    return FileResult::systemFailure(FileStatus::OpenFailed, target_, EEXIST);
+    return Result::systemFailure(ResultStatus::OpenFailed, target_, EEXIST);
 }
 
 bool SafeFileWriter::write(std::string_view bytes) {
@@ -207,10 +207,10 @@ long SafeFileWriter::position() {
 
 void SafeFileWriter::recordSystemError(int errorNumber) {
     if (state_)
-        state_ = FileResult::systemFailure(FileStatus::WriteFailed, target_, errorNumber);
+        state_ = Result::systemFailure(ResultStatus::WriteFailed, target_, errorNumber);
 }
 
-FileResult SafeFileWriter::finishTemporary() {
+Result SafeFileWriter::finishTemporary() {
     errno = 0;
     if (std::fflush(file_) != 0)
         recordSystemError(errno != 0 ? errno : EIO);
@@ -241,10 +241,10 @@ void SafeFileWriter::copyAttributesOfTarget() const {
     fs::permissions(temporary_, status.permissions() & fs::perms::mask, error);
 }
 
-FileResult SafeFileWriter::commit() {
+Result SafeFileWriter::commit() {
     if (file_ == nullptr || committed_) {
         discard();
-        return state_ ? FileResult::failure(FileStatus::WriteFailed, target_, "not open") : state_;
+        return state_ ? Result::failure(ResultStatus::WriteFailed, target_, "not open") : state_;
     }
     if (!finishTemporary()) {
         discard();
@@ -258,7 +258,7 @@ FileResult SafeFileWriter::commit() {
     committed_ = true;
     temporary_.clear();
     syncFolderOf(resolved_);
-    return FileResult::success(target_);
+    return Result::success(target_);
 }
 
 void SafeFileWriter::discard() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/file_result.h"
+#include "core/model/result.h"
 
 #include <cstdio>
 #include <memory>
@@ -27,7 +27,7 @@ class SafeFileWriter {
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    FileResult open();
+    Result open();
     /// Appends the bytes; false once any write has failed.
     bool write(std::string_view bytes);
     /// A stream onto the temporary. A failed write sets the stream's bad bit; commit() then
@@ -38,19 +38,19 @@ class SafeFileWriter {
     /// The file that commit() replaces: the target with its symbolic links followed.
     const std::string& resolvedPath() const { return resolved_; }
     /// Ok until a write fails; then the first failure, with the system's reason.
-    const FileResult& writeState() const { return state_; }
+    const Result& writeState() const { return state_; }
 
-    FileResult commit();
+    Result commit();
     /// Removes the temporary; the target is left as it was.
     void discard();
 
   private:
     class StreamBuffer;
 
-    FileResult resolveTarget();
-    FileResult checkReplaceable() const;
-    FileResult createTemporary();
-    FileResult finishTemporary();
+    Result resolveTarget();
+    Result checkReplaceable() const;
+    Result createTemporary();
+    Result finishTemporary();
     void copyAttributesOfTarget() const;
     void recordSystemError(int errorNumber);
     bool seekTo(long offset, int origin);
@@ -60,7 +60,7 @@ class SafeFileWriter {
     std::string resolved_;
     std::string temporary_;
     std::FILE* file_ = nullptr;
-    FileResult state_;
+    Result state_;
     std::unique_ptr<StreamBuffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
     bool committed_ = false;

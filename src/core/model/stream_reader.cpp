@@ -10,11 +10,11 @@ void StreamReader::need(std::size_t n) const {
 }
 
 void StreamReader::fail(const std::string& what) const {
-    throw StreamError(ReadStatus::BadContent, pos_, what);
+    throw StreamError(ResultStatus::BadContent, pos_, what);
 }
 
 void StreamReader::failShort() const {
-    throw StreamError(ReadStatus::UnexpectedEnd, pos_, "unexpected end of data");
+    throw StreamError(ResultStatus::UnexpectedEnd, pos_, "unexpected end of data");
 }
 
 void StreamReader::readHeader() {
@@ -27,7 +27,7 @@ void StreamReader::readHeader() {
     if (version_ > kCurrentVersion) {
         char text[16];
         std::snprintf(text, sizeof text, "0x%04X", unsigned(version_));
-        throw StreamError(ReadStatus::BadContent, versionOffset,
+        throw StreamError(ResultStatus::BadContent, versionOffset,
                           std::string("unsupported stream version ") + text);
     }
 }

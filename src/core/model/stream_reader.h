@@ -2,7 +2,7 @@
 
 #include "core/model/font_descr.h"
 #include "core/model/geometry_types.h"
-#include "core/model/read_result.h"
+#include "core/model/result.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,12 +13,12 @@
 namespace orbicle {
 
 /// Raised inside a stream reader when the data is short or malformed; the public read
-/// functions catch it and turn it into a ReadResult.
+/// functions catch it and turn it into a Result.
 class StreamError : public std::runtime_error {
   public:
-    StreamError(ReadStatus why, std::size_t at, const std::string& what)
+    StreamError(ResultStatus why, std::size_t at, const std::string& what)
         : std::runtime_error(what), status(why), offset(at) {}
-    ReadStatus status;
+    ResultStatus status;
     std::size_t offset;
 };
 

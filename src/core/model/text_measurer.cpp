@@ -13,8 +13,8 @@ std::int32_t TextMeasurer::lineWidth(const FontDescr& font, const StyleText& tex
         std::size_t runEnd = runStart + 1;
         while (runEnd < end && text.styleAt(runEnd) == style)
             ++runEnd;
-        width += runWidth(font, style,
-                          std::string_view(text.text).substr(runStart, runEnd - runStart));
+        width +=
+            runWidth(font, style, std::string_view(text.text).substr(runStart, runEnd - runStart));
         runStart = runEnd;
     }
     return width;

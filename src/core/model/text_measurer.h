@@ -12,7 +12,7 @@ namespace orbicle {
 /// Measures styled labels in map units. Fonts are taken at a pixel height of 2 x `size` (the
 /// size is in tenths of a point, map units are twips), so pixel metrics are map units.
 class TextMeasurer {
-public:
+  public:
     virtual ~TextMeasurer() = default;
 
     /// Height of one line of the base font: its height plus its external leading.

@@ -8,7 +8,6 @@
 #include "gui/app/help_window.h"
 #include "gui/app/user_prompts.h"
 
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -153,8 +152,8 @@ void TEditEnzymeListDlg::clearFields() {
     pattern_->setMaxLength(kPatternChars);
 }
 
-void TEditEnzymeListDlg::showError(const char* message) {
-    UserPrompts::current().message(this, QString::fromLatin1(message),
+void TEditEnzymeListDlg::showError(const std::string& message) {
+    UserPrompts::current().message(this, QString::fromStdString(message),
                                    QString::fromLatin1(kEnzymeErrorCaption),
                                    UserPrompts::Icon::Warning);
 }
@@ -190,7 +189,7 @@ void TEditEnzymeListDlg::onSave() {
     const std::optional<std::size_t> stored = saveEnzymeEntries(
         enzymes_, replaced, name_->text().toStdString(), pattern_->text().toStdString(), message);
     if (!stored) {
-        showError(message.c_str());
+        showError(message);
         return;
     }
     modified_ = true;
@@ -223,8 +222,8 @@ void TEditEnzymeListDlg::onImport() {
     if (path.isEmpty())
         return;
     EnzymeList imported;
-    if (!QFileInfo(path).isFile() || !EnzymeList::importText(path.toStdString(), imported)) {
-        showError(kImportFailedMessage);
+    if (const Result read = EnzymeList::importText(path.toStdString(), imported); !read) {
+        showError(std::string(kImportFailedMessage) + "\n\n" + read.description());
         return;
     }
     enzymes_.merge(imported);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -47,7 +48,7 @@ class TEditEnzymeListDlg : public QDialog {
     void selectName(const std::string& name);
     void showEntry(std::size_t row);
     void clearFields();
-    void showError(const char* message);
+    void showError(const std::string& message);
 
     void onSelectionChanged();
     void onFind();

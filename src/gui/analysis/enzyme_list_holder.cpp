@@ -2,11 +2,10 @@
 
 #include "core/analysis/enzyme_file_location.h"
 #include "core/analysis/enzyme_list.h"
+#include "gui/app/program_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace orbicle {
@@ -43,10 +42,6 @@ class BusyCursor {
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-bool writeTo(const QString& path) {
-    return EnzymeList::instance().save(QDir::toNativeSeparators(path).toStdString());
-}
-
 } // namespace
 
 void setEnzymeFileFolders(const QString& programDirectory, const QString& configDirectory) {
@@ -68,22 +63,12 @@ EnzymeList& loadedEnzymeList() {
     return list;
 }
 
-QString saveEnzymeList() {
+Result saveEnzymeList() {
     BusyCursor busy;
-    const QString name = QString::fromLatin1(kEnzymeFileName);
     const EnzymeFolders& where = folders();
-    const QString configPath =
-        where.config.isEmpty() ? QString() : QDir(where.config).filePath(name);
-    if (!configPath.isEmpty() && QFileInfo(configPath).isFile())
-        return writeTo(configPath) ? configPath : QString();
-    if (!where.program.isEmpty()) {
-        const QString besideProgram = QDir(where.program).filePath(name);
-        if (writeTo(besideProgram))
-            return besideProgram;
-    }
-    if (!configPath.isEmpty() && QDir().mkpath(where.config) && writeTo(configPath))
-        return configPath;
-    return QString();
+    return saveProgramFile(
+        QString::fromLatin1(kEnzymeFileName), where.program, where.config,
+        [](const std::string& path) { return EnzymeList::instance().save(path); });
 }
 
 } // namespace orbicle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/result.h"
+
 #include <QString>
 
 namespace orbicle {
@@ -20,7 +22,7 @@ EnzymeList& loadedEnzymeList();
 
 /// Writes the list (sorted, twins recomputed) to the enzyme file: over the configuration
 /// folder's copy when there is one, else beside the program, else into the configuration
-/// folder. Returns the file written, or an empty string when none could be written.
-QString saveEnzymeList();
+/// folder. The result names the file written, or says why none could be written.
+Result saveEnzymeList();
 
 } // namespace orbicle

@@ -1,10 +1,8 @@
 #include "gui/analysis/plas_repo_view.h"
 
 #include "gui/app/command_ids.h"
-#include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -137,19 +135,8 @@ bool TPlasRepoView::commandState(int, bool&) const {
     return false;
 }
 
-bool TPlasRepoView::handleCommand(int) {
-    return false;
-}
-
 void TPlasRepoView::closeEvent(QCloseEvent* event) {
-    if (document_.views().size() == 1) {
-        auto* manager = qobject_cast<TMyDocManager*>(document_.parent());
-        if (manager != nullptr && !manager->canClose(document_, this)) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    answerCloseEvent(event);
 }
 
 } // namespace orbicle

@@ -29,7 +29,6 @@ class TPlasRepoView : public QAbstractScrollArea, public DocumentView, public Pr
     void documentNotify(const DocumentNotification& notification) override;
     QWidget* viewWidget() override { return this; }
     QString captionSuffix() const override { return QStringLiteral(" - ") + viewName(); }
-    bool handleCommand(int id) override;
     bool commandState(int id, bool& enabled) const override;
     std::vector<MenuLayout> menus() const override;
 

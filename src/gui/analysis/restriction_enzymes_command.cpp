@@ -50,8 +50,10 @@ bool editEnzymes(QWidget* parent, TMyDocManager& manager) {
     dialog.exec();
     if (!dialog.modified())
         return false;
-    if (saveEnzymeList().isEmpty())
-        UserPrompts::current().message(parent, QStringLiteral("Unable to save the enzyme list."),
+    if (const Result saved = saveEnzymeList(); !saved)
+        UserPrompts::current().message(parent,
+                                       QStringLiteral("Unable to save the enzyme list.\n\n") +
+                                           QString::fromStdString(saved.description()),
                                        QStringLiteral("File Error"), UserPrompts::Icon::Warning);
     markSiteSearchesOutOfDate(manager);
     return true;

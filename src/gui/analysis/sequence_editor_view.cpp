@@ -6,13 +6,11 @@
 #include "gui/analysis/sequence_editor_search.h"
 #include "gui/analysis/sequence_editor_search_dialog.h"
 #include "gui/app/command_ids.h"
-#include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/sequence_edit_command.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -594,12 +592,7 @@ QString TSequenceView::caretPaneText() const {
         formatString("%5ld : %-5ld", long(caret_), long(document_.plasmid().length)));
 }
 
-bool TSequenceView::handleCommand(int id) {
-    bool enabled = false;
-    if (!commandState(id, enabled))
-        return false;
-    if (!enabled)
-        return true;
+void TSequenceView::carryOutCommand(int id) {
     switch (id) {
     case kCmEditCopy:
         copySelection();
@@ -619,18 +612,10 @@ bool TSequenceView::handleCommand(int id) {
     default:
         break;
     }
-    return true;
 }
 
 void TSequenceView::closeEvent(QCloseEvent* event) {
-    if (document_.views().size() == 1) {
-        auto* manager = qobject_cast<TMyDocManager*>(document_.parent());
-        if (manager != nullptr && !manager->canClose(document_, this)) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    answerCloseEvent(event);
 }
 
 } // namespace orbicle

@@ -28,7 +28,6 @@ class TSequenceView : public QAbstractScrollArea, public DocumentView {
     void documentNotify(const DocumentNotification& notification) override;
     QWidget* viewWidget() override { return this; }
     QString captionSuffix() const override { return QStringLiteral(" - Sequence Editor"); }
-    bool handleCommand(int id) override;
     bool commandState(int id, bool& enabled) const override;
     bool commandChecked(int id) const override;
     std::vector<MenuLayout> menus() const override;
@@ -59,6 +58,7 @@ class TSequenceView : public QAbstractScrollArea, public DocumentView {
     void toggleDeferredUpdates();
 
   protected:
+    void carryOutCommand(int id) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -39,7 +39,7 @@ bool startsLikePlasmidFile(const QString& path) {
 /// The readable sequence format of a file, or none.
 std::optional<std::int16_t> readableSequenceFormat(const QString& path) {
     const FormatDetection detection = DetectSequenceFormat(path.toStdString());
-    if (detection.error != seqerror::kNone || !IsReadableSequenceFormat(detection.format))
+    if (!detection.outcome || !IsReadableSequenceFormat(detection.format))
         return std::nullopt;
     return detection.format;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QCloseEvent;
 class QWidget;
 
 namespace orbicle {
@@ -32,8 +33,11 @@ class DocumentView {
     /// What follows the document title in the window caption, e.g. " - Map View".
     virtual QString captionSuffix() const = 0;
 
-    /// Carries out a menu command; false when this view does not handle it.
-    virtual bool handleCommand(int id) = 0;
+    /// Carries out a menu command; false when this view does not handle it. By default the
+    /// command is looked up with commandState() first: one the view does not handle gives
+    /// false, a disabled one is taken and does nothing, an enabled one goes to
+    /// carryOutCommand().
+    virtual bool handleCommand(int id);
     /// Whether the view handles the command; `enabled` is then set. False leaves it to the frame.
     virtual bool commandState(int id, bool& enabled) const = 0;
     /// Whether the command's menu item shows a check mark.
@@ -47,6 +51,14 @@ class DocumentView {
         std::vector<int> commands;
     };
     virtual std::vector<MenuLayout> menus() const = 0;
+
+  protected:
+    /// Carries out a command of this view that commandState() has found enabled.
+    virtual void carryOutCommand(int /*id*/) {}
+    /// Answers the close event of the view's window: closing the document's last view asks
+    /// the document manager first (which offers to save a changed document), and a refusal
+    /// keeps the window open.
+    void answerCloseEvent(QCloseEvent* event);
 };
 
 } // namespace orbicle

@@ -5,11 +5,9 @@
 #include "gui/app/document_manager.h"
 #include "gui/app/plasmid_app.h"
 #include "gui/app/plasmid_document.h"
+#include "gui/app/program_file.h"
 #include "gui/app/user_prompts.h"
 #include "gui/map/global_properties_sheet.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace orbicle {
 
@@ -25,39 +23,27 @@ OptionsFolders& folders() {
     return instance;
 }
 
-bool writeTo(const QString& path) {
-    std::string error;
-    return WriteGlobalOptionsFile(path.toStdString(), GlobalOptions::current(), error);
-}
-
 } // namespace
 
 void setGlobalOptionsFolders(const QString& appDirectory, const QString& configDirectory) {
     folders() = {appDirectory, configDirectory};
 }
 
-QString saveGlobalOptions() {
-    const QString name = QString::fromLatin1(TPlasmidApp::kOptionsFile);
+Result saveGlobalOptions() {
     const OptionsFolders& where = folders();
-    const QString configPath =
-        where.configDirectory.isEmpty() ? QString() : QDir(where.configDirectory).filePath(name);
-    if (!configPath.isEmpty() && QFileInfo(configPath).isFile())
-        return writeTo(configPath) ? configPath : QString();
-    if (!where.appDirectory.isEmpty()) {
-        const QString besideProgram = QDir(where.appDirectory).filePath(name);
-        if (writeTo(besideProgram))
-            return besideProgram;
-    }
-    if (!configPath.isEmpty() && QDir().mkpath(where.configDirectory) && writeTo(configPath))
-        return configPath;
-    return QString();
+    return saveProgramFile(QString::fromLatin1(TPlasmidApp::kOptionsFile), where.appDirectory,
+                           where.configDirectory, [](const std::string& path) {
+                               return WriteGlobalOptionsFile(path, GlobalOptions::current());
+                           });
 }
 
 bool runGlobalPropertiesCommand(QWidget* parent, TMyDocManager& manager) {
     if (!runGlobalPropertiesSheet(GlobalOptions::current(), parent))
         return false;
-    if (saveGlobalOptions().isEmpty())
-        UserPrompts::current().message(parent, QStringLiteral("Unable to save the global options."),
+    if (const Result saved = saveGlobalOptions(); !saved)
+        UserPrompts::current().message(parent,
+                                       QStringLiteral("Unable to save the global options.\n\n") +
+                                           QString::fromStdString(saved.description()),
                                        QStringLiteral("File Error"), UserPrompts::Icon::Warning);
     // The options are the program's, not the plasmids': the maps redraw without being changed.
     for (PlasmidDocument* document : manager.documents())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/result.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,8 +16,8 @@ void setGlobalOptionsFolders(const QString& appDirectory, const QString& configD
 
 /// Writes the global options to ORBICLE.CFG: over the configuration folder's copy when there
 /// is one (so the next start reads what was written), else beside the program, else into the
-/// configuration folder. Returns the file written, or an empty string when none could be.
-QString saveGlobalOptions();
+/// configuration folder. The result names the file written, or says why none could be.
+Result saveGlobalOptions();
 
 /// "Proper&ties...": the "Orbicle Properties" sheet on the global options; on OK the options
 /// file is written and every open plasmid redraws.

@@ -36,13 +36,16 @@ void showFrameworkError(const QString& text) {
                                    UserPrompts::Icon::Warning);
 }
 
-/// The framework's message followed by what the reader found, naming the file.
-QString readErrorText(const QString& path, const ReadResult& result) {
-    const char* text = result.status == ReadStatus::OpenFailed ? "Unable to open document."
-                                                               : "Document read error.";
+/// The framework's message followed by the file's name and the reason.
+QString fileErrorText(const char* text, const QString& path, const Result& result) {
     return QStringLiteral("%1\n\n%2: %3")
         .arg(QString::fromLatin1(text), QFileInfo(path).fileName(),
-             QString::fromStdString(result.description()));
+             QString::fromStdString(result.reasonWithPlace()));
+}
+
+QString readErrorText(const QString& path, const Result& result) {
+    return fileErrorText(result.fileFailed() ? "Unable to open document." : "Document read error.",
+                         path, result);
 }
 
 bool movesMarkers(const ObjectBase& object) {
@@ -158,7 +161,7 @@ void PlasmidDocument::sendRecord(std::unique_ptr<TObjectChangedData> record, boo
 // --- File operations -------------------------------------------------------------------------
 
 bool PlasmidDocument::readFile(const QString& path) {
-    const ReadResult result = ReadPlasmidFile(path.toStdString(), *plasmid_);
+    const Result result = ReadPlasmidFile(path.toStdString(), *plasmid_);
     if (result)
         return true;
     showFrameworkError(readErrorText(path, result));
@@ -198,12 +201,12 @@ bool PlasmidDocument::commit(bool force) {
     DocumentView* receiver = receiver_;
     if (receiver != nullptr)
         endDeferredUpdates();
-    std::string error;
-    const bool ok = WritePlasmidFile(path_.toStdString(), *plasmid_, error);
+    const Result written = WritePlasmidFile(path_.toStdString(), *plasmid_);
+    const bool ok = static_cast<bool>(written);
     if (ok)
         setModified(false);
     else
-        showFrameworkError(QStringLiteral("Document write error."));
+        showFrameworkError(fileErrorText("Document write error.", path_, written));
     if (receiver != nullptr)
         beginDeferredUpdates(receiver);
     return ok;

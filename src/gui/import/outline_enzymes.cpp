@@ -41,24 +41,24 @@ void installOutlineEnzymes() {
             return outlineEnzymes(loadedEnzymeList(), *plasmid.sequence);
         });
     // Rows are the enzymes by name, as outlineEnzymes lists them.
-    TPlasTreeView::setSiteLabeller([](PlasmidDocument& document, std::int32_t row,
-                                      const EnzymeMatch* site) {
-        const EnzymeList& enzymes = loadedEnzymeList();
-        const EnzymeNames names(enzymes);
-        if (row < 0 || std::size_t(row) >= names.count())
-            return;
-        // The rebuild that follows the change drops the site's node.
-        const std::optional<EnzymeMatch> match =
-            site != nullptr ? std::optional<EnzymeMatch>(*site) : std::nullopt;
-        document.changeObjects(QStringLiteral("Label Sites"), [&](PlasmidManager& plasmid) {
-            if (match)
-                labelSite(plasmid, enzymes, *match, names.entries(std::size_t(row)).front());
-            else
-                labelSites(plasmid, enzymes,
-                           orderChosenEnzymes(enzymes, names.entries(std::size_t(row))));
-            return true;
+    TPlasTreeView::setSiteLabeller(
+        [](PlasmidDocument& document, std::int32_t row, const EnzymeMatch* site) {
+            const EnzymeList& enzymes = loadedEnzymeList();
+            const EnzymeNames names(enzymes);
+            if (row < 0 || std::size_t(row) >= names.count())
+                return;
+            // The rebuild that follows the change drops the site's node.
+            const std::optional<EnzymeMatch> match =
+                site != nullptr ? std::optional<EnzymeMatch>(*site) : std::nullopt;
+            document.changeObjects(QStringLiteral("Label Sites"), [&](PlasmidManager& plasmid) {
+                if (match)
+                    labelSite(plasmid, enzymes, *match, names.entries(std::size_t(row)).front());
+                else
+                    labelSites(plasmid, enzymes,
+                               orderChosenEnzymes(enzymes, names.entries(std::size_t(row))));
+                return true;
+            });
         });
-    });
 }
 
 } // namespace orbicle

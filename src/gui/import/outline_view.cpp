@@ -1,10 +1,8 @@
 #include "gui/import/outline_view.h"
 
 #include "gui/app/command_ids.h"
-#include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QIcon>
@@ -282,12 +280,7 @@ bool TPlasTreeView::commandState(int id, bool& enabled) const {
     }
 }
 
-bool TPlasTreeView::handleCommand(int id) {
-    bool enabled = false;
-    if (!commandState(id, enabled))
-        return false;
-    if (!enabled)
-        return true;
+void TPlasTreeView::carryOutCommand(int id) {
     switch (id) {
     case kCmEditItem:
         editNode();
@@ -300,7 +293,6 @@ bool TPlasTreeView::handleCommand(int id) {
             map->handleCommand(id);
         break;
     }
-    return true;
 }
 
 void TPlasTreeView::editNode() {
@@ -380,14 +372,7 @@ void TPlasTreeView::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPlasTreeView::closeEvent(QCloseEvent* event) {
-    if (document_.views().size() == 1) {
-        auto* manager = qobject_cast<TMyDocManager*>(document_.parent());
-        if (manager != nullptr && !manager->canClose(document_, this)) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    answerCloseEvent(event);
 }
 
 } // namespace orbicle

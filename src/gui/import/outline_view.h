@@ -31,7 +31,6 @@ class TPlasTreeView : public QTreeWidget, public DocumentView {
     void documentNotify(const DocumentNotification& notification) override;
     QWidget* viewWidget() override { return this; }
     QString captionSuffix() const override { return QStringLiteral(" - Outline View"); }
-    bool handleCommand(int id) override;
     bool commandState(int id, bool& enabled) const override;
     std::vector<MenuLayout> menus() const override;
 
@@ -51,6 +50,7 @@ class TPlasTreeView : public QTreeWidget, public DocumentView {
     void setMenuPresenter(MenuPresenter presenter) { menuPresenter_ = std::move(presenter); }
 
   protected:
+    void carryOutCommand(int id) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

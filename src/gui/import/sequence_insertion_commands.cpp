@@ -52,15 +52,18 @@ class WaitCursor {
     bool shown_ = false;
 };
 
-void showInvalidParameters(QWidget* parent) {
-    UserPrompts::current().message(parent, QStringLiteral("Invalid Paramters!"),
-                                   QStringLiteral("Invalid Parameters"),
+/// The fixed message, followed by why the file given could not be read when that is the cause.
+void showInvalidParameters(QWidget* parent, const std::optional<Result>& unread = std::nullopt) {
+    QString text = QStringLiteral("Invalid Paramters!");
+    if (unread)
+        text += QStringLiteral("\n\n") + QString::fromStdString(unread->description());
+    UserPrompts::current().message(parent, text, QStringLiteral("Invalid Parameters"),
                                    UserPrompts::Icon::Warning);
 }
 
-void showImportError(QWidget* parent, const QString& path) {
-    UserPrompts::current().message(parent, importErrorText(path), QStringLiteral("File Error"),
-                                   UserPrompts::Icon::Critical);
+void showImportError(QWidget* parent, const QString& path, const std::string& reason) {
+    UserPrompts::current().message(parent, importErrorText(path, reason),
+                                   QStringLiteral("File Error"), UserPrompts::Icon::Critical);
 }
 
 /// What the GenBank reader put right or left out, so the user knows what was imported.
@@ -169,8 +172,9 @@ QString chooseFile(QWidget* parent, const char* caption, const char* filter) {
 
 } // namespace
 
-QString importErrorText(const QString& path) {
-    return QStringLiteral("An error occurred while attempting to import file %1").arg(path);
+QString importErrorText(const QString& path, const std::string& reason) {
+    return QStringLiteral("An error occurred while attempting to import file %1\n\n%2")
+        .arg(path, QString::fromStdString(reason));
 }
 
 bool commandEnabled(const PlasmidManager& plasmid, int id) {
@@ -192,14 +196,18 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
     if (path.isEmpty())
         return;
     PlasmidManager other;
-    bool loaded = false;
+    Result read;
     {
         WaitCursor wait;
-        loaded = static_cast<bool>(ReadPlasmidFile(path.toStdString(), other));
+        read = ReadPlasmidFile(path.toStdString(), other);
+    }
+    if (!read) {
+        showInvalidParameters(parent, read);
+        return;
     }
     PlasmidManager& plasmid = document.plasmid();
     // A plasmid of length 0 has no position to insert at: the model refuses it.
-    if (!loaded || plasmid.length == 0) {
+    if (plasmid.length == 0) {
         showInvalidParameters(parent);
         return;
     }
@@ -233,7 +241,7 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
     SequenceLoader loader;
     if (loader.Open(path.toStdString()) < 1) {
         wait.restore();
-        showImportError(parent, path);
+        showImportError(parent, path, loader.outcome.reasonWithPlace());
         return;
     }
     std::int16_t choice = 1;
@@ -245,9 +253,9 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
         choice = static_cast<std::int16_t>(select.choice() + 1);
         wait.show();
     }
-    if (!loader.Load(choice) || loader.length <= 0) {
+    if (!loader.Load(choice)) {
         wait.restore();
-        showImportError(parent, path);
+        showImportError(parent, path, loader.outcome.reasonWithPlace());
         return;
     }
     if (loader.length > kMaxSequenceFileLength) {
@@ -261,7 +269,7 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
     const bool made = FromLoader(*record, loader);
     wait.restore();
     if (!made || record->bases.empty()) {
-        showImportError(parent, path);
+        showImportError(parent, path, "out of memory");
         return;
     }
     insertRecord(document, parent, std::move(record), QStringLiteral("Insert Sequence File"));
@@ -278,9 +286,13 @@ void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString
         WaitCursor wait;
         read = readGenBankFile(*record, path.toStdString());
     }
+    if (!read) {
+        showImportError(parent, path, read.outcome.reasonWithPlace());
+        return;
+    }
     // A record without bases (no ORIGIN, or not GenBank at all) holds nothing to insert.
-    if (!read || record->bases.empty()) {
-        showImportError(parent, path);
+    if (record->bases.empty()) {
+        showImportError(parent, path, "the record holds no bases");
         return;
     }
     showReadWarnings(parent, path, read.warnings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -39,7 +40,7 @@ void insertBlankSegment(PlasmidDocument& document, QWidget* parent);
 void deleteRegion(PlasmidDocument& document, QWidget* parent);
 
 /// The message for a file that cannot be imported.
-QString importErrorText(const QString& path);
+QString importErrorText(const QString& path, const std::string& reason);
 
 } // namespace insertion
 } // namespace orbicle

@@ -141,7 +141,7 @@ TEST(EnzymeImport, PatternsAndCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EnzymeList list;
-        EXPECT_EQ(ParseEnzymeImportText(c.text, list), c.ok);
+        EXPECT_EQ(bool(ParseEnzymeImportText(c.text, list)), c.ok);
         if (!c.ok)
             continue;
         std::vector<std::string> entries;
@@ -163,6 +163,30 @@ TEST(EnzymeImport, TokensLongerThan79CharactersFail) {
     EXPECT_FALSE(ParseEnzymeImportText("1 " + std::string(80, 'n') + " GATC", list));
 }
 
+TEST(EnzymeImport, FailuresSayWhatAndOnWhichLine) {
+    struct Case {
+        std::string text;
+        ResultStatus status;
+        const char* reason;
+        std::int64_t line;
+    };
+    const Case cases[] = {
+        {"", ResultStatus::BadContent, "the enzyme count is missing or not a number", 1},
+        {"\n\n0\n", ResultStatus::BadContent, "the enzyme count is not greater than 0", 3},
+        {"3\nEcoRI G!AATTC\n", ResultStatus::UnexpectedEnd, "fewer enzymes than the count says", 3},
+        {"2\rA B\rC", ResultStatus::UnexpectedEnd, "fewer enzymes than the count says", 3},
+        {"1\r\n\r\nN " + std::string(80, 'A'), ResultStatus::BadContent,
+         "a name or pattern is longer than 79 characters", 3},
+    };
+    for (const Case& c : cases) {
+        EnzymeList list;
+        const Result parsed = ParseEnzymeImportText(c.text, list);
+        EXPECT_EQ(parsed.status, c.status) << c.text;
+        EXPECT_EQ(parsed.reason, c.reason) << c.text;
+        EXPECT_EQ(parsed.line, c.line) << c.text;
+    }
+}
+
 TEST_F(TempDir, ImportSortsAndImportingTwiceAddsNothing) {
     EnzymeList imported;
     ASSERT_TRUE(EnzymeList::importText(dataPath("small.txt"), imported));
@@ -178,7 +202,9 @@ TEST_F(TempDir, ImportSortsAndImportingTwiceAddsNothing) {
 
     EnzymeList untouched;
     EXPECT_FALSE(EnzymeList::importText(path("missing.txt"), untouched));
-    EXPECT_FALSE(EnzymeList::importText(write("bad.txt", "5 EcoRI G!AATTC"), untouched));
+    const std::string bad = write("bad.txt", "5 EcoRI G!AATTC");
+    EXPECT_EQ(EnzymeList::importText(bad, untouched).description(),
+              bad + ": fewer enzymes than the count says at line 1");
     EXPECT_TRUE(untouched.empty());
 }
 
@@ -314,7 +340,7 @@ TEST(EnzymeFile, DamagedFilesKeepTheRecordsReadBeforeTheFault) {
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         SCOPED_TRACE(cut);
         EnzymeList list;
-        const ReadResult read = ReadEnzymes(std::string_view(whole).substr(0, cut), list);
+        const Result read = ReadEnzymes(std::string_view(whole).substr(0, cut), list);
         EXPECT_FALSE(read);
         std::size_t complete = 0;
         while (complete < 3 && recordEnds[complete] <= cut)
@@ -328,7 +354,7 @@ TEST(EnzymeFile, DamagedFilesKeepTheRecordsReadBeforeTheFault) {
     std::string inflated = whole;
     inflated[5] = char(0xFF);
     inflated[8] = char(0x7F);
-    EXPECT_EQ(ReadEnzymes(inflated, list).status, ReadStatus::UnexpectedEnd);
+    EXPECT_EQ(ReadEnzymes(inflated, list).status, ResultStatus::UnexpectedEnd);
     EXPECT_EQ(list.count(), 3u);
     list.clear();
     EXPECT_FALSE(
@@ -355,10 +381,13 @@ TEST_F(TempDir, LoadSaveAndEnsureLoaded) {
     loaded.ensureLoaded(path("missing.ENZ")); // not loaded yet: loads (and empties)
     EXPECT_TRUE(loaded.empty());
 
-    std::string error;
-    EXPECT_FALSE(list.save(path("no/such/dir/ORBICLE.ENZ"), &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(list.load(write("truncated.ENZ", WriteEnzymes(list).substr(0, 40))));
+    const Result unwritten = list.save(path("no/such/dir/ORBICLE.ENZ"));
+    EXPECT_EQ(unwritten.status, ResultStatus::OpenFailed);
+    EXPECT_EQ(unwritten.reason, "No such file or directory");
+    // A damaged file keeps the records before the fault and says where it stopped.
+    const Result truncated = list.load(write("truncated.ENZ", WriteEnzymes(list).substr(0, 40)));
+    EXPECT_EQ(truncated.status, ResultStatus::UnexpectedEnd);
+    EXPECT_FALSE(truncated.fileFailed());
     EXPECT_EQ(list.count(), 1u);
 }
 

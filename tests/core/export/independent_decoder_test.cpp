@@ -41,17 +41,17 @@ IndexedBitmap testPattern(std::int32_t width, std::int32_t height, int bits) {
 
 struct Format {
     const char* extension;
-    FileResult (*write)(const IndexedBitmap&, const std::string&);
+    Result (*write)(const IndexedBitmap&, const std::string&);
     std::vector<int> depths;
 };
 
-FileResult gif(const IndexedBitmap& b, const std::string& p) {
+Result gif(const IndexedBitmap& b, const std::string& p) {
     return writeGifFile(b, p, "Created by Orbicle");
 }
-FileResult pcx(const IndexedBitmap& b, const std::string& p) {
+Result pcx(const IndexedBitmap& b, const std::string& p) {
     return writePcxFile(b, p);
 }
-FileResult tiff(const IndexedBitmap& b, const std::string& p) {
+Result tiff(const IndexedBitmap& b, const std::string& p) {
     return writeTiffFile(b, p, "Created by Orbicle");
 }
 

@@ -15,7 +15,7 @@ namespace {
 struct Writer {
     const char* name;
     std::function<void(std::ostream&, const IndexedBitmap&)> toStream;
-    std::function<FileResult(const IndexedBitmap&, const std::string&)> toFile;
+    std::function<Result(const IndexedBitmap&, const std::string&)> toFile;
 };
 
 const std::vector<std::uint8_t> kMetafile(200, 0x11);
@@ -67,8 +67,8 @@ TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesTheReason) {
     const IndexedBitmap bitmap = sampleBitmap();
     for (const Writer& writer : writers()) {
         const auto path = dir.file("missing_folder") / "out.bin";
-        const FileResult result = writer.toFile(bitmap, path.string());
-        EXPECT_EQ(result.status, FileStatus::OpenFailed) << writer.name;
+        const Result result = writer.toFile(bitmap, path.string());
+        EXPECT_EQ(result.status, ResultStatus::OpenFailed) << writer.name;
         EXPECT_EQ(result.reason, "No such file or directory") << writer.name;
         EXPECT_FALSE(std::filesystem::exists(path));
         const auto good = dir.file(std::string("out.") + writer.name);
@@ -80,8 +80,8 @@ TEST(ExportWriteFailure, FileThatCannotBeCreatedGivesTheReason) {
 TEST(ExportWriteFailure, ABitmapWithoutAGifFormWritesNothing) {
     test::TempDir dir("orbicle_export_form");
     const auto path = dir.file("deep.gif");
-    const FileResult result = writeGifFile(IndexedBitmap(4, 4, 24), path.string(), "c");
-    EXPECT_EQ(result.status, FileStatus::WriteFailed);
+    const Result result = writeGifFile(IndexedBitmap(4, 4, 24), path.string(), "c");
+    EXPECT_EQ(result.status, ResultStatus::Unsupported);
     EXPECT_EQ(result.reason, "the image cannot be stored in this format");
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("")),
@@ -95,17 +95,17 @@ TEST(ExportWriteFailure, FullDiskKeepsThePreviousFileAndDevicesAreRefused) {
     for (const Writer& writer : writers()) {
         const auto path = dir.file(std::string("old.") + writer.name);
         std::ofstream(path, std::ios::binary) << "previous";
-        FileResult result;
+        Result result;
         {
             test::FileSizeLimit limit(100);
             result = writer.toFile(bitmap, path.string());
         }
-        EXPECT_EQ(result.status, FileStatus::WriteFailed) << writer.name;
+        EXPECT_EQ(result.status, ResultStatus::WriteFailed) << writer.name;
         EXPECT_EQ(result.reason, "File too large") << writer.name;
         EXPECT_EQ(test::readFileBytes(path), test::toBytes("previous")) << writer.name;
 
-        const FileResult device = writer.toFile(bitmap, "/dev/full");
-        EXPECT_EQ(device.status, FileStatus::Refused) << writer.name;
+        const Result device = writer.toFile(bitmap, "/dev/full");
+        EXPECT_EQ(device.status, ResultStatus::Refused) << writer.name;
         EXPECT_EQ(device.reason, "not a regular file") << writer.name;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("")),

@@ -68,7 +68,7 @@ const DetectCase kCases[] = {
 TEST(FormatDetection, EachRuleDecidesItsFormat) {
     for (const DetectCase& c : kCases) {
         const FormatDetection result = Detect(c.text);
-        EXPECT_EQ(result.error, 0) << c.what;
+        EXPECT_TRUE(result.outcome) << c.what;
         EXPECT_EQ(result.format, c.format) << c.what;
         EXPECT_EQ(result.skipLines, 0) << c.what;
     }
@@ -109,7 +109,8 @@ TEST(FormatDetection, OlsenHeaderLinesRaiseTheLineLimit) {
 
 TEST(FormatDetection, MissingFileGivesErrorAndNoFormat) {
     const FormatDetection result = DetectSequenceFormat(std::string("/nonexistent/file.seq"));
-    EXPECT_EQ(result.error, seqerror::kCannotOpen);
+    EXPECT_EQ(sequenceErrorCode(result.outcome), seqerror::kCannotOpen);
+    EXPECT_EQ(result.outcome.description(), "/nonexistent/file.seq: No such file or directory");
     EXPECT_EQ(result.format, -1);
 }
 

@@ -2,6 +2,7 @@
 // and the warnings a damaged record gives.
 #include "core/import/genbank_reader.h"
 #include "core/import/genbank_tables.h"
+#include "core/import/sequence_format.h"
 #include "core/import/sequence_loader.h"
 
 #include <gtest/gtest.h>
@@ -250,7 +251,7 @@ TEST(GenBankReader, MissingFileLeavesTheRecordCleared) {
     data.bases = "acgt";
     const GenBankReadResult read = readGenBankFile(data, "/nonexistent/x.gb");
     EXPECT_FALSE(read);
-    EXPECT_EQ(read.outcome.status, ReadStatus::OpenFailed);
+    EXPECT_EQ(read.outcome.status, ResultStatus::OpenFailed);
     EXPECT_TRUE(data.name.empty());
     EXPECT_TRUE(data.bases.empty());
     EXPECT_EQ(data.status, 0);
@@ -274,7 +275,7 @@ TEST(GenBankReader, ReadsTheRecordAskedForAndRefusesOneBeyondTheLast) {
     options.entry = 4;
     const GenBankReadResult beyond = readGenBankText(data, text, "mem.gb", options);
     EXPECT_FALSE(beyond);
-    EXPECT_EQ(beyond.outcome.message, "no entry 4 (the file holds 3)");
+    EXPECT_EQ(beyond.outcome.reason, "no entry 4 (the file holds 3)");
 
     // The records are those the sequence loader lists.
     SequenceLoader loader;
@@ -457,13 +458,16 @@ TEST(SequenceLoader, OpenListsNamesAndRefusesWhatItCannotRead) {
     EXPECT_EQ(loader.length, 497);
 
     EXPECT_EQ(loader.Open(DataPath("asn1/dna.asn1")), 0);
+    EXPECT_EQ(loader.outcome.reason, "the file is in none of the sequence formats");
     EXPECT_EQ(loader.Open("/nonexistent/x.seq"), -1);
-    EXPECT_EQ(loader.error, -1);
+    EXPECT_EQ(sequenceErrorCode(loader.outcome), seqerror::kCannotOpen);
 
     SequenceLoader single;
     ASSERT_EQ(single.Open(DataPath("fasta/dna.m-fasta")), 8);
     EXPECT_FALSE(single.Load(9));
     EXPECT_EQ(single.format, -1);
+    EXPECT_EQ(single.outcome.description(),
+              DataPath("fasta/dna.m-fasta") + ": entry 9 holds no sequence");
 }
 
 } // namespace

@@ -106,22 +106,22 @@ TEST_P(SequenceFileTest, DetectsListsAndReadsFirstAndLastEntry) {
     const FileCase& c = GetParam();
     const std::string path = DataPath(c.path);
     const FormatDetection detection = DetectSequenceFormat(path);
-    ASSERT_EQ(detection.error, 0);
+    ASSERT_TRUE(detection.outcome);
     EXPECT_EQ(detection.format, c.format);
     EXPECT_EQ(detection.skipLines, 0);
 
     const SequenceListing listing = ListSequences(path, 0, c.format);
-    EXPECT_EQ(listing.error, 0);
+    EXPECT_TRUE(listing.outcome);
     EXPECT_EQ(listing.entryCount, c.entries);
 
     const SequenceReadResult first = ReadSequence(1, path, 0, c.format);
-    EXPECT_EQ(first.error, 0);
+    EXPECT_TRUE(first.outcome);
     EXPECT_EQ(first.name, c.firstName ? std::string(c.firstName) : path);
     EXPECT_EQ(first.length, c.firstLength);
     EXPECT_EQ(first.sequence.substr(0, 10), c.firstBases);
 
     const SequenceReadResult last = ReadSequence(c.entries, path, 0, c.format);
-    EXPECT_EQ(last.error, 0);
+    EXPECT_TRUE(last.outcome);
     EXPECT_EQ(last.length, c.lastLength);
     ASSERT_GE(last.sequence.size(), 10u);
     EXPECT_EQ(last.sequence.substr(last.sequence.size() - 10), c.lastBases);
@@ -163,7 +163,7 @@ TEST(SequenceFiles, AsnFragmentsAreUnknownAndRefused) {
         const FormatDetection detection = DetectSequenceFormat(path);
         EXPECT_EQ(detection.format, seqformat::kUnknown) << relative;
         const SequenceReadResult read = ReadSequence(1, path, 0, detection.format);
-        EXPECT_EQ(read.error, seqerror::kUnreadableFormat);
+        EXPECT_EQ(sequenceErrorCode(read.outcome), seqerror::kUnreadableFormat);
         EXPECT_FALSE(read.hasSequence);
         EXPECT_EQ(read.length, 0);
     }

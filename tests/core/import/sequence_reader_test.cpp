@@ -99,7 +99,7 @@ const ReadCase kReads[] = {
 TEST(SequenceReader, ReadsTheChosenEntryOfEachFormat) {
     for (const ReadCase& c : kReads) {
         const SequenceReadResult result = Read(c.text, c.choice, c.format);
-        EXPECT_EQ(result.error, 0) << c.what;
+        EXPECT_TRUE(result.outcome) << c.what << ": " << result.outcome.description();
         EXPECT_EQ(result.entryCount, c.entries) << c.what;
         EXPECT_EQ(result.name, c.name) << c.what;
         EXPECT_EQ(result.sequence, c.sequence) << c.what;
@@ -122,18 +122,31 @@ TEST(SequenceReader, ChoiceBelowOneReadsTheFirstEntry) {
     EXPECT_EQ(Read(kTwoGenBank, -5, seqformat::kGenBank).sequence, "acgtacgt");
 }
 
-TEST(SequenceReader, ErrorCodes) {
-    const SequenceReadResult unreadable = Read(kTwoGenBank, 1, seqformat::kAsn1);
-    EXPECT_EQ(unreadable.error, seqerror::kUnreadableFormat);
-    EXPECT_FALSE(unreadable.hasSequence);
+TEST(SequenceReader, FailuresGiveTheirCauseAndCode) {
+    struct Case {
+        const char* what;
+        SequenceReadResult read;
+        std::int16_t code;
+        const char* description;
+    };
+    const Case cases[] = {
+        {"ASN.1", Read(kTwoGenBank, 1, seqformat::kAsn1), seqerror::kUnreadableFormat,
+         "format 16 cannot be read"},
+        {"blank lines", Read("\n   \n\n", 1, seqformat::kPlain), seqerror::kNoData,
+         "the file holds no data at byte 6"},
+        {"no file", ReadSequence(1, "/nonexistent/x.seq", 0, seqformat::kPlain),
+         seqerror::kCannotOpen, "/nonexistent/x.seq: No such file or directory"},
+        {"NEXUS without matrix", Read("#NEXUS\nbegin data;\nend;\n", 1, seqformat::kNexus),
+         seqerror::kNoData, "the file holds no \"matrix\" line at byte 24"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(sequenceErrorCode(c.read.outcome), c.code) << c.what;
+        EXPECT_EQ(c.read.outcome.description(), c.description) << c.what;
+        EXPECT_EQ(c.read.entryCount, 0) << c.what;
+    }
+    EXPECT_FALSE(cases[0].read.hasSequence);
     for (int format : {0, 18, 20, 51, -1})
-        EXPECT_EQ(Read(kTwoGenBank, 1, format).error, seqerror::kUnreadableFormat) << format;
-    EXPECT_EQ(Read("\n   \n\n", 1, seqformat::kPlain).error, seqerror::kNoData);
-    EXPECT_EQ(ReadSequence(1, "/nonexistent/x.seq", 0, seqformat::kPlain).error,
-              seqerror::kCannotOpen);
-    const SequenceReadResult noMatrix = Read("#NEXUS\nbegin data;\nend;\n", 1, seqformat::kNexus);
-    EXPECT_EQ(noMatrix.error, seqerror::kNoData);
-    EXPECT_EQ(noMatrix.entryCount, 0);
+        EXPECT_EQ(Read(kTwoGenBank, 1, format).outcome.status, ResultStatus::Unsupported) << format;
 }
 
 TEST(SequenceReader, MailHeaderLinesAreSkipped) {

@@ -6,7 +6,7 @@
 
 /// Builds little-endian test inputs by hand, independent of the writer under test.
 class ByteBuilder {
-public:
+  public:
     ByteBuilder& u8(std::uint8_t v) {
         bytes_.push_back(static_cast<char>(v));
         return *this;
@@ -36,6 +36,6 @@ public:
     }
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };

@@ -37,6 +37,6 @@ TEST(GlobalOptionsFile, DefaultsAndFailuresKeepWhatWasThere) {
     }
     GlobalOptions options;
     EXPECT_EQ(ReadGlobalOptionsFile("/nonexistent/ORBICLE.CFG", options).status,
-              ReadStatus::OpenFailed);
+              ResultStatus::OpenFailed);
     EXPECT_EQ(options, defaults);
 }

@@ -131,7 +131,7 @@ TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     const std::string bytes = WritePlasmid(original);
 
     PlasmidManager read;
-    const ReadResult result = ReadPlasmid(bytes, read);
+    const Result result = ReadPlasmid(bytes, read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_EQ(result.fileVersion, 5u);
     EXPECT_EQ(result.offset, bytes.size());
@@ -180,7 +180,7 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
     const std::string bytes = WritePlasmid(original);
 
     PlasmidManager read;
-    const ReadResult result = ReadPlasmid(bytes, read);
+    const Result result = ReadPlasmid(bytes, read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_EQ(result.offset, bytes.size());
     EXPECT_EQ(read.sequence->features, original.sequence->features);
@@ -204,7 +204,7 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
                                    classic + block.substr(0, 30), classic + "[garbage"};
     for (const std::string& file : damaged) {
         PlasmidManager older;
-        const ReadResult olderResult = ReadPlasmid(file, older);
+        const Result olderResult = ReadPlasmid(file, older);
         ASSERT_TRUE(olderResult) << olderResult.description();
         EXPECT_EQ(older.sequence->features.back(), plain);
     }
@@ -249,7 +249,7 @@ TEST(PlasmidFileRead, PrimitiveQuirks) {
     appendOptions(b);
     b.u8(']');
     PlasmidManager read;
-    const ReadResult result = ReadPlasmid(b.bytes(), read);
+    const Result result = ReadPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_TRUE(read.ObjectAt(0)->automatic);
     EXPECT_EQ(static_cast<TextObject*>(read.ObjectAt(0))->GetLabel(), "");
@@ -266,7 +266,7 @@ TEST(PlasmidFileRead, Version4SkipsFontsAndWritesBackAsVersion5) {
     b.u8(']');
 
     PlasmidManager read;
-    const ReadResult result = ReadPlasmid(b.bytes(), read);
+    const Result result = ReadPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_EQ(result.fileVersion, 4u);
     EXPECT_EQ(read.options.version, 4u);
@@ -307,7 +307,7 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         b.u8(']');
 
         PlasmidManager read;
-        const ReadResult result = ReadPlasmid(b.bytes(), read);
+        const Result result = ReadPlasmid(b.bytes(), read);
         ASSERT_TRUE(result) << c.version << ": " << result.description();
         const PlasmidOptions& o = read.options;
         EXPECT_EQ(o.plasmidLineWidth, c.plasmidLineWidth);
@@ -341,7 +341,7 @@ TEST(PlasmidFileRead, Version3ReadsItsColoursInStoredOrder) {
     b.u32(0x01).u32(0x02).u32(0x03).u32(0x04).u32(0x05).u32(1);
     b.u8(']');
     PlasmidManager read;
-    const ReadResult result = ReadPlasmid(b.bytes(), read);
+    const Result result = ReadPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
     const PlasmidOptions& o = read.options;
     EXPECT_EQ(o.plasmidLineWidth, 25);
@@ -369,7 +369,7 @@ TEST(PlasmidFileRead, OldStreamsUseOneByteStringLengths) {
     appendOptions(b);
     b.u8(']');
     PlasmidManager read;
-    const ReadResult result = ReadPlasmid(b.bytes(), read);
+    const Result result = ReadPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
     const auto* text = static_cast<TextObject*>(read.ObjectAt(0));
     EXPECT_EQ(text->GetLabel(), "hi");
@@ -434,32 +434,32 @@ TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
     struct Case {
         const char* name;
         std::string bytes;
-        ReadStatus status;
+        ResultStatus status;
     };
     const Case cases[] = {
-        {"empty", "", ReadStatus::UnexpectedEnd},
-        {"no header", replaced(0, "X"), ReadStatus::BadContent},
-        {"wrong top class", replaced(10, "PlasmidManagex"), ReadStatus::BadContent},
-        {"newer version", replaced(0x18, "\x06"), ReadStatus::BadContent},
-        {"unclosed record", good.substr(0, good.size() - 1) + "}", ReadStatus::BadContent},
-        {"four billion objects", manyObjects.bytes(), ReadStatus::UnexpectedEnd},
-        {"two-gigabyte string", hugeString.bytes(), ReadStatus::UnexpectedEnd},
-        {"object reference", reference.bytes(), ReadStatus::BadContent},
-        {"bad tag", badTag.bytes(), ReadStatus::BadContent},
-        {"abstract class", unknownClass.bytes(), ReadStatus::BadContent},
-        {"feature with 11 positions", tooManyPositions.bytes(), ReadStatus::BadContent},
-        {"negative sequence length", negativeLength.bytes(), ReadStatus::BadContent},
-        {"sequence longer than file", hugeSequence.bytes(), ReadStatus::UnexpectedEnd},
-        {"newer stream version", replaced(1, "\x02\x01"), ReadStatus::BadContent},
+        {"empty", "", ResultStatus::UnexpectedEnd},
+        {"no header", replaced(0, "X"), ResultStatus::BadContent},
+        {"wrong top class", replaced(10, "PlasmidManagex"), ResultStatus::BadContent},
+        {"newer version", replaced(0x18, "\x06"), ResultStatus::BadContent},
+        {"unclosed record", good.substr(0, good.size() - 1) + "}", ResultStatus::BadContent},
+        {"four billion objects", manyObjects.bytes(), ResultStatus::UnexpectedEnd},
+        {"two-gigabyte string", hugeString.bytes(), ResultStatus::UnexpectedEnd},
+        {"object reference", reference.bytes(), ResultStatus::BadContent},
+        {"bad tag", badTag.bytes(), ResultStatus::BadContent},
+        {"abstract class", unknownClass.bytes(), ResultStatus::BadContent},
+        {"feature with 11 positions", tooManyPositions.bytes(), ResultStatus::BadContent},
+        {"negative sequence length", negativeLength.bytes(), ResultStatus::BadContent},
+        {"sequence longer than file", hugeSequence.bytes(), ResultStatus::UnexpectedEnd},
+        {"newer stream version", replaced(1, "\x02\x01"), ResultStatus::BadContent},
         {"negative plasmid length", replaced(kPlasmidLengthAt, "\xff\xff\xff\xff"),
-         ReadStatus::BadContent},
-        {"sequence shorter than the plasmid", shortSequence.bytes(), ReadStatus::BadContent},
+         ResultStatus::BadContent},
+        {"sequence shorter than the plasmid", shortSequence.bytes(), ResultStatus::BadContent},
     };
     for (const Case& c : cases) {
         PlasmidManager plasmid;
         plasmid.InitBlank("keep me", 777, true);
         const std::string before = WritePlasmid(plasmid);
-        const ReadResult result = ReadPlasmid(c.bytes, plasmid);
+        const Result result = ReadPlasmid(c.bytes, plasmid);
         EXPECT_FALSE(result) << c.name;
         EXPECT_EQ(result.status, c.status) << c.name << ": " << result.description();
         EXPECT_EQ(WritePlasmid(plasmid), before) << c.name;
@@ -474,7 +474,7 @@ TEST(PlasmidFileRead, EveryTruncationFailsCleanly) {
     const std::string bytes = WritePlasmid(original);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         PlasmidManager plasmid;
-        const ReadResult result = ReadPlasmid(std::string_view(bytes).substr(0, length), plasmid);
+        const Result result = ReadPlasmid(std::string_view(bytes).substr(0, length), plasmid);
         ASSERT_FALSE(result) << "truncated at " << length;
         EXPECT_EQ(plasmid.ObjectCount(), 0u);
     }
@@ -487,16 +487,18 @@ TEST(PlasmidFileDisk, SaveIsAtomicAndFailuresKeepThePreviousFile) {
     const std::string path = (dir / "p.pls").string();
     PlasmidManager plasmid;
     plasmid.InitBlank("first", 100, false);
-    std::string error;
-    ASSERT_TRUE(WritePlasmidFile(path, plasmid, error)) << error;
+    const Result written = WritePlasmidFile(path, plasmid);
+    ASSERT_TRUE(written) << written.description();
     const std::string firstBytes = WritePlasmid(plasmid);
 
     // Writing into a folder that does not exist fails and reports why.
-    EXPECT_FALSE(WritePlasmidFile((dir / "missing" / "p.pls").string(), plasmid, error));
-    EXPECT_FALSE(error.empty());
+    const std::string unreachable = (dir / "missing" / "p.pls").string();
+    EXPECT_EQ(WritePlasmidFile(unreachable, plasmid).description(),
+              unreachable + ": No such file or directory");
     // A target that is a folder cannot be replaced; the temporary is cleaned up.
     std::filesystem::create_directories(dir / "folder.pls");
-    EXPECT_FALSE(WritePlasmidFile((dir / "folder.pls").string(), plasmid, error));
+    EXPECT_EQ(WritePlasmidFile((dir / "folder.pls").string(), plasmid).status,
+              ResultStatus::Refused);
 
     PlasmidManager read;
     ASSERT_TRUE(ReadPlasmidFile(path, read));
@@ -506,7 +508,8 @@ TEST(PlasmidFileDisk, SaveIsAtomicAndFailuresKeepThePreviousFile) {
         ++entries;
     EXPECT_EQ(entries, 2u) << "no temporary files left behind";
 
-    const ReadResult missing = ReadPlasmidFile((dir / "nope.pls").string(), read);
-    EXPECT_EQ(missing.status, ReadStatus::OpenFailed);
+    const Result missing = ReadPlasmidFile((dir / "nope.pls").string(), read);
+    EXPECT_EQ(missing.status, ResultStatus::OpenFailed);
+    EXPECT_EQ(missing.description(), (dir / "nope.pls").string() + ": No such file or directory");
     std::filesystem::remove_all(dir);
 }

@@ -97,21 +97,21 @@ TEST_F(SafeFileWriterTest, RefusesWhatItMustNotReplace) {
 
     struct Case {
         std::string target;
-        FileStatus status;
+        ResultStatus status;
         const char* reason;
     };
     const Case cases[] = {
-        {path("folder"), FileStatus::Refused, "Is a directory"},
-        {path("link-to-folder"), FileStatus::Refused, "Is a directory"},
-        {path("pipe"), FileStatus::Refused, "not a regular file"},
-        {"/dev/null", FileStatus::Refused, "not a regular file"},
-        {path("locked"), FileStatus::Refused, "Permission denied"},
-        {path("missing/out.txt"), FileStatus::OpenFailed, "No such file or directory"},
+        {path("folder"), ResultStatus::Refused, "Is a directory"},
+        {path("link-to-folder"), ResultStatus::Refused, "Is a directory"},
+        {path("pipe"), ResultStatus::Refused, "not a regular file"},
+        {"/dev/null", ResultStatus::Refused, "not a regular file"},
+        {path("locked"), ResultStatus::Refused, "Permission denied"},
+        {path("missing/out.txt"), ResultStatus::OpenFailed, "No such file or directory"},
     };
     const std::vector<std::string> before = entries();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
-        const FileResult result = writeFileSafely(c.target, "new");
+        const Result result = writeFileSafely(c.target, "new");
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.reason, c.reason);
         EXPECT_EQ(result.path, c.target);
@@ -124,7 +124,7 @@ TEST_F(SafeFileWriterTest, AFailedWriteKeepsThePreviousFileAndSaysWhy) {
     const std::string target = path("big.bin");
     put(target, "previous");
     const std::string large(64 * 1024, 'x');
-    FileResult bytes, streamed;
+    Result bytes, streamed;
     {
         test::FileSizeLimit limit(1000);
         bytes = writeFileSafely(target, large);
@@ -134,8 +134,8 @@ TEST_F(SafeFileWriterTest, AFailedWriteKeepsThePreviousFileAndSaysWhy) {
         EXPECT_TRUE(writer.stream().bad());
         streamed = writer.commit();
     }
-    for (const FileResult& result : {bytes, streamed}) {
-        EXPECT_EQ(result.status, FileStatus::WriteFailed);
+    for (const Result& result : {bytes, streamed}) {
+        EXPECT_EQ(result.status, ResultStatus::WriteFailed);
         EXPECT_EQ(result.reason, "File too large");
     }
     EXPECT_EQ(contents(target), "previous");
@@ -174,29 +174,31 @@ TEST_F(SafeFileWriterTest, InputFilesMustBeRegularAndWithinTheLimit) {
     struct Case {
         std::string path;
         std::uintmax_t limit;
-        FileStatus status;
+        ResultStatus status;
         const char* reason;
     };
     const Case cases[] = {
-        {path("small.txt"), 5, FileStatus::Ok, "ok"},
-        {path("link.txt"), 5, FileStatus::Ok, "ok"},
-        {path("small.txt"), 4, FileStatus::Refused, "file too large (over 4 bytes)"},
-        {path("small.txt"), 0, FileStatus::Refused, "file too large (over 0 bytes)"},
-        {path("folder"), 100, FileStatus::Refused, "Is a directory"},
-        {path("pipe"), 100, FileStatus::Refused, "not a regular file"},
-        {"/dev/zero", 100, FileStatus::Refused, "not a regular file"},
-        {path("nothing"), 100, FileStatus::OpenFailed, "No such file or directory"},
+        {path("small.txt"), 5, ResultStatus::Ok, "ok"},
+        {path("link.txt"), 5, ResultStatus::Ok, "ok"},
+        {path("small.txt"), 4, ResultStatus::Refused, "file too large (over 4 bytes)"},
+        {path("small.txt"), 0, ResultStatus::Refused, "file too large (over 0 bytes)"},
+        {path("folder"), 100, ResultStatus::Refused, "Is a directory"},
+        {path("pipe"), 100, ResultStatus::Refused, "not a regular file"},
+        {"/dev/zero", 100, ResultStatus::Refused, "not a regular file"},
+        {path("nothing"), 100, ResultStatus::OpenFailed, "No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const FileResult result = checkInputFile(c.path, c.limit);
+        const Result result = checkInputFile(c.path, c.limit);
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.reason, c.reason);
     }
-    std::string error;
-    EXPECT_FALSE(readWholeFile(path("pipe"), error)) << "returns at once instead of waiting";
-    EXPECT_EQ(error, "not a regular file");
-    EXPECT_EQ(readWholeFile(path("link.txt"), error), "12345");
+    std::string bytes;
+    const Result pipe = readWholeFile(path("pipe"), bytes);
+    EXPECT_EQ(pipe.description(), path("pipe") + ": not a regular file")
+        << "returns at once instead of waiting";
+    ASSERT_TRUE(readWholeFile(path("link.txt"), bytes));
+    EXPECT_EQ(bytes, "12345");
 }
 
 TEST_F(SafeFileWriterTest, SameFileIsRecognisedThroughLinksAndOtherSpellings) {
