@@ -11,10 +11,8 @@ fuzz_seconds=${ORBICLE_FUZZ_SECONDS:-30}
 export QT_QPA_PLATFORM=offscreen
 
 echo "== Formatting"
-# The map drawing, rendering and printing sources are left out until they are formatted.
-unformatted='^(src/core/map/|src/render/|src/gui/map/|bench/(map_layout_bench|bench_render)\.cpp$|src/cli/(command_render|command_print|command_export|main)\.cpp$|src/cli/qt_application_scope\.)'
-find src tests fuzz bench resources -name '*.cpp' -o -name '*.h' | grep -Ev "$unformatted" |
-    sort | xargs clang-format-14 --dry-run -Werror
+find src tests fuzz bench resources -name '*.cpp' -o -name '*.h' | sort |
+    xargs clang-format-14 --dry-run -Werror
 
 echo "== Build and run all tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=ON \

@@ -87,8 +87,8 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
         band.outlined = end - start > 4.0 * layout.bandPen.width;
         if (source.previousPart >= 0) {
             const BandSource& before = context_.bands[std::size_t(source.previousPart)];
-            const double from = xOf(double(std::min<std::int64_t>(before.start + before.length,
-                                                                   context_.plasmid.length)));
+            const double from = xOf(double(
+                std::min<std::int64_t>(before.start + before.length, context_.plasmid.length)));
             if (start > from)
                 band.link = {{rounded(from), rounded(middle)}, {rounded(start), rounded(middle)}};
         }

@@ -51,7 +51,7 @@ StyleText groupText(const StyleText& first, std::size_t count);
 std::string_view featureKeyOf(const PlasmidManager& plasmid, const ArcObject& arc);
 /// The same for the bases `first` to `last` (which may run past the end of a circular
 /// sequence), as covered by the parts of one feature together; `label` is their label.
-std::string_view featureKeyOf(const PlasmidManager& plasmid, std::int64_t first,
-                              std::int64_t last, const std::string& label);
+std::string_view featureKeyOf(const PlasmidManager& plasmid, std::int64_t first, std::int64_t last,
+                              const std::string& label);
 
 } // namespace orbicle

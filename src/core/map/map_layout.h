@@ -26,7 +26,7 @@ struct MapBand {
     /// A part of a feature of several parts after the first: the thin line along its ring
     /// from the end of the part before it to its start.
     std::vector<TPoint> link;
-    TRect box;                   ///< bounds of the outline
+    TRect box; ///< bounds of the outline
     ColorRef fill = kWhite;
     Hatch hatch = Hatch::None;
     /// False for a band too narrow to show an outline: its outline would cover its colour.
@@ -94,9 +94,9 @@ class MapLayout {
     TRect page;   ///< the page the layout was made for
     TRect usable; ///< the page less its margins: everything drawn lies inside
     bool linear = false;
-    TPoint center;           ///< circular: the backbone's centre
-    std::int32_t radius = 0; ///< circular: the backbone's radius; linear: half its length
-    std::int32_t lineY = 0;  ///< linear: the sequence line's height
+    TPoint center;               ///< circular: the backbone's centre
+    std::int32_t radius = 0;     ///< circular: the backbone's radius; linear: half its length
+    std::int32_t lineY = 0;      ///< linear: the sequence line's height
     std::int32_t tickRadius = 0; ///< circular: the thin scale circle the ticks hang from
     std::int32_t bandWidth = 0;
     std::int32_t ringCount = 0;
