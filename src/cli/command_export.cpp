@@ -3,7 +3,6 @@
 #include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
-#include "core/model/global_options.h"
 #include "render/graphic_export.h"
 
 #include <QGuiApplication>
@@ -16,22 +15,15 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage = "export FILE -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] "
-                               "[--layout standard|classic] [--json]";
-
 /// "WxH" as two whole numbers, in range or not; nullopt when it is not of that form.
 std::optional<ExportImageSize> parseSize(const std::string& text) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
-        return std::nullopt;
-    const auto width = parseInteger(text.substr(0, x));
-    const auto height = parseInteger(text.substr(x + 1));
-    if (!width || !height)
+    const auto size = parseWidthHeight(text);
+    if (!size)
         return std::nullopt;
     const auto clampSide = [](std::int64_t side) {
         return static_cast<std::int32_t>(std::clamp<std::int64_t>(side, -1, 1'000'000));
     };
-    return ExportImageSize{clampSide(*width), clampSide(*height)};
+    return ExportImageSize{clampSide(size->first), clampSide(size->second)};
 }
 
 const char* formatName(GraphicFormat format) {
@@ -48,11 +40,6 @@ const char* formatName(GraphicFormat format) {
     return "";
 }
 
-int usageError(CliStreams& io, const std::string& message) {
-    io.err << "orbicle-cli: " << message << '\n';
-    return kExitUsage;
-}
-
 } // namespace
 
 int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
@@ -60,18 +47,19 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
         args.positional().size() != 1)
-        return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
-    const auto style = mapLayoutOption(args);
-    if (!style)
-        return usageError(io, kLayoutOptionError);
+        return reportUsage(io.err, args, "export");
+    const auto options = mapDrawOptionsOf(args, io.err);
+    if (!options)
+        return kExitUsage;
     const auto format = graphicFormatForPath(*output);
     if (!format)
-        return usageError(io, *output + ": the output must end in .gif, .pcx, .tif or .wmf");
+        return reportUsageError(io.err,
+                                *output + ": the output must end in .gif, .pcx, .tif or .wmf");
     ExportImageSize size;
     if (const auto sizeText = args.value("--size")) {
         const auto parsed = parseSize(*sizeText);
         if (!parsed)
-            return usageError(io, "--size must be WxH, as 640x480");
+            return reportUsageError(io.err, "--size must be WxH, as 640x480");
         size = *parsed;
     }
     if (const auto rangeError = size.rangeError()) {
@@ -86,12 +74,9 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const MapDrawOptions options{*style, GlobalOptions::current().geometricArcs};
-    const FileResult written = exportGraphic(plasmid, *output, *format, size, options);
-    if (!written) {
-        reportFileError(io.err, *output, written.reason);
+    const FileResult written = exportGraphic(plasmid, *output, *format, size, *options);
+    if (reportIfFailed(io.err, *output, written))
         return kExitBadInput;
-    }
     if (args.flag("--json")) {
         nlohmann::json report = {
             {"input", input}, {"output", *output}, {"format", formatName(*format)}};

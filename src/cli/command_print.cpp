@@ -3,7 +3,6 @@
 #include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
-#include "core/model/global_options.h"
 #include "core/model/safe_file_writer.h"
 #include "render/digest_report_painter.h"
 #include "render/listing_report_painter.h"
@@ -25,14 +24,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-constexpr const char* kUsage = "print FILE.pls -o OUT.pdf [--view map|digest|sequence] "
-                               "[--layout standard|classic] [--json]";
-
-int usageError(CliStreams& io, const std::string& message) {
-    io.err << "orbicle-cli: " << message << '\n';
-    return kExitUsage;
-}
 
 /// Prints onto Letter paper with half-inch margins at 600 dots per inch, as a PDF file.
 /// Returns the number of pages `print` put on the device.
@@ -81,16 +72,16 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o", "--view", "--layout", "--json"}) || !output ||
         args.positional().size() != 1)
-        return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
+        return reportUsage(io.err, args, "print");
     const std::string view = args.value("--view").value_or("map");
     if (view != "map" && view != "digest" && view != "sequence")
-        return usageError(io, "--view must be map, digest or sequence");
-    const auto style = mapLayoutOption(args);
-    if (!style)
-        return usageError(io, kLayoutOptionError);
+        return reportUsageError(io.err, "--view must be map, digest or sequence");
+    const auto options = mapDrawOptionsOf(args, io.err);
+    if (!options)
+        return kExitUsage;
     if (QFileInfo(QString::fromStdString(*output)).suffix().compare("pdf", Qt::CaseInsensitive) !=
         0)
-        return usageError(io, *output + ": the output must end in .pdf");
+        return reportUsageError(io.err, *output + ": the output must end in .pdf");
     const std::string& input = args.positional()[0];
     if (reportOutputIsInput(io.err, input, *output))
         return kExitBadInput;
@@ -104,14 +95,11 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     const QString title = QFileInfo(QString::fromStdString(input)).fileName();
 
     SafeFileWriter file(*output);
-    if (const FileResult opened = file.open(); !opened) {
-        reportFileError(io.err, *output, opened.reason);
+    if (reportIfFailed(io.err, *output, file.open()))
         return kExitBadInput;
-    }
     int pages = 0;
     if (view == "map") {
-        const MapPrintout printout(plasmid, {*style, GlobalOptions::current().geometricArcs},
-                                   screenMeasurer());
+        const MapPrintout printout(plasmid, *options, screenMeasurer());
         pages = printToPdf(file.temporaryPath(), title, [&printout](QPagedPaintDevice& device) {
             return printout.printTo(device);
         });
@@ -134,10 +122,8 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
         reportFileError(io.err, *output, view == "map" ? "cannot be written" : "nothing to print");
         return kExitBadInput;
     }
-    if (const FileResult written = commitPrintedPdf(file, *output); !written) {
-        reportFileError(io.err, *output, written.reason);
+    if (reportIfFailed(io.err, *output, commitPrintedPdf(file, *output)))
         return kExitBadInput;
-    }
     if (args.flag("--json")) {
         const nlohmann::json report = {
             {"input", input}, {"output", *output}, {"view", view}, {"pages", pages}};

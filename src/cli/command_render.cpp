@@ -4,7 +4,6 @@
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
 #include "core/map/map_extent.h"
-#include "core/model/global_options.h"
 #include "render/map_image_writer.h"
 
 #include <QGuiApplication>
@@ -16,30 +15,17 @@ namespace orbicle::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--layout standard|classic] [--json]";
 constexpr QSize kDefaultSize{640, 480};
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
 
 /// "WxH" with both sides in range.
 std::optional<QSize> parseSize(const std::string& text) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
+    const auto size = parseWidthHeight(text);
+    const auto inRange = [](std::int64_t side) { return side >= kMinSide && side <= kMaxSide; };
+    if (!size || !inRange(size->first) || !inRange(size->second))
         return std::nullopt;
-    const auto width = parseInteger(text.substr(0, x));
-    const auto height = parseInteger(text.substr(x + 1));
-    const auto inRange = [](const std::optional<std::int64_t>& side) {
-        return side && *side >= kMinSide && *side <= kMaxSide;
-    };
-    if (!inRange(width) || !inRange(height))
-        return std::nullopt;
-    return QSize(int(*width), int(*height));
-}
-
-int usageError(CliStreams& io, const std::string& message) {
-    io.err << "orbicle-cli: " << message << '\n';
-    return kExitUsage;
+    return QSize(int(size->first), int(size->second));
 }
 
 const char* formatName(MapFileFormat format) {
@@ -61,18 +47,18 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
         args.positional().size() != 1)
-        return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
-    const auto style = mapLayoutOption(args);
-    if (!style)
-        return usageError(io, kLayoutOptionError);
+        return reportUsage(io.err, args, "render");
+    const auto options = mapDrawOptionsOf(args, io.err);
+    if (!options)
+        return kExitUsage;
     const auto format = mapFileFormatForPath(*output);
     if (!format)
-        return usageError(io, *output + ": the output must end in .png, .svg or .pdf");
+        return reportUsageError(io.err, *output + ": the output must end in .png, .svg or .pdf");
     QSize size = kDefaultSize;
     if (const auto sizeText = args.value("--size")) {
         const auto parsed = parseSize(*sizeText);
         if (!parsed)
-            return usageError(io, "--size must be WxH with each side from 16 to 8192");
+            return reportUsageError(io.err, "--size must be WxH with each side from 16 to 8192");
         size = *parsed;
     }
 
@@ -83,19 +69,16 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const MapDrawOptions options{*style, GlobalOptions::current().geometricArcs};
-    const FileResult written = writeMapFile(plasmid, *output, *format, size, options);
-    if (!written) {
-        reportFileError(io.err, *output, written.reason);
+    const FileResult written = writeMapFile(plasmid, *output, *format, size, *options);
+    if (reportIfFailed(io.err, *output, written))
         return kExitBadInput;
-    }
     if (args.flag("--json")) {
         const TRect extent = mapExtent(plasmid);
         const nlohmann::json report = {
             {"input", input},
             {"output", *output},
             {"format", formatName(*format)},
-            {"layout", std::string(mapStyleName(*style))},
+            {"layout", std::string(mapStyleName(options->style))},
             {"width", size.width()},
             {"height", size.height()},
             {"extent", {extent.left, extent.top, extent.right, extent.bottom}}};

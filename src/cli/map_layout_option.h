@@ -1,18 +1,17 @@
 #pragma once
 
-#include "core/map/map_style.h"
+#include "render/map_draw_options.h"
 
+#include <iosfwd>
 #include <optional>
 
 namespace orbicle::cli {
 
 class CliArgs;
 
-/// The usage error of a bad --layout value.
-inline constexpr const char* kLayoutOptionError = "--layout must be standard or classic";
-
-/// The map style a --layout option names: standard (also when the option is not given) or
-/// classic; nullopt for any other value.
-std::optional<MapStyle> mapLayoutOption(const CliArgs& args);
+/// How a map command draws: the style its --layout option names (standard, also when the
+/// option is not given, or classic) with the program's arc setting; nullopt after printing the
+/// usage error for any other --layout value.
+std::optional<MapDrawOptions> mapDrawOptionsOf(const CliArgs& args, std::ostream& err);
 
 } // namespace orbicle::cli
