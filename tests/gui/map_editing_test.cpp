@@ -78,7 +78,7 @@ class MapEditingTest : public ::testing::Test {
         document.plasmid().AppendStored(std::move(marker));
         document.setModified(false);
         QObject::connect(&document, &PlasmidDocument::notified,
-                         [this](int code) { codes.push_back(code); });
+                         [this](DocumentChange change) { changes.push_back(change); });
     }
     void TearDown() override { GlobalOptions::current() = savedGlobals; }
 
@@ -87,13 +87,13 @@ class MapEditingTest : public ::testing::Test {
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
-    std::vector<int> codes;
+    std::vector<DocumentChange> changes;
     GlobalOptions savedGlobals;
 };
 
 TEST_F(MapEditingTest, EditItemReanchorsTheLabelByItsAlignment) {
     document.selectObject(text(), true);
-    codes.clear();
+    changes.clear();
     ScriptedSheets sheets([](TPropertySheet& sheet) {
         pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("pBR322 ori"));
         return true;
@@ -104,13 +104,13 @@ TEST_F(MapEditingTest, EditItemReanchorsTheLabelByItsAlignment) {
     EXPECT_EQ(text()->text.text, "pBR322 ori");
     EXPECT_EQ(text()->bounds.right, -400) << "a right-aligned label keeps its right edge";
     EXPECT_LT(text()->bounds.left, -1000);
-    EXPECT_EQ(codes, std::vector<int>{kNotifyEditItem});
+    EXPECT_EQ(changes, std::vector<DocumentChange>{DocumentChange::EditItem});
     EXPECT_TRUE(document.isModified());
 }
 
 TEST_F(MapEditingTest, CancelChangesNothing) {
     document.selectObject(text(), true);
-    codes.clear();
+    changes.clear();
     const TRect before = text()->bounds;
     ScriptedSheets sheets([](TPropertySheet& sheet) {
         pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("changed"));
@@ -121,7 +121,7 @@ TEST_F(MapEditingTest, CancelChangesNothing) {
     EXPECT_EQ(text()->text.text, "pBR322");
     EXPECT_EQ(text()->font.size, 120);
     EXPECT_EQ(text()->bounds, before);
-    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(changes.empty());
     EXPECT_FALSE(document.isModified());
 }
 
@@ -174,7 +174,7 @@ TEST_F(MapEditingTest, CancelledNewObjectIsNotAdded) {
 }
 
 TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
-    codes.clear();
+    changes.clear();
     const std::string before = WritePlasmid(document.plasmid());
     ScriptedSheets sheets([](TPropertySheet& sheet) {
         sheet.page(0)->findChild<TRangeSpinEdit*>(QStringLiteral("813"))->spinBox()->setValue(2.0);
@@ -184,11 +184,12 @@ TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     EXPECT_EQ(sheets.titles, QStringList{QStringLiteral("Plasmid Options")});
     EXPECT_EQ(document.plasmid().options.radius, 2880);
     EXPECT_EQ(document.plasmid().options.innerRadius, 2880 - 288);
-    EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
+    EXPECT_EQ(changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
     EXPECT_TRUE(document.isModified());
     document.undoStack()->undo();
     EXPECT_EQ(WritePlasmid(document.plasmid()), before);
-    EXPECT_EQ(codes.back(), kNotifyPlasmidChanged) << "every view redraws after the undo too";
+    EXPECT_EQ(changes.back(), DocumentChange::PlasmidChanged)
+        << "every view redraws after the undo too";
 }
 
 TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
@@ -215,7 +216,7 @@ TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
     EXPECT_EQ(plasmid.IndexOf(moved), -1);
     EXPECT_EQ(plasmid.ObjectCount(), 3u);
     ASSERT_NE(document.lastRecord(), nullptr);
-    EXPECT_EQ(document.lastRecord()->code, kNotifyEditItem);
+    EXPECT_EQ(document.lastRecord()->change, DocumentChange::EditItem);
     ASSERT_EQ(document.lastRecord()->removed.size(), 1u);
     EXPECT_EQ(document.lastRecord()->removed.front().get(), moved);
     EXPECT_TRUE(plasmid.TakeRejectedObjects().empty());

@@ -21,11 +21,11 @@ class ListeningView final : public DocumentView {
 
     PlasmidDocument& document() const override { return document_; }
     void documentNotify(const DocumentNotification& n) override {
-        codes.push_back(n.code);
+        changes.push_back(n.change);
         if (n.record != nullptr)
             records.push_back({n.record->oldBounds, n.record->newBounds, n.record->markersMoved,
                                n.record->removed.size()});
-        if (n.code == kNotifyPageArea)
+        if (n.change == DocumentChange::PageArea)
             page = n.pageArea;
     }
     QWidget* viewWidget() override { return nullptr; }
@@ -40,7 +40,7 @@ class ListeningView final : public DocumentView {
         bool markersMoved;
         std::size_t removedCount;
     };
-    std::vector<int> codes;
+    std::vector<DocumentChange> changes;
     std::vector<Seen> records;
     TRect page;
 
@@ -95,7 +95,7 @@ TEST_F(PlasmidDocumentTest, SaveRevertAndReopenKeepEverything) {
     ASSERT_TRUE(document.revert());
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.plasmid().ObjectCount(), 3u);
-    EXPECT_EQ(view.codes.back(), kNotifyRevert);
+    EXPECT_EQ(view.changes.back(), DocumentChange::Revert);
     EXPECT_EQ(WritePlasmid(document.plasmid()), saved);
 
     PlasmidDocument reopened;
@@ -188,7 +188,7 @@ TEST_F(PlasmidDocumentTest, SelectionFollowsClickRules) {
     document.selectAt({0, 0}, false);
     EXPECT_TRUE(plasmid.SelectedObjects().empty());
     EXPECT_FALSE(document.isModified()) << "selecting is not a change of the plasmid";
-    EXPECT_EQ(view.codes.back(), kNotifySelectionChanged);
+    EXPECT_EQ(view.changes.back(), DocumentChange::SelectionChanged);
 }
 
 TEST_F(PlasmidDocumentTest, MovingAndDeletingNotifyWithTheirAreas) {
@@ -202,13 +202,13 @@ TEST_F(PlasmidDocumentTest, MovingAndDeletingNotifyWithTheirAreas) {
     ASSERT_TRUE(document.moveSelectedTexts(100, -50));
     EXPECT_EQ(plasmid.ObjectAt(0)->bounds, (TRect{-900, -1050, -300, -850}));
     EXPECT_EQ(plasmid.ObjectAt(2)->bounds, (TRect{500, 500, 900, 700})) << "markers stay";
-    EXPECT_EQ(view.codes.back(), kNotifyTextsMoved);
+    EXPECT_EQ(view.changes.back(), DocumentChange::TextsMoved);
     EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, -800}));
     EXPECT_EQ(view.records.back().newBounds, (TRect{-900, -1050, -300, -850}));
     EXPECT_TRUE(document.isModified());
 
     ASSERT_TRUE(document.deleteSelected());
-    EXPECT_EQ(view.codes.back(), kNotifyObjectsDeleted);
+    EXPECT_EQ(view.changes.back(), DocumentChange::ObjectsDeleted);
     EXPECT_EQ(view.records.back().removedCount, 2u);
     EXPECT_TRUE(view.records.back().markersMoved);
     EXPECT_EQ(plasmid.ObjectCount(), 1u);
@@ -228,16 +228,18 @@ TEST_F(PlasmidDocumentTest, DeferredUpdatesReachOnlyTheReceiver) {
     document.selectAt({-900, -900}, false);
     document.deleteSelected();
     document.setPageArea({-10, -20, 10, 20});
-    EXPECT_EQ(editor.codes, (std::vector<int>{kNotifyDeferBegin, kNotifySelectionChanged,
-                                              kNotifyObjectsDeleted, kNotifyPageArea}));
-    EXPECT_TRUE(map.codes.empty());
+    EXPECT_EQ(editor.changes, (std::vector<DocumentChange>{
+                                  DocumentChange::DeferBegin, DocumentChange::SelectionChanged,
+                                  DocumentChange::ObjectsDeleted, DocumentChange::PageArea}));
+    EXPECT_TRUE(map.changes.empty());
 
     const bool modifiedBefore = document.isModified();
     document.setModified(false);
     document.endDeferredUpdates();
     EXPECT_FALSE(document.plasmid().layoutDeferred);
-    EXPECT_EQ(map.codes, (std::vector<int>{kNotifyDeferEnd, kNotifyPlasmidChanged}));
-    EXPECT_EQ(editor.codes.back(), kNotifyPlasmidChanged);
+    EXPECT_EQ(map.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
+                                                        DocumentChange::PlasmidChanged}));
+    EXPECT_EQ(editor.changes.back(), DocumentChange::PlasmidChanged);
     EXPECT_FALSE(document.isModified()) << "ending the deferral is no change";
     EXPECT_TRUE(modifiedBefore);
 
@@ -255,8 +257,9 @@ TEST_F(PlasmidDocumentTest, SaveDuringDeferralKeepsTheReceiver) {
     document.setModified(true);
     ASSERT_TRUE(document.saveAs(pathOf("d.pls")));
     EXPECT_EQ(document.deferredReceiver(), &editor);
-    EXPECT_EQ(map.codes, (std::vector<int>{kNotifyDeferEnd, kNotifyPlasmidChanged}));
-    EXPECT_EQ(editor.codes.back(), kNotifyDeferBegin);
+    EXPECT_EQ(map.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
+                                                        DocumentChange::PlasmidChanged}));
+    EXPECT_EQ(editor.changes.back(), DocumentChange::DeferBegin);
 }
 
 TEST_F(PlasmidDocumentTest, InitBlankMarksChangedAndRedraws) {
@@ -264,7 +267,7 @@ TEST_F(PlasmidDocumentTest, InitBlankMarksChangedAndRedraws) {
     ListeningView view(document);
     document.initBlank("pNew", 2500, true);
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(view.codes, std::vector<int>{kNotifyPlasmidChanged});
+    EXPECT_EQ(view.changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
     EXPECT_EQ(document.plasmid().length, 2500);
     EXPECT_TRUE(document.plasmid().linear);
     EXPECT_EQ(document.plasmid().ObjectCount(), 2u);

@@ -93,7 +93,7 @@ class ListeningView final : public DocumentView {
     ~ListeningView() override { document_.detachView(this); }
     PlasmidDocument& document() const override { return document_; }
     void documentNotify(const DocumentNotification& notification) override {
-        codes.push_back(notification.code);
+        changes.push_back(notification.change);
     }
     QWidget* viewWidget() override { return nullptr; }
     QString captionSuffix() const override { return {}; }
@@ -101,7 +101,7 @@ class ListeningView final : public DocumentView {
     bool commandState(int, bool&) const override { return false; }
     std::vector<MenuLayout> menus() const override { return {}; }
 
-    std::vector<int> codes;
+    std::vector<DocumentChange> changes;
 
   private:
     PlasmidDocument& document_;
@@ -381,12 +381,13 @@ TEST_F(SequenceEditorTest, DeferredUpdatesHoldTheOtherViewsWhileTheEditorHasTheF
     EXPECT_EQ(document.deferredReceiver(), editor);
     EXPECT_TRUE(editor->commandChecked(kCmDeferUpdates));
     QTest::keyClicks(editor, "AC");
-    EXPECT_TRUE(other.codes.empty()) << "the other views wait while the editor types";
+    EXPECT_TRUE(other.changes.empty()) << "the other views wait while the editor types";
     EXPECT_TRUE(document.plasmid().layoutDeferred);
 
     editor->clearFocus();
     EXPECT_EQ(document.deferredReceiver(), nullptr);
-    EXPECT_EQ(other.codes, (std::vector<int>{kNotifyDeferEnd, kNotifyPlasmidChanged}))
+    EXPECT_EQ(other.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
+                                                          DocumentChange::PlasmidChanged}))
         << "one rebuild when the editor lets go";
     EXPECT_FALSE(document.plasmid().layoutDeferred);
 
@@ -399,9 +400,10 @@ TEST_F(SequenceEditorTest, DeferredUpdatesHoldTheOtherViewsWhileTheEditorHasTheF
     editor->clearFocus();
     editor->setFocus();
     EXPECT_EQ(document.deferredReceiver(), nullptr) << "deferring on focus was switched off";
-    other.codes.clear();
+    other.changes.clear();
     QTest::keyClicks(editor, "G");
-    EXPECT_EQ(other.codes, std::vector<int>{kNotifyPlasmidChanged}) << "heard at once";
+    EXPECT_EQ(other.changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged})
+        << "heard at once";
     editor->handleCommand(kCmDeferUpdates);
     EXPECT_EQ(document.deferredReceiver(), editor);
     EXPECT_TRUE(editor->defersOnFocus());
@@ -415,7 +417,8 @@ TEST_F(SequenceEditorTest, ClosingTheDeferringEditorReleasesTheOtherViews) {
     delete editor;
     editor = nullptr;
     EXPECT_EQ(document.deferredReceiver(), nullptr);
-    EXPECT_EQ(other.codes, (std::vector<int>{kNotifyDeferEnd, kNotifyPlasmidChanged}));
+    EXPECT_EQ(other.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
+                                                          DocumentChange::PlasmidChanged}));
     EXPECT_FALSE(document.plasmid().layoutDeferred);
 }
 

@@ -300,7 +300,7 @@ TEST_F(OutlineViewTest, GroupsPatchOnInsertAndDelete) {
     static_cast<MarkerObject*>(marker)->position = 1500;
     document.repaintObject(marker);
     DocumentNotification changed;
-    changed.code = kNotifyObjectChanged;
+    changed.change = DocumentChange::ObjectChanged;
     view->documentNotify(changed);
     EXPECT_TRUE(rows().contains(QString::fromStdString(marker->Describe())));
 

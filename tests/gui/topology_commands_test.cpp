@@ -1,7 +1,7 @@
 #include "core/model/arc_object.h"
 #include "core/model/marker_object.h"
-#include "core/model/object_changed_data.h"
 #include "core/model/plasmid_file.h"
+#include "gui/app/change_record.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/controls/number_edit.h"
@@ -29,7 +29,7 @@ class TopologyCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         QObject::connect(&document, &PlasmidDocument::notified,
-                         [this](int code) { codes.push_back(code); });
+                         [this](DocumentChange change) { changes.push_back(change); });
         view.setAttribute(Qt::WA_DeleteOnClose, false);
         build();
     }
@@ -40,7 +40,7 @@ class TopologyCommandsTest : public ::testing::Test {
         ASSERT_NE(marker, nullptr);
         ASSERT_NE(arc, nullptr);
         document.setModified(false);
-        codes.clear();
+        changes.clear();
     }
 
     bool enabled(int id) const {
@@ -58,7 +58,7 @@ class TopologyCommandsTest : public ::testing::Test {
     TPlasDrawView view{document};
     ObjectBase* marker = nullptr;
     ObjectBase* arc = nullptr;
-    std::vector<int> codes;
+    std::vector<DocumentChange> changes;
 };
 
 TEST_F(TopologyCommandsTest, CommandsFollowTheTopology) {
@@ -72,15 +72,15 @@ TEST_F(TopologyCommandsTest, CommandsFollowTheTopology) {
     EXPECT_FALSE(enabled(kCmOpenSequence));
 
     // A disabled command does nothing.
-    codes.clear();
+    changes.clear();
     view.handleCommand(kCmOpenSequence);
-    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(changes.empty());
 
     document.setModified(false);
     view.handleCommand(kCmCloseSequence);
     EXPECT_FALSE(document.plasmid().linear);
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
+    EXPECT_EQ(changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
 }
 
 TEST_F(TopologyCommandsTest, SelectedMarkerOrArcGivesTheOriginWithoutDialog) {
@@ -103,7 +103,7 @@ TEST_F(TopologyCommandsTest, SelectedMarkerOrArcGivesTheOriginWithoutDialog) {
         EXPECT_EQ(positionOf(marker), c.markerAfter);
         EXPECT_EQ(positionOf(arc), c.arcAfter);
         EXPECT_TRUE(document.isModified());
-        EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
+        EXPECT_EQ(changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(TopologyCommandsTest, DialogAsksForTheOriginWithinTheSequence) {
     EXPECT_EQ(positionOf(arc), 90);
     EXPECT_EQ(static_cast<const ArcObject*>(arc)->length, 10);
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(codes, std::vector<int>{kNotifyPlasmidChanged});
+    EXPECT_EQ(changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
 }
 
 TEST_F(TopologyCommandsTest, CancelAndEmptyPlasmidChangeNothing) {
@@ -154,7 +154,7 @@ TEST_F(TopologyCommandsTest, CancelAndEmptyPlasmidChangeNothing) {
     ASSERT_TRUE(cancel.shown());
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(document.isModified());
-    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(changes.empty());
 
     document.plasmid().Reset();
     document.plasmid().linear = true;
@@ -162,7 +162,7 @@ TEST_F(TopologyCommandsTest, CancelAndEmptyPlasmidChangeNothing) {
     view.handleCommand(kCmCloseSequence);
     EXPECT_TRUE(document.plasmid().linear);
     EXPECT_FALSE(document.isModified());
-    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(changes.empty());
 }
 
 } // namespace

@@ -86,14 +86,14 @@ class CountingView final : public DocumentView {
     }
     ~CountingView() override { document_.detachView(this); }
     PlasmidDocument& document() const override { return document_; }
-    void documentNotify(const DocumentNotification& n) override { codes.push_back(n.code); }
+    void documentNotify(const DocumentNotification& n) override { changes.push_back(n.change); }
     QWidget* viewWidget() override { return nullptr; }
     QString captionSuffix() const override { return {}; }
     bool handleCommand(int) override { return false; }
     bool commandState(int, bool&) const override { return false; }
     std::vector<MenuLayout> menus() const override { return {}; }
 
-    std::vector<int> codes;
+    std::vector<DocumentChange> changes;
 
   private:
     PlasmidDocument& document_;
@@ -391,11 +391,11 @@ TEST_F(UndoTest, UndoWhileDeferredReachesOnlyTheReceiver) {
     }));
     EXPECT_TRUE(document.plasmid().labelsPending);
     stack().undo();
-    EXPECT_TRUE(map.codes.empty()) << "the other views wait for the deferral to end";
-    EXPECT_EQ(editor.codes.back(), kNotifyPlasmidChanged);
+    EXPECT_TRUE(map.changes.empty()) << "the other views wait for the deferral to end";
+    EXPECT_EQ(editor.changes.back(), DocumentChange::PlasmidChanged);
     document.endDeferredUpdates();
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(map.codes.back(), kNotifyPlasmidChanged);
+    EXPECT_EQ(map.changes.back(), DocumentChange::PlasmidChanged);
     stack().redo();
     EXPECT_EQ(document.plasmid().sequence->bases[0], 'A');
     EXPECT_EQ(document.plasmid().length, 4362);

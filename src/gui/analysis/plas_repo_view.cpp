@@ -100,22 +100,22 @@ int TPlasRepoView::printTo(QPrinter& printer) {
 // --- Notifications and commands ---------------------------------------------------------------
 
 void TPlasRepoView::documentNotify(const DocumentNotification& notification) {
-    switch (notification.code) {
-    case kNotifyRevert:
-    case kNotifyObjectAdded:
-    case kNotifyObjectRemoved:
-    case kNotifyObjectChanged:
-    case kNotifyPlasmidChanged:
+    switch (notification.change) {
+    case DocumentChange::Revert:
+    case DocumentChange::ObjectAdded:
+    case DocumentChange::ObjectRemoved:
+    case DocumentChange::ObjectChanged:
+    case DocumentChange::PlasmidChanged:
     // Deleting objects and the end of deferred updates also change what is listed; the
     // content refers to the objects and must not outlive them.
-    case kNotifyObjectsDeleted:
+    case DocumentChange::ObjectsDeleted:
         rebuild();
         break;
-    case kNotifyDeferBegin:
+    case DocumentChange::DeferBegin:
         suspended_ = true;
         viewport()->update();
         break;
-    case kNotifyDeferEnd:
+    case DocumentChange::DeferEnd:
         suspended_ = false;
         rebuild();
         break;

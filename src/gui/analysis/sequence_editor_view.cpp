@@ -251,18 +251,18 @@ void TSequenceView::paintLine(QPainter& painter, std::int32_t line, std::string_
 // --- Notifications ------------------------------------------------------------------------
 
 void TSequenceView::documentNotify(const DocumentNotification& notification) {
-    switch (notification.code) {
-    case kNotifyRevert:
-    case kNotifyPlasmidChanged:
+    switch (notification.change) {
+    case DocumentChange::Revert:
+    case DocumentChange::PlasmidChanged:
         // A reverted or emptied plasmid may come back without a sequence.
         ensureSequence();
         [[fallthrough]];
-    case kNotifyObjectAdded:
-    case kNotifyObjectRemoved:
-    case kNotifyObjectChanged:
-    case kNotifyTextsMoved:
-    case kNotifyEditItem:
-    case kNotifyObjectsDeleted:
+    case DocumentChange::ObjectAdded:
+    case DocumentChange::ObjectRemoved:
+    case DocumentChange::ObjectChanged:
+    case DocumentChange::TextsMoved:
+    case DocumentChange::EditItem:
+    case DocumentChange::ObjectsDeleted:
         keepCaretInside();
         updateScroller();
         viewport()->update();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/geometry_types.h"
-#include "core/model/object_changed_data.h"
+#include "gui/app/change_record.h"
 
 #include <QString>
 
@@ -13,12 +13,12 @@ namespace orbicle {
 class DocumentView;
 class PlasmidDocument;
 
-/// One notification from a document to its views: the code and the one item it carries.
+/// One notification from a document to its views: what changed and the one item it carries.
 struct DocumentNotification {
-    std::int32_t code = 0;
-    const TObjectChangedData* record = nullptr; ///< codes 100 .. 107
-    DocumentView* view = nullptr;               ///< codes 108 and 109
-    TRect pageArea;                             ///< code 110
+    DocumentChange change = DocumentChange::None;
+    const ChangeRecord* record = nullptr; ///< from ObjectAdded to ObjectsDeleted
+    DocumentView* view = nullptr;         ///< DeferBegin and DeferEnd
+    TRect pageArea;                       ///< PageArea
 };
 
 /// A window onto a plasmid document. The document tells it about every change.

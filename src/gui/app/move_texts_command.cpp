@@ -23,8 +23,8 @@ void MoveTextsCommand::moveBy(std::int32_t dx, std::int32_t dy) {
 }
 
 void MoveTextsCommand::notifyViews() {
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyTextsMoved;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::TextsMoved;
     record->oldBounds = oldArea_;
     record->newBounds = newArea_;
     sendRecord(std::move(record));

@@ -145,15 +145,15 @@ void PlasmidDocument::send(const DocumentNotification& notification) {
             if (std::find(views_.begin(), views_.end(), view) != views_.end())
                 view->documentNotify(notification);
     }
-    emit notified(notification.code);
+    emit notified(notification.change);
 }
 
-void PlasmidDocument::sendRecord(std::unique_ptr<TObjectChangedData> record, bool markModified) {
+void PlasmidDocument::sendRecord(std::unique_ptr<ChangeRecord> record, bool markModified) {
     if (markModified)
         markChangedOutsideUndo();
     record_ = std::move(record);
     DocumentNotification notification;
-    notification.code = record_->code;
+    notification.change = record_->change;
     notification.record = record_.get();
     send(notification);
 }
@@ -185,7 +185,7 @@ bool PlasmidDocument::open(const QString& path) {
         undoStack_->clear();
         setModified(false);
         DocumentNotification revert;
-        revert.code = kNotifyRevert;
+        revert.change = DocumentChange::Revert;
         send(revert);
     }
     if (receiver != nullptr)
@@ -245,7 +245,7 @@ void PlasmidDocument::close() {
 // --- Changes ---------------------------------------------------------------------------------
 
 void PlasmidDocument::push(std::unique_ptr<PlasmidUndoCommand> command,
-                           std::unique_ptr<TObjectChangedData> record) {
+                           std::unique_ptr<ChangeRecord> record) {
     command->setFirstRecord(std::move(record));
     undoStack_->push(command.release());
 }
@@ -276,14 +276,14 @@ void PlasmidDocument::replaceContents(const QString& text,
     push(std::move(command));
 }
 
-void PlasmidDocument::sendUndoStepRecord(std::unique_ptr<TObjectChangedData> record) {
+void PlasmidDocument::sendUndoStepRecord(std::unique_ptr<ChangeRecord> record) {
     sendRecord(std::move(record), false);
 }
 
 void PlasmidDocument::sendUndoStepChange() {
     record_.reset(); // it may name objects the step took away
     DocumentNotification notification;
-    notification.code = kNotifyPlasmidChanged;
+    notification.change = DocumentChange::PlasmidChanged;
     send(notification);
 }
 
@@ -304,8 +304,8 @@ ObjectBase* PlasmidDocument::selectAt(TPoint point, bool extend) {
 }
 
 void PlasmidDocument::selectObject(ObjectBase* object, bool exclusive) {
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifySelectionChanged;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::SelectionChanged;
     record->object = object;
     if (exclusive)
         for (ObjectBase* other : plasmid_->SelectedObjects())
@@ -323,8 +323,8 @@ void PlasmidDocument::selectObject(ObjectBase* object, bool exclusive) {
 bool PlasmidDocument::moveSelectedTexts(std::int32_t dx, std::int32_t dy) {
     if (dx == 0 && dy == 0)
         return false;
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyTextsMoved;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::TextsMoved;
     std::vector<std::size_t> moved;
     for (std::size_t i = 0; i < plasmid_->ObjectCount(); ++i) {
         ObjectBase* object = plasmid_->ObjectAt(i);
@@ -346,8 +346,8 @@ bool PlasmidDocument::deleteSelected() {
     if (selected.empty())
         return false;
     auto command = std::make_unique<ChangeObjectsCommand>(*this, QStringLiteral("Delete"));
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyObjectsDeleted;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::ObjectsDeleted;
     for (ObjectBase* object : selected) {
         record->oldBounds = record->oldBounds.united(object->GetBounds());
         record->markersMoved = record->markersMoved || movesMarkers(*object);
@@ -364,8 +364,8 @@ ObjectBase* PlasmidDocument::addObject(std::unique_ptr<ObjectBase> object) {
     ObjectBase* added = plasmid_->AddObject(std::move(object));
     if (plasmid_->IndexOf(added) < 0)
         return nullptr;
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyObjectAdded;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::ObjectAdded;
     record->object = added;
     record->oldBounds = added->GetBounds();
     record->markersMoved = movesMarkers(*added);
@@ -379,15 +379,15 @@ void PlasmidDocument::initBlank(const std::string& title, std::int32_t basePairs
 }
 
 void PlasmidDocument::repaintObject(ObjectBase* object) {
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyRepaintObject;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::RepaintObject;
     record->object = object;
     if (object != nullptr)
         record->oldBounds = object->GetBounds();
     sendRecord(std::move(record), false);
 }
 
-void PlasmidDocument::notifyChange(std::unique_ptr<TObjectChangedData> record, bool markModified) {
+void PlasmidDocument::notifyChange(std::unique_ptr<ChangeRecord> record, bool markModified) {
     sendRecord(std::move(record), markModified);
 }
 
@@ -395,13 +395,13 @@ void PlasmidDocument::notifyPlasmidChanged(bool markModified) {
     if (markModified)
         markChangedOutsideUndo();
     DocumentNotification notification;
-    notification.code = kNotifyPlasmidChanged;
+    notification.change = DocumentChange::PlasmidChanged;
     send(notification);
 }
 
 void PlasmidDocument::setPageArea(const TRect& pageArea) {
     DocumentNotification notification;
-    notification.code = kNotifyPageArea;
+    notification.change = DocumentChange::PageArea;
     notification.pageArea = pageArea;
     send(notification);
 }
@@ -412,7 +412,7 @@ void PlasmidDocument::beginDeferredUpdates(DocumentView* view) {
     receiver_ = view;
     plasmid_->BeginDeferredLayout();
     DocumentNotification notification;
-    notification.code = kNotifyDeferBegin;
+    notification.change = DocumentChange::DeferBegin;
     notification.view = view;
     send(notification);
 }
@@ -424,7 +424,7 @@ void PlasmidDocument::endDeferredUpdates() {
     receiver_ = nullptr;
     plasmid_->EndDeferredLayout();
     DocumentNotification notification;
-    notification.code = kNotifyDeferEnd;
+    notification.change = DocumentChange::DeferEnd;
     notification.view = former;
     send(notification);
     notifyPlasmidChanged(false);

@@ -70,7 +70,7 @@ class PlasmidDocument : public QObject {
     /// Takes a change already carried out onto the undo stack and tells the views: with the
     /// record, or as a change of the whole plasmid.
     void push(std::unique_ptr<PlasmidUndoCommand> command,
-              std::unique_ptr<TObjectChangedData> record = nullptr);
+              std::unique_ptr<ChangeRecord> record = nullptr);
     /// Runs `change` on the map objects as one step named `text`; false from it undoes nothing
     /// and records nothing.
     bool changeObjects(const QString& text, const std::function<bool(PlasmidManager&)>& change);
@@ -99,7 +99,7 @@ class PlasmidDocument : public QObject {
     void repaintObject(ObjectBase* object);
     /// Sends a change record to the views. A change marked modified bypassed the undo stack:
     /// the history is dropped, since its steps no longer fit the plasmid.
-    void notifyChange(std::unique_ptr<TObjectChangedData> record, bool markModified = true);
+    void notifyChange(std::unique_ptr<ChangeRecord> record, bool markModified = true);
     /// The plasmid changed as a whole: every view redraws. A change marked modified bypassed
     /// the undo stack, as above.
     void notifyPlasmidChanged(bool markModified = true);
@@ -112,7 +112,7 @@ class PlasmidDocument : public QObject {
     void endDeferredUpdates();
 
     /// The record of the last object change.
-    const TObjectChangedData* lastRecord() const { return record_.get(); }
+    const ChangeRecord* lastRecord() const { return record_.get(); }
 
     /// The measurer given to every document's plasmid (the program installs the Qt one).
     static void setDefaultMeasurer(const TextMeasurer* measurer);
@@ -121,7 +121,7 @@ class PlasmidDocument : public QObject {
     void modifiedChanged(bool modified);
     void titleChanged();
     /// After the views were told; for the frame's status bar.
-    void notified(int code);
+    void notified(DocumentChange change);
     /// The last view went away; the document is to be closed and deleted.
     void lastViewDetached();
 
@@ -129,17 +129,17 @@ class PlasmidDocument : public QObject {
     friend class PlasmidUndoCommand;
     /// What undo steps tell the views: a record, or a change of the whole plasmid. Neither
     /// touches the modified flag, which follows the undo stack.
-    void sendUndoStepRecord(std::unique_ptr<TObjectChangedData> record);
+    void sendUndoStepRecord(std::unique_ptr<ChangeRecord> record);
     void sendUndoStepChange();
     void markChangedOutsideUndo();
     void reportModified();
     void send(const DocumentNotification& notification);
-    void sendRecord(std::unique_ptr<TObjectChangedData> record, bool markModified = true);
+    void sendRecord(std::unique_ptr<ChangeRecord> record, bool markModified = true);
     bool readFile(const QString& path);
 
     std::unique_ptr<PlasmidManager> plasmid_;
     std::unique_ptr<ArcInterferenceListener> interferenceListener_;
-    std::unique_ptr<TObjectChangedData> record_;
+    std::unique_ptr<ChangeRecord> record_;
     std::vector<DocumentView*> views_;
     DocumentView* receiver_ = nullptr;
     QUndoStack* undoStack_;

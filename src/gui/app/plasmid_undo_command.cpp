@@ -29,7 +29,7 @@ void PlasmidUndoCommand::notifyViews() {
     document_.sendUndoStepChange();
 }
 
-void PlasmidUndoCommand::sendRecord(std::unique_ptr<TObjectChangedData> record) {
+void PlasmidUndoCommand::sendRecord(std::unique_ptr<ChangeRecord> record) {
     document_.sendUndoStepRecord(std::move(record));
 }
 

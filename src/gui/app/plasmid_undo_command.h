@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/model/object_changed_data.h"
+#include "gui/app/change_record.h"
 
 #include <QUndoCommand>
 #include <memory>
@@ -18,9 +18,7 @@ class PlasmidUndoCommand : public QUndoCommand {
     PlasmidUndoCommand(PlasmidDocument& document, const QString& text);
 
     /// The record the views hear on the first redo, in place of a change of the whole plasmid.
-    void setFirstRecord(std::unique_ptr<TObjectChangedData> record) {
-        firstRecord_ = std::move(record);
-    }
+    void setFirstRecord(std::unique_ptr<ChangeRecord> record) { firstRecord_ = std::move(record); }
 
     void undo() final;
     void redo() final;
@@ -34,11 +32,11 @@ class PlasmidUndoCommand : public QUndoCommand {
     /// Tells the views after an undo or a later redo.
     virtual void notifyViews();
     /// Sends a change record to the views without touching the modified flag or the history.
-    void sendRecord(std::unique_ptr<TObjectChangedData> record);
+    void sendRecord(std::unique_ptr<ChangeRecord> record);
 
   private:
     PlasmidDocument& document_;
-    std::unique_ptr<TObjectChangedData> firstRecord_;
+    std::unique_ptr<ChangeRecord> firstRecord_;
     bool done_ = false;
 };
 

@@ -188,15 +188,15 @@ void TPlasTreeView::selectNode(const OutlineNode* node) {
 // --- Notifications ----------------------------------------------------------------------------
 
 void TPlasTreeView::documentNotify(const DocumentNotification& notification) {
-    const TObjectChangedData* record = notification.record;
+    const ChangeRecord* record = notification.record;
     if (rebuilding_) {
         // The tree is being made; a change of the plasmid meanwhile makes it again afterwards.
-        switch (notification.code) {
-        case kNotifyObjectAdded:
-        case kNotifyObjectRemoved:
-        case kNotifyObjectsDeleted:
-        case kNotifyRevert:
-        case kNotifyPlasmidChanged:
+        switch (notification.change) {
+        case DocumentChange::ObjectAdded:
+        case DocumentChange::ObjectRemoved:
+        case DocumentChange::ObjectsDeleted:
+        case DocumentChange::Revert:
+        case DocumentChange::PlasmidChanged:
             rebuildAgain_ = true;
             break;
         default:
@@ -204,19 +204,19 @@ void TPlasTreeView::documentNotify(const DocumentNotification& notification) {
         }
         return;
     }
-    switch (notification.code) {
-    case kNotifyObjectAdded:
+    switch (notification.change) {
+    case DocumentChange::ObjectAdded:
         if (record)
             objectAdded(record->object);
         break;
-    case kNotifyObjectRemoved:
+    case DocumentChange::ObjectRemoved:
         if (record) {
             objectRemoved(record->object);
             for (const auto& removed : record->removed)
                 objectRemoved(removed.get());
         }
         break;
-    case kNotifyObjectsDeleted:
+    case DocumentChange::ObjectsDeleted:
         if (record) {
             setUpdatesEnabled(false);
             for (const auto& removed : record->removed)
@@ -224,13 +224,13 @@ void TPlasTreeView::documentNotify(const DocumentNotification& notification) {
             setUpdatesEnabled(true);
         }
         break;
-    case kNotifyObjectChanged:
-    case kNotifyEditItem:
-    case kNotifyTextsMoved:
+    case DocumentChange::ObjectChanged:
+    case DocumentChange::EditItem:
+    case DocumentChange::TextsMoved:
         refreshTexts();
         break;
-    case kNotifyRevert:
-    case kNotifyPlasmidChanged:
+    case DocumentChange::Revert:
+    case DocumentChange::PlasmidChanged:
         rebuild();
         break;
     default:

@@ -20,7 +20,7 @@ TRect areaOf(const ObjectBase& object) {
 }
 
 /// Objects the layout refused (an arc that now overlaps others) go to the record.
-void takeRejected(PlasmidManager& plasmid, TObjectChangedData& record) {
+void takeRejected(PlasmidManager& plasmid, ChangeRecord& record) {
     for (auto& object : plasmid.TakeRejectedObjects()) {
         object->selected = false;
         record.removed.push_back(std::move(object));
@@ -29,8 +29,8 @@ void takeRejected(PlasmidManager& plasmid, TObjectChangedData& record) {
 
 void editOne(PlasmidDocument& document, ObjectBase* object, QWidget* parent) {
     PlasmidManager& plasmid = document.plasmid();
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyEditItem;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::EditItem;
     record->object = object;
     record->oldBounds = areaOf(*object);
     record->markersMoved = object->Kind() != ObjectKind::Text;
@@ -63,8 +63,8 @@ void editFontOfMany(PlasmidDocument& document, const std::vector<ObjectBase*>& s
         return;
     PlasmidManager& plasmid = document.plasmid();
     auto undo = std::make_unique<ChangeObjectsCommand>(document, QStringLiteral("Edit Font"));
-    auto record = std::make_unique<TObjectChangedData>();
-    record->code = kNotifyEditItem;
+    auto record = std::make_unique<ChangeRecord>();
+    record->change = DocumentChange::EditItem;
     bool labelsMove = false;
     for (ObjectBase* object : selected) {
         auto* text = dynamic_cast<TextObject*>(object);

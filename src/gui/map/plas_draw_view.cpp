@@ -272,7 +272,7 @@ void TPlasDrawView::repaintArea(const TRect& area) {
     viewport()->update(mapping().toDeviceArea(area));
 }
 
-void TPlasDrawView::repaintSelectionOf(const TObjectChangedData& record) {
+void TPlasDrawView::repaintSelectionOf(const ChangeRecord& record) {
     // The stored bounds are not where the standard layout draws.
     if (currentMapStyle() == MapStyle::Standard) {
         viewport()->update();
@@ -285,7 +285,7 @@ void TPlasDrawView::repaintSelectionOf(const TObjectChangedData& record) {
         repaintArea(selectionArea(*record.object));
 }
 
-void TPlasDrawView::repaintRecord(const TObjectChangedData& record) {
+void TPlasDrawView::repaintRecord(const ChangeRecord& record) {
     if (record.markersMoved || currentMapStyle() == MapStyle::Standard) {
         viewport()->update();
         return;
@@ -297,44 +297,44 @@ void TPlasDrawView::repaintRecord(const TObjectChangedData& record) {
 // --- Notifications ----------------------------------------------------------------------------
 
 void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
-    switch (notification.code) {
-    case kNotifyObjectAdded:
-    case kNotifyObjectRemoved:
-    case kNotifyObjectChanged:
-    case kNotifyTextsMoved:
-    case kNotifyEditItem:
-    case kNotifyObjectsDeleted:
+    switch (notification.change) {
+    case DocumentChange::ObjectAdded:
+    case DocumentChange::ObjectRemoved:
+    case DocumentChange::ObjectChanged:
+    case DocumentChange::TextsMoved:
+    case DocumentChange::EditItem:
+    case DocumentChange::ObjectsDeleted:
         forgetLayout();
         if (notification.record != nullptr)
             repaintRecord(*notification.record);
         break;
-    case kNotifySelectionChanged:
+    case DocumentChange::SelectionChanged:
         if (notification.record != nullptr)
             repaintSelectionOf(*notification.record);
         break;
-    case kNotifyRepaintObject:
+    case DocumentChange::RepaintObject:
         if (currentMapStyle() == MapStyle::Standard) {
             forgetLayout();
             viewport()->update();
         } else if (notification.record != nullptr && notification.record->object != nullptr)
             repaintArea(selectionArea(*notification.record->object));
         break;
-    case kNotifyDeferBegin:
+    case DocumentChange::DeferBegin:
         suspended_ = true;
         viewport()->update();
         break;
-    case kNotifyDeferEnd:
+    case DocumentChange::DeferEnd:
         suspended_ = false;
         forgetLayout();
         break;
-    case kNotifyPageArea:
+    case DocumentChange::PageArea:
         forgetLayout();
         pageRect_ = notification.pageArea;
         updateScroller();
         viewport()->update();
         break;
-    case kNotifyRevert:
-    case kNotifyPlasmidChanged:
+    case DocumentChange::Revert:
+    case DocumentChange::PlasmidChanged:
         forgetLayout();
         takeBackground();
         viewport()->update();

@@ -83,8 +83,8 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void fitPageIntoWindow();
     void updateScroller();
     void repaintArea(const TRect& area);
-    void repaintSelectionOf(const TObjectChangedData& record);
-    void repaintRecord(const TObjectChangedData& record);
+    void repaintSelectionOf(const ChangeRecord& record);
+    void repaintRecord(const ChangeRecord& record);
     void takeBackground();
     void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
     void beginDrag(TPoint point);
