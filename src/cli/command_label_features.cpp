@@ -1,7 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
-#include "core/import/genbank_tables.h"
+#include "core/model/feature_keys.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ std::optional<std::set<std::string>> parseFeatureKeys(const std::string& value) 
 std::optional<std::string> unknownKey(const std::set<std::string>& keys,
                                       const std::vector<Feature>& features) {
     for (const std::string& key : keys) {
-        const bool inTable = FindFeatureKey(key) >= 0;
+        const bool inTable = findFeatureKey(key) >= 0;
         const bool onFeature = std::any_of(features.begin(), features.end(),
                                            [&](const Feature& f) { return f.keyName() == key; });
         if (!inTable && !onFeature)

@@ -1,6 +1,6 @@
-#include "core/import/genbank_tables.h"
 #include "core/map/map_style.h"
 #include "core/model/arc_object.h"
+#include "core/model/feature_keys.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/import/feature_dialog.h"

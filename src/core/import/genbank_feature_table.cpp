@@ -58,14 +58,14 @@ void GenBankFeatureTable::readKeyLine(std::string_view line, std::int64_t number
                           " is no feature key; the lines up to the next feature are left out");
         return;
     }
-    const int row = FindFeatureKey(key);
+    const int row = findFeatureKey(key);
     if (row >= 0 && !kFeatureKeys[static_cast<std::size_t>(row)].kept)
         return; // "source": not kept, nor are its qualifiers
     current_.emplace();
     if (row >= 0) {
         current_->key = row;
     } else {
-        current_->key = genbank::kMiscFeature;
+        current_->key = kMiscFeatureKey;
         current_->keyText.assign(key);
     }
     currentLine_ = number;

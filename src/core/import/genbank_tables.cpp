@@ -1,9 +1,11 @@
 #include "core/import/genbank_tables.h"
+
+#include "core/model/feature_keys.h"
 #include "core/model/text_chars.h"
 
 namespace orbicle {
 
-const std::array<GenBankWord, 15> kGenBankHeaderKeywords = {{
+const std::array<KeywordRow, 15> kGenBankHeaderKeywords = {{
     {"LOCUS", true},
     {"DEFINITION", true},
     {"ACCESSION", true},
@@ -21,7 +23,7 @@ const std::array<GenBankWord, 15> kGenBankHeaderKeywords = {{
     {"ORIGIN", false},
 }};
 
-const std::array<GenBankWord, 11> kGenBankQualifiers = {{
+const std::array<KeywordRow, 11> kGenBankQualifiers = {{
     {"/product", true},
     {"/standard_name", true},
     {"/number", false},
@@ -35,93 +37,13 @@ const std::array<GenBankWord, 11> kGenBankQualifiers = {{
     {"complement", true},
 }};
 
-const std::array<GenBankWord, 77> kFeatureKeys = {{
-    {"misc_RNA", true},
-    {"prim_transcript", true},
-    {"precursor_RNA", true},
-    {"mRNA", true},
-    {"3'clip", true},
-    {"3'UTR", true},
-    {"5'clip", true},
-    {"5'UTR", true},
-    {"exon", true},
-    {"CDS", true},
-    {"sig_peptide", true},
-    {"transit_peptide", true},
-    {"mat_peptide", true},
-    {"intron", true},
-    {"polyA_site", true},
-    {"misc_RNA", true},
-    {"precursor_RNA", true},
-    {"mRNA", true},
-    {"rRNA", true},
-    {"tRNA", true},
-    {"scRNA", true},
-    {"snRNA", true},
-    {"prim_transcript", true},
-    {"misc_difference", true},
-    {"conflict", true},
-    {"unsure", true},
-    {"mutation", true},
-    {"variation", true},
-    {"allele", true},
-    {"modified_base", true},
-    {"old_sequence", true},
-    {"source", false},
-    {"repeat_region", true},
-    {"repeat_unit", true},
-    {"LTR", true},
-    {"satellite", true},
-    {"misc_recomb", true},
-    {"cellular", true},
-    {"iDNA", true},
-    {"insertion_seq", true},
-    {"provirus", true},
-    {"transposon", true},
-    {"virion", true},
-    {"misc_signal", true},
-    {"promoter", true},
-    {"CAAT_signal", true},
-    {"TATA_signal", true},
-    {"-10_signal", true},
-    {"-35_signal", true},
-    {"GC_signal", true},
-    {"RBS", true},
-    {"polyA_signal", true},
-    {"enhancer", true},
-    {"attenuator", true},
-    {"terminator", true},
-    {"rep_origin", true},
-    {"misc_binding", true},
-    {"primer_bind", true},
-    {"protein_bind", true},
-    {"RBS", true},
-    {"misc_structure", true},
-    {"stem_loop", true},
-    {"D-loop", true},
-    {"misc_feature", true},
-    {"-", false},
-    {"Active-site", true},
-    {"Binding-site", true},
-    {"Cleavage-site", true},
-    {"Inhibitory-site", true},
-    {"Modified-site", true},
-    {"Disulfide-bond", true},
-    {"Thiolester-bond", true},
-    {"Cross-links", true},
-    {"Domain", true},
-    {"Duplication", true},
-    {"Peptide Protein", true},
-    {"Region", true},
-}};
-
 namespace {
 
 constexpr std::size_t kMaxToken = 24;
 constexpr std::size_t kMaxText = 120;
 
 template <std::size_t N>
-int FindWord(const std::array<GenBankWord, N>& table, std::string_view token) {
+int FindWord(const std::array<KeywordRow, N>& table, std::string_view token) {
     for (std::size_t i = 0; i < N; ++i)
         if (table[i].word == token)
             return static_cast<int>(i);
@@ -156,16 +78,6 @@ int LookUpToken(std::string_view token, GenBankState state) {
 }
 
 } // namespace
-
-std::string_view FeatureKeyText(std::int32_t key) {
-    if (key < 0 || static_cast<std::size_t>(key) >= kFeatureKeys.size())
-        return {};
-    return kFeatureKeys[static_cast<std::size_t>(key)].word;
-}
-
-int FindFeatureKey(std::string_view key) {
-    return FindWord(kFeatureKeys, key);
-}
 
 bool IsKeptGenBankCode(int code) {
     if (code >= genbank::kQualifierBase)

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "core/model/feature_keys.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace orbicle {
-
-/// One row of a GenBank keyword table: the word and whether its text is kept.
-struct GenBankWord {
-    std::string_view word;
-    bool kept;
-};
 
 /// Header keywords, in lookup order; the index is the keyword code.
 namespace genbank {
@@ -27,21 +23,10 @@ constexpr int kProduct = 0;
 constexpr int kStandardName = 1;
 constexpr int kNote = 5;
 constexpr int kNoKeyword = -1;
-constexpr std::int32_t kMiscFeature = 63; ///< the row a key outside the table is stored under
 } // namespace genbank
 
-extern const std::array<GenBankWord, 15> kGenBankHeaderKeywords;
-extern const std::array<GenBankWord, 11> kGenBankQualifiers;
-/// The feature key table. Feature::key holds the row index and plasmid files store it, so the
-/// order, including the repeated rows, must never change.
-extern const std::array<GenBankWord, 77> kFeatureKeys;
-
-/// The key text of a feature key index, or empty for an index outside the table.
-std::string_view FeatureKeyText(std::int32_t key);
-
-/// The first row of the feature key table holding `key`, or -1.
-int FindFeatureKey(std::string_view key);
-
+extern const std::array<KeywordRow, 15> kGenBankHeaderKeywords;
+extern const std::array<KeywordRow, 11> kGenBankQualifiers;
 /// Where the reader is when it looks a line up; the state decides which tables apply.
 enum class GenBankState {
     Skipping = 0,

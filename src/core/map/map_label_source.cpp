@@ -2,8 +2,8 @@
 
 #include "core/map/map_texts.h"
 
-#include "core/import/genbank_tables.h"
 #include "core/model/arc_object.h"
+#include "core/model/feature_keys.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/string_format.h"
 
@@ -198,9 +198,9 @@ std::string_view featureKeyOf(const PlasmidManager& plasmid, std::int64_t first,
     // Labels made by feature labelling begin with the key and ": ".
     const std::size_t colon = label.find(": ");
     if (colon != std::string::npos)
-        for (std::int32_t key = 0; !FeatureKeyText(key).empty(); ++key)
-            if (FeatureKeyText(key) == std::string_view(label).substr(0, colon))
-                return FeatureKeyText(key);
+        for (std::int32_t key = 0; !featureKeyText(key).empty(); ++key)
+            if (featureKeyText(key) == std::string_view(label).substr(0, colon))
+                return featureKeyText(key);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "core/model/feature.h"
 
-#include "core/import/genbank_tables.h"
+#include "core/model/feature_keys.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ std::int64_t spanLength(std::int64_t first, std::int64_t last, std::int64_t sequ
 std::string_view Feature::keyName() const {
     if (!keyText.empty())
         return keyText;
-    return FeatureKeyText(key);
+    return featureKeyText(key);
 }
 
 std::string Feature::Name() const {

@@ -34,13 +34,13 @@ const Feature* FindByLabel(const SequenceData& data, const std::string& label) {
 
 TEST(GenBankTables, FeatureKeyTableOrderAndRepeatedKeys) {
     ASSERT_EQ(kFeatureKeys.size(), 77u);
-    EXPECT_EQ(FeatureKeyText(0), "misc_RNA");
-    EXPECT_EQ(FeatureKeyText(9), "CDS");
-    EXPECT_EQ(FeatureKeyText(31), "source");
-    EXPECT_EQ(FeatureKeyText(63), "misc_feature");
-    EXPECT_EQ(FeatureKeyText(75), "Peptide Protein");
-    EXPECT_EQ(FeatureKeyText(76), "Region");
-    EXPECT_EQ(FeatureKeyText(77), "");
+    EXPECT_EQ(featureKeyText(0), "misc_RNA");
+    EXPECT_EQ(featureKeyText(9), "CDS");
+    EXPECT_EQ(featureKeyText(31), "source");
+    EXPECT_EQ(featureKeyText(63), "misc_feature");
+    EXPECT_EQ(featureKeyText(75), "Peptide Protein");
+    EXPECT_EQ(featureKeyText(76), "Region");
+    EXPECT_EQ(featureKeyText(77), "");
     const std::pair<const char*, int> firstIndex[] = {
         {"misc_RNA", 0}, {"precursor_RNA", 2}, {"mRNA", 3}, {"prim_transcript", 1}, {"RBS", 50}};
     for (const auto& [key, index] : firstIndex) {
@@ -48,7 +48,7 @@ TEST(GenBankTables, FeatureKeyTableOrderAndRepeatedKeys) {
             LookUpGenBankLine(std::string("     ") + key + "  1..5", GenBankState::FeatureTable);
         EXPECT_EQ(looked.code, 100 + index) << key;
         EXPECT_EQ(looked.text, "1..5");
-        EXPECT_EQ(FindFeatureKey(key), index) << key;
+        EXPECT_EQ(findFeatureKey(key), index) << key;
     }
     for (std::size_t i = 0; i < kFeatureKeys.size(); ++i)
         EXPECT_EQ(kFeatureKeys[i].kept, i != 31 && i != 64) << i;
@@ -159,7 +159,7 @@ ORIGIN
     EXPECT_EQ(data.features[0].positions[1], 127);
     const Feature& gene = data.features[1];
     EXPECT_EQ(gene.keyName(), "gene");
-    EXPECT_EQ(gene.key, genbank::kMiscFeature);
+    EXPECT_EQ(gene.key, kMiscFeatureKey);
     EXPECT_EQ(gene.locusTag, "b0001");
     EXPECT_EQ(gene.Name(), "gene: bla");
     EXPECT_EQ(data.features[2].keyName(), "regulatory");
