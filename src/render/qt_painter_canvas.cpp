@@ -40,10 +40,6 @@ double ellipseAngle(const QRectF& box, TPoint p) {
 
 } // namespace
 
-QColor toQColor(ColorRef color) {
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 QtPainterCanvas::QtPainterCanvas(QPainter& painter) : painter_(painter) {
     painter_.setBrush(Qt::NoBrush);
     applyPen();

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "core/map/canvas.h"
-
-#include <QColor>
+#include "render/qt_color.h"
 
 class QPainter;
 class QPainterPath;
 
 namespace orbicle {
-
-/// Colour of a ColorRef (red in the low byte).
-QColor toQColor(ColorRef color);
 
 /// A map canvas on a QPainter. The painter's world transform maps map units to its device
 /// (see device_mapping.h); the canvas saves nothing of the painter's state on its own.

@@ -26,18 +26,10 @@ std::int32_t lineStartX(const TRect& box, std::int32_t inset, std::int32_t lineW
 
 void drawLine(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
               const StyleText& text, std::size_t begin, std::size_t end, TPoint topLeft) {
-    const std::string_view chars(text.text);
-    std::size_t runStart = begin;
-    while (runStart < end) {
-        const std::uint8_t style = text.styleAt(runStart);
-        std::size_t runEnd = runStart + 1;
-        while (runEnd < end && text.styleAt(runEnd) == style)
-            ++runEnd;
-        const std::string_view run = chars.substr(runStart, runEnd - runStart);
-        canvas.drawTextRun(topLeft, font, style, run);
-        topLeft.x += measurer.runWidth(font, style, run);
-        runStart = runEnd;
-    }
+    forEachStyleRun(text, begin, end, [&](const StyleRun& run) {
+        canvas.drawTextRun(topLeft, font, run.style, run.chars);
+        topLeft.x += measurer.runWidth(font, run.style, run.chars);
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orbicle {
 
@@ -31,5 +32,29 @@ struct StyleText {
     bool empty() const { return text.empty(); }
     friend bool operator==(const StyleText&, const StyleText&) = default;
 };
+
+/// A stretch of characters of one style: where it starts in the text, its characters and the
+/// style.
+struct StyleRun {
+    std::size_t begin = 0;
+    std::string_view chars;
+    std::uint8_t style = StyleText::kPlain;
+};
+
+/// Calls `visit` with each run of one style among the characters `begin` to `end` (exclusive)
+/// of `text`, in order.
+template <typename Visit>
+void forEachStyleRun(const StyleText& text, std::size_t begin, std::size_t end, Visit&& visit) {
+    const std::string_view chars(text.text);
+    std::size_t runStart = begin;
+    while (runStart < end) {
+        const std::uint8_t style = text.styleAt(runStart);
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < end && text.styleAt(runEnd) == style)
+            ++runEnd;
+        visit(StyleRun{runStart, chars.substr(runStart, runEnd - runStart), style});
+        runStart = runEnd;
+    }
+}
 
 } // namespace orbicle

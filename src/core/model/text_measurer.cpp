@@ -7,16 +7,8 @@ namespace orbicle {
 std::int32_t TextMeasurer::lineWidth(const FontDescr& font, const StyleText& text,
                                      std::size_t begin, std::size_t end) const {
     std::int32_t width = 0;
-    std::size_t runStart = begin;
-    while (runStart < end) {
-        const std::uint8_t style = text.styleAt(runStart);
-        std::size_t runEnd = runStart + 1;
-        while (runEnd < end && text.styleAt(runEnd) == style)
-            ++runEnd;
-        width +=
-            runWidth(font, style, std::string_view(text.text).substr(runStart, runEnd - runStart));
-        runStart = runEnd;
-    }
+    forEachStyleRun(text, begin, end,
+                    [&](const StyleRun& run) { width += runWidth(font, run.style, run.chars); });
     return width;
 }
 

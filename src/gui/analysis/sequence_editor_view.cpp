@@ -8,6 +8,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/sequence_edit_command.h"
+#include "render/qt_color.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,16 +30,12 @@ using namespace sequence_editor;
 
 namespace {
 
-QColor colorOf(ColorRef color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 /// The colour of bases inside an arc: the arc's colour, or gray when that is white or black
 /// and would not show.
 QColor arcTextColor(ColorRef color) {
     if (color == kWhite || color == kBlack)
         return QColor(128, 128, 128);
-    return colorOf(color);
+    return toQColor(color);
 }
 
 /// Focus that goes to a menu or the menu bar comes back to the editor unchanged; only a real

@@ -1,5 +1,7 @@
 #include "gui/controls/color_list.h"
 
+#include "render/qt_color.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -20,7 +22,7 @@ QIcon swatch(ColorRef color) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
-    painter.setBrush(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    painter.setBrush(toQColor(color));
     painter.drawRect(0, 0, 23, 13);
     return QIcon(pixmap);
 }

@@ -1,6 +1,7 @@
 #include "gui/controls/font_page.h"
 
 #include "gui/controls/color_list.h"
+#include "render/qt_color.h"
 
 #include <QDoubleValidator>
 #include <QFontDatabase>
@@ -15,10 +16,6 @@
 namespace orbicle {
 
 namespace {
-
-QColor qtColor(ColorRef color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 QString sizeText(std::int32_t tenths) {
     return tenths % 10 == 0 ? QString::number(tenths / 10) : QString::number(tenths / 10.0, 'f', 1);
@@ -139,7 +136,7 @@ void TFontPage::updatePreview() {
     qfont.setStrikeOut(shown.effects & FontDescr::kStrikeout);
     preview_->setFont(qfont);
     QPalette palette = preview_->palette();
-    palette.setColor(QPalette::WindowText, qtColor(shown.color));
+    palette.setColor(QPalette::WindowText, toQColor(shown.color));
     preview_->setPalette(palette);
     kind_->setText(fontKindText());
 }

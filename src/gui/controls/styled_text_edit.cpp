@@ -144,20 +144,13 @@ std::vector<TStyledTextEdit::Line> TStyledTextEdit::layoutLines() const {
         line.end = i;
         int x = textRect().left();
         line.x.push_back(x);
-        std::size_t runStart = begin;
-        while (runStart < i) {
-            const std::uint8_t style = text.styleAt(runStart);
-            std::size_t runEnd = runStart + 1;
-            while (runEnd < i && text.styleAt(runEnd) == style)
-                ++runEnd;
-            const QFontMetrics metrics(makeRunFont(baseFont_, kPixelHeight, style));
-            const QString run =
-                runText(std::string_view(text.text).substr(runStart, runEnd - runStart), style);
+        forEachStyleRun(text, begin, i, [&](const StyleRun& styleRun) {
+            const QFontMetrics metrics(makeRunFont(baseFont_, kPixelHeight, styleRun.style));
+            const QString run = runText(styleRun.chars, styleRun.style);
             for (qsizetype k = 1; k <= run.size(); ++k)
                 line.x.push_back(x + metrics.horizontalAdvance(run.left(k)));
             x += metrics.horizontalAdvance(run);
-            runStart = runEnd;
-        }
+        });
         lines.push_back(std::move(line));
         begin = i + 1;
     }
@@ -210,21 +203,14 @@ void TStyledTextEdit::paintEvent(QPaintEvent*) {
             painter.fillRect(QRect(QPoint(line.x[a - line.begin], top),
                                    QPoint(line.x[b - line.begin] - 1, top + h - 1)),
                              palette().color(QPalette::Highlight).lighter(160));
-        std::size_t runStart = line.begin;
-        while (runStart < line.end) {
-            const std::uint8_t style = text.styleAt(runStart);
-            std::size_t runEnd = runStart + 1;
-            while (runEnd < line.end && text.styleAt(runEnd) == style)
-                ++runEnd;
-            const QFont font = makeRunFont(baseFont_, kPixelHeight, style);
+        forEachStyleRun(text, line.begin, line.end, [&](const StyleRun& run) {
+            const QFont font = makeRunFont(baseFont_, kPixelHeight, run.style);
             painter.setFont(font);
             painter.setPen(Qt::black);
             const QFontMetrics metrics(font);
-            painter.drawText(
-                QPoint(line.x[runStart - line.begin], top + metrics.ascent()),
-                runText(std::string_view(text.text).substr(runStart, runEnd - runStart), style));
-            runStart = runEnd;
-        }
+            painter.drawText(QPoint(line.x[run.begin - line.begin], top + metrics.ascent()),
+                             runText(run.chars, run.style));
+        });
     }
     if (hasFocus()) {
         const QPoint caret = caretPoint(lines);

@@ -5,6 +5,7 @@
 #include "core/model/arc_object.h"
 #include "core/model/global_options.h"
 #include "core/model/plasmid_manager.h"
+#include "render/qt_color.h"
 #include "render/qt_painter_canvas.h"
 
 #include <QBuffer>
@@ -18,10 +19,6 @@ namespace {
 
 constexpr QSize kStandardSvgSize{640, 480};
 
-QColor colorOf(ColorRef color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
 void drawBox(QPainter& painter, const TRect& b) {
     if (!b.isEmpty())
         painter.drawRect(QRect(b.left, b.top, b.width(), b.height()));
@@ -31,7 +28,7 @@ void drawBox(QPainter& painter, const TRect& b) {
 void paintInto(QPainter& painter, const PlasmidManager& plasmid, const QRectF& target,
                const MapDrawOptions& options) {
     if (plasmid.options.opaqueBackground)
-        painter.fillRect(target, colorOf(plasmid.options.backgroundColor));
+        painter.fillRect(target, toQColor(plasmid.options.backgroundColor));
     painter.setRenderHint(QPainter::Antialiasing, true);
     drawMapPicture(painter, plasmid, screenMeasurer(), target, pictureScale(target.size()),
                    options);
@@ -52,7 +49,7 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
                          const MapLayout* layout) {
     const ColorRef background = plasmid.options.backgroundColor;
     const ColorRef markColor = background == 0x808080 ? kBlack : (~background & 0xFFFFFF);
-    QPen pen(colorOf(markColor));
+    QPen pen(toQColor(markColor));
     pen.setCosmetic(true);
     pen.setWidth(1);
     painter.save();
@@ -107,7 +104,7 @@ QByteArray renderClipboardSvg(const PlasmidManager& plasmid, const MapDrawOption
 QImage renderClipboardImage(const PlasmidManager& plasmid, QSize size,
                             const MapDrawOptions& options) {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(plasmid.options.opaqueBackground ? colorOf(plasmid.options.backgroundColor)
+    image.fill(plasmid.options.opaqueBackground ? toQColor(plasmid.options.backgroundColor)
                                                 : QColor(Qt::white));
     QPainter painter(&image);
     paintInto(painter, plasmid, QRectF(QPointF(0, 0), QSizeF(size)), options);

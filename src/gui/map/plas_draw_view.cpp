@@ -5,7 +5,6 @@
 #include "core/model/string_format.h"
 #include "gui/analysis/restriction_enzymes_command.h"
 #include "gui/app/command_ids.h"
-#include "gui/app/document_manager.h"
 #include "gui/app/page_area.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/import/feature_labelling_command.h"
@@ -16,6 +15,7 @@
 #include "gui/map/map_style_setting.h"
 #include "gui/map/topology_commands.h"
 #include "gui/map/zoom_dialog.h"
+#include "render/qt_color.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,10 +32,6 @@
 namespace orbicle {
 
 namespace {
-
-QColor colorOf(ColorRef color) {
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 bool extendsSelection(Qt::KeyboardModifiers modifiers) {
     return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
@@ -178,7 +174,7 @@ void TPlasDrawView::takeBackground() {
 void TPlasDrawView::paintEvent(QPaintEvent* event) {
     scrolledToMiddle_ = true;
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), colorOf(background_));
+    painter.fillRect(event->rect(), toQColor(background_));
     if (suspended_)
         return;
     painter.setTransform(mapping().transform());
@@ -192,7 +188,7 @@ void TPlasDrawView::paintEvent(QPaintEvent* event) {
     }
     if (dragging_ && !dragRects_.empty()) {
         // Drag feedback: outlines inverted against what lies beneath.
-        QPen pen(background_ == kBlack ? QColor(Qt::white) : colorOf(background_));
+        QPen pen(background_ == kBlack ? QColor(Qt::white) : toQColor(background_));
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -558,12 +554,7 @@ bool TPlasDrawView::commandChecked(int id) const {
     return id == kCmClassicLayout && currentMapStyle() == MapStyle::Classic;
 }
 
-bool TPlasDrawView::handleCommand(int id) {
-    bool enabled = false;
-    if (!commandState(id, enabled))
-        return false;
-    if (!enabled)
-        return true;
+void TPlasDrawView::carryOutCommand(int id) {
     switch (id) {
     case kCmEditCopy:
         copyToClipboard();
@@ -622,7 +613,6 @@ bool TPlasDrawView::handleCommand(int id) {
     default:
         break;
     }
-    return true;
 }
 
 void TPlasDrawView::copyToClipboard() {
@@ -678,14 +668,7 @@ void TPlasDrawView::toggleClassicLayout() {
 }
 
 void TPlasDrawView::closeEvent(QCloseEvent* event) {
-    if (document_.views().size() == 1) {
-        auto* manager = qobject_cast<TMyDocManager*>(document_.parent());
-        if (manager != nullptr && !manager->canClose(document_, this)) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    answerCloseEvent(event);
 }
 
 } // namespace orbicle

@@ -31,7 +31,6 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void documentNotify(const DocumentNotification& notification) override;
     QWidget* viewWidget() override { return this; }
     QString captionSuffix() const override { return QStringLiteral(" - Map View"); }
-    bool handleCommand(int id) override;
     bool commandState(int id, bool& enabled) const override;
     bool commandChecked(int id) const override;
     std::vector<MenuLayout> menus() const override;
@@ -69,6 +68,7 @@ class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
     void toggleClassicLayout();
 
   protected:
+    void carryOutCommand(int id) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
