@@ -17,10 +17,10 @@ int main(int argc, char* argv[]) {
     orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
     orbicle::setCurrentMapStyle(orbicle::loadMapStyleSetting());
     const QString appDirectory =
-        orbicle::TPlasmidApp::directoryOf(QApplication::applicationFilePath());
+        orbicle::PlasmidApp::directoryOf(QApplication::applicationFilePath());
     orbicle::installOutlineEnzymes();
-    orbicle::TPlasmidApp shell(appDirectory,
-                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    orbicle::PlasmidApp shell(appDirectory,
+                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     shell.start(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

@@ -41,7 +41,7 @@ auto chooseFile(int filterIndex, QString path) {
 
 /// Confirms the image-size dialog with the size typed.
 auto chooseSize(const char* width, const char* height) {
-    return [=](TImageSizeDlg& dialog) {
+    return [=](ImageSizeDialog& dialog) {
         typeInto(dialog.widthEdit(), QString::fromLatin1(width));
         typeInto(dialog.heightEdit(), QString::fromLatin1(height));
         test::clickButton(dialog, QDialogButtonBox::Ok);
@@ -90,7 +90,7 @@ TEST_F(ExportGraphicCommandTest, EachFilterWritesItsFormat) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         test::OnModalDialog<QFileDialog> file(chooseFile(c.filter, path(c.typed)));
-        test::OnModalDialog<TImageSizeDlg> size(chooseSize("200", "150"));
+        test::OnModalDialog<ImageSizeDialog> size(chooseSize("200", "150"));
         runExportGraphicCommand(document, nullptr);
 
         EXPECT_TRUE(file.shown());
@@ -116,7 +116,7 @@ TEST_F(ExportGraphicCommandTest, ImageSizeStartsAtDefaultAndRefusesOutOfRange) {
     QString initialWidth;
     QString initialHeight;
     test::OnModalDialog<QFileDialog> file(chooseFile(1, path("map.gif")));
-    test::OnModalDialog<TImageSizeDlg> size([&](TImageSizeDlg& dialog) {
+    test::OnModalDialog<ImageSizeDialog> size([&](ImageSizeDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Image Size");
         EXPECT_EQ(dialog.widthEdit()->objectName(), "812");
         EXPECT_EQ(dialog.heightEdit()->objectName(), "813");
@@ -146,7 +146,7 @@ TEST_F(ExportGraphicCommandTest, ImageSizeStartsAtDefaultAndRefusesOutOfRange) {
 
 TEST_F(ExportGraphicCommandTest, CancelledSaveDialogDoesNothing) {
     test::OnModalDialog<QFileDialog> file([](QFileDialog& dialog) { dialog.reject(); });
-    test::OnModalDialog<TImageSizeDlg> size([](TImageSizeDlg& dialog) { dialog.reject(); });
+    test::OnModalDialog<ImageSizeDialog> size([](ImageSizeDialog& dialog) { dialog.reject(); });
     runExportGraphicCommand(document, nullptr);
     EXPECT_TRUE(file.shown());
     EXPECT_FALSE(size.shown());
@@ -159,7 +159,7 @@ TEST_F(ExportGraphicCommandTest, FileThatCannotBeCreatedShowsTheErrorMessage) {
     QDir(dir.path()).mkdir("gone");
     const QString target = path("gone/map.gif");
     test::OnModalDialog<QFileDialog> file(chooseFile(1, target));
-    test::OnModalDialog<TImageSizeDlg> size([&](TImageSizeDlg& dialog) {
+    test::OnModalDialog<ImageSizeDialog> size([&](ImageSizeDialog& dialog) {
         QDir(path("gone")).removeRecursively();
         test::clickButton(dialog, QDialogButtonBox::Ok);
     });
@@ -188,7 +188,7 @@ TEST_F(ExportGraphicCommandTest, TheTypedExtensionDecidesOrTheFilterExtensionIsA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         test::OnModalDialog<QFileDialog> file(chooseFile(c.filter, path(c.typed)));
-        test::OnModalDialog<TImageSizeDlg> size(chooseSize("120", "100"));
+        test::OnModalDialog<ImageSizeDialog> size(chooseSize("120", "100"));
         runExportGraphicCommand(document, nullptr);
         EXPECT_TRUE(contents(path(c.written)).startsWith(c.magic));
     }
@@ -204,7 +204,7 @@ TEST_F(ExportGraphicCommandTest, ACorrectedNameThatExistsIsReplacedOnlyWhenTheUs
     for (auto answer : {test::RecordingPrompts::Answer::No, test::RecordingPrompts::Answer::Yes}) {
         prompts.answers = {answer};
         test::OnModalDialog<QFileDialog> file(chooseFile(1, path("map.png")));
-        test::OnModalDialog<TImageSizeDlg> size(chooseSize("120", "100"));
+        test::OnModalDialog<ImageSizeDialog> size(chooseSize("120", "100"));
         runExportGraphicCommand(document, nullptr);
         const bool replaced = answer == test::RecordingPrompts::Answer::Yes;
         EXPECT_EQ(size.shown(), replaced);
@@ -216,8 +216,8 @@ TEST_F(ExportGraphicCommandTest, ACorrectedNameThatExistsIsReplacedOnlyWhenTheUs
 
 TEST(ExportGraphicFrameTest, FrameOffersTheCommandForAnOpenPlasmid) {
     test::RecordingPrompts prompts;
-    TMyDocManager manager;
-    TPlasmidFrame frame(manager);
+    DocumentManager manager;
+    PlasmidFrame frame(manager);
     frame.show();
     EXPECT_EQ(commandHint(kCmExportGraphic), "Export this Plasmid as a Graphic File");
     EXPECT_EQ(frame.action(kCmExportGraphic)->text(), "&Export Graphic File...");

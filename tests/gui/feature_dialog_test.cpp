@@ -5,7 +5,7 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/import/feature_dialog.h"
 #include "gui/import/feature_labelling_command.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
@@ -77,7 +77,7 @@ class FeatureDialogTest : public ::testing::Test {
 
 TEST_F(FeatureDialogTest, ListsEveryFeatureInOrderAndHandsBackTheChosen) {
     std::vector<Feature> chosen;
-    TFeatureDlg dialog(*document.plasmid().sequence, chosen);
+    FeatureDialog dialog(*document.plasmid().sequence, chosen);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Select Features");
     QTreeWidget* grid = dialog.grid();
@@ -103,7 +103,7 @@ TEST_F(FeatureDialogTest, ListsEveryFeatureInOrderAndHandsBackTheChosen) {
 
     Feature noPosition;
     noPosition.note = "text only";
-    EXPECT_EQ(TFeatureDlg::rowTexts(noPosition)[1], "");
+    EXPECT_EQ(FeatureDialog::rowTexts(noPosition)[1], "");
 
     // A key outside the key table shows as the file writes it; a range across the origin as
     // its two ends.
@@ -113,19 +113,19 @@ TEST_F(FeatureDialogTest, ListsEveryFeatureInOrderAndHandsBackTheChosen) {
     gene.count = 2;
     gene.positions[0] = 3922;
     gene.positions[1] = 2;
-    EXPECT_EQ(TFeatureDlg::rowTexts(gene), (QStringList{"gene", "3922-2", "gene: bla"}));
+    EXPECT_EQ(FeatureDialog::rowTexts(gene), (QStringList{"gene", "3922-2", "gene: bla"}));
 }
 
 TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
     // In the classic style a feature overlapping an arc cannot be drawn and is dropped.
     const ScopedMapStyle classic(MapStyle::Classic);
-    TPlasDrawView view(document);
+    MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     bool enabled = false;
     ASSERT_TRUE(view.commandState(kCmFeatures, enabled));
     EXPECT_TRUE(enabled);
 
-    test::OnModalDialog<TFeatureDlg> select([](TFeatureDlg& dialog) {
+    test::OnModalDialog<FeatureDialog> select([](FeatureDialog& dialog) {
         clickRows(dialog.grid(), {0, 1, 3});
         test::clickButton(dialog, QDialogButtonBox::Ok);
     });
@@ -149,14 +149,14 @@ TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
 TEST_F(FeatureDialogTest, CancelChangesNothingAndOkWithNoChoiceOnlyMarksTheDocument) {
     const std::size_t objects = document.plasmid().ObjectCount();
     {
-        test::OnModalDialog<TFeatureDlg> cancel(
-            [](TFeatureDlg& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
+        test::OnModalDialog<FeatureDialog> cancel(
+            [](FeatureDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
         features::labelFeatures(document, nullptr);
     }
     EXPECT_FALSE(document.isModified());
     {
-        test::OnModalDialog<TFeatureDlg> none(
-            [](TFeatureDlg& dialog) { test::clickButton(dialog, QDialogButtonBox::Ok); });
+        test::OnModalDialog<FeatureDialog> none(
+            [](FeatureDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Ok); });
         features::labelFeatures(document, nullptr);
     }
     EXPECT_EQ(document.plasmid().ObjectCount(), objects);

@@ -8,10 +8,10 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/import/range_edit.h"
 #include "gui/import/select_sequence_dialog.h"
-#include "gui/import/seq_delete_dialog.h"
-#include "gui/import/seq_insert_dialog.h"
+#include "gui/import/sequence_delete_dialog.h"
+#include "gui/import/sequence_insert_dialog.h"
 #include "gui/import/sequence_insertion_commands.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
@@ -48,7 +48,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 /// Fills the insertion dialog and confirms it.
 auto answerInsert(bool insert, const char* from, const char* to = nullptr,
                   const char* length = nullptr) {
-    return [=](TSeqInsertDlg& dialog) {
+    return [=](SequenceInsertDialog& dialog) {
         (insert ? dialog.insertButton() : dialog.replaceButton())->click();
         typeInto(dialog.fromEdit(), QString::fromLatin1(from));
         if (to != nullptr)
@@ -99,9 +99,10 @@ TEST_F(InsertionCommandsTest, GenBankIntoAnEmptyPlasmidTakesTheWholeRecord) {
     document.plasmid().linear = true; // an empty plasmid takes the record as a circle
 
     // Through the map view's Insert menu command.
-    TPlasDrawView view(document);
+    MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
-    test::OnModalDialog<TSeqInsertDlg> noDialog([](TSeqInsertDlg& dialog) { dialog.reject(); });
+    test::OnModalDialog<SequenceInsertDialog> noDialog(
+        [](SequenceInsertDialog& dialog) { dialog.reject(); });
     prompts.fileToOpen = dataPath("genbank/pUC19.gb");
     bool enabled = false;
     ASSERT_TRUE(view.commandState(kCmInsertGenBank, enabled));
@@ -129,7 +130,7 @@ TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
     document.plasmid().InitBlank("pHost", 500, false);
     const std::string before = snapshot();
     prompts.fileToOpen = dataPath("genbank/pUC19.gb");
-    test::OnModalDialog<TSeqInsertDlg> insert([](TSeqInsertDlg& dialog) {
+    test::OnModalDialog<SequenceInsertDialog> insert([](SequenceInsertDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Insert Sequence");
         EXPECT_TRUE(dialog.insertButton()->isChecked());
         EXPECT_EQ(dialog.fromLabel()->text(), "At:");
@@ -224,7 +225,7 @@ TEST_F(InsertionCommandsTest, MultiEntryFileAsksForTheEntry) {
     const std::string second = loader.sequence;
 
     prompts.fileToOpen = dataPath("fasta/dna.m-fasta");
-    test::OnModalDialog<TSelectSequenceDlg> select([this](TSelectSequenceDlg& dialog) {
+    test::OnModalDialog<SelectSequenceDialog> select([this](SelectSequenceDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Select Sequence");
         ASSERT_EQ(dialog.list()->count(), 3);
         EXPECT_EQ(dialog.list()->item(0)->text(),
@@ -244,8 +245,8 @@ TEST_F(InsertionCommandsTest, MultiEntryFileAsksForTheEntry) {
 
     // Cancel in the entry list ends the command.
     const std::string before = snapshot();
-    test::OnModalDialog<TSelectSequenceDlg> cancel(
-        [](TSelectSequenceDlg& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
+    test::OnModalDialog<SelectSequenceDialog> cancel(
+        [](SelectSequenceDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
     insertion::insertSequenceFile(document, nullptr);
     EXPECT_TRUE(cancel.shown());
     EXPECT_EQ(snapshot(), before);
@@ -269,7 +270,7 @@ TEST_F(InsertionCommandsTest, SequenceFilesUpTo60000Bases) {
 }
 
 TEST_F(InsertionCommandsTest, InsertDialogModesAndRanges) {
-    TSeqInsertDlg dialog(0, 99, 0);
+    SequenceInsertDialog dialog(0, 99, 0);
     dialog.show();
     EXPECT_TRUE(dialog.lengthEdit()->isEnabled());
     EXPECT_EQ(dialog.lengthEdit()->maximum(), 60000 - 99);
@@ -330,7 +331,8 @@ TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
     };
     for (const Case& c : refused) {
         prompts.messages.clear();
-        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(c.insert, c.from, c.to, c.length));
+        test::OnModalDialog<SequenceInsertDialog> dialog(
+            answerInsert(c.insert, c.from, c.to, c.length));
         insertion::insertBlankSegment(document, nullptr);
         ASSERT_TRUE(dialog.shown());
         EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
@@ -340,7 +342,7 @@ TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
     }
 
     {
-        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(true, "10", nullptr, "7"));
+        test::OnModalDialog<SequenceInsertDialog> dialog(answerInsert(true, "10", nullptr, "7"));
         insertion::insertBlankSegment(document, nullptr);
     }
     EXPECT_EQ(document.plasmid().length, 107);
@@ -348,7 +350,7 @@ TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
     EXPECT_TRUE(document.isModified());
 
     {
-        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(false, "0", "9", "3"));
+        test::OnModalDialog<SequenceInsertDialog> dialog(answerInsert(false, "0", "9", "3"));
         insertion::insertBlankSegment(document, nullptr);
     }
     EXPECT_EQ(document.plasmid().length, 100);
@@ -356,7 +358,7 @@ TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
 }
 
 TEST_F(InsertionCommandsTest, BlankSegmentOnAnEmptyPlasmidCreatesIt) {
-    test::OnModalDialog<TNewPlasmidDialog> create([](TNewPlasmidDialog& dialog) {
+    test::OnModalDialog<NewPlasmidDialog> create([](NewPlasmidDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Create New Plasmid");
         QTest::keyClicks(dialog.titleEdit(), "pNew");
         QTest::keyClicks(dialog.basePairsEdit(), "3000");
@@ -379,7 +381,7 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
     const std::string before = snapshot();
 
     const auto answer = [](const char* from, const char* to) {
-        return [=](TSeqDeleteDlg& dialog) {
+        return [=](SequenceDeleteDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), "Delete Sequence");
             typeInto(dialog.fromEdit(), from);
             typeInto(dialog.toEdit(), to);
@@ -387,13 +389,13 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
         };
     };
     {
-        test::OnModalDialog<TSeqDeleteDlg> dialog(answer("20", "20"));
+        test::OnModalDialog<SequenceDeleteDialog> dialog(answer("20", "20"));
         insertion::deleteRegion(document, nullptr);
     }
     EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});
     EXPECT_EQ(snapshot(), before);
     {
-        test::OnModalDialog<TSeqDeleteDlg> dialog([&](TSeqDeleteDlg& d) {
+        test::OnModalDialog<SequenceDeleteDialog> dialog([&](SequenceDeleteDialog& d) {
             typeInto(d.toEdit(), "100");
             test::clickButton(d, QDialogButtonBox::Ok);
             EXPECT_EQ(prompts.messages.last(), "Value is not in the range 0 to 99.");
@@ -414,14 +416,14 @@ TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable
     auto arc = std::make_unique<ArcObject>(StyleText("gene"), 100, 300);
     ArcObject* gene = arc.get();
     document.plasmid().AppendStored(std::move(arc));
-    TPlasDrawView view(document);
+    MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     const std::string before = snapshot();
 
     // With an arc selected, one Enter deletes the arc's bases.
     document.selectObject(gene, true);
     {
-        test::OnModalDialog<TSeqDeleteDlg> dialog([](TSeqDeleteDlg& d) {
+        test::OnModalDialog<SequenceDeleteDialog> dialog([](SequenceDeleteDialog& d) {
             EXPECT_EQ(d.fromEdit()->text(), "100");
             EXPECT_EQ(d.toEdit()->text(), "399");
             QTest::keyClick(&d, Qt::Key_Return);
@@ -438,7 +440,7 @@ TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable
     // Undo brings all of them back.
     document.selectObject(nullptr, true);
     {
-        test::OnModalDialog<TSeqDeleteDlg> dialog([](TSeqDeleteDlg& d) {
+        test::OnModalDialog<SequenceDeleteDialog> dialog([](SequenceDeleteDialog& d) {
             EXPECT_EQ(d.fromEdit()->text(), "0");
             EXPECT_EQ(d.toEdit()->text(), "2685");
             QTest::keyClick(&d, Qt::Key_Return);
@@ -458,7 +460,7 @@ TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {
     document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("host"), 500));
     prompts.fileToOpen = writePlasmid("pOther", 200, 50);
     {
-        test::OnModalDialog<TSeqInsertDlg> dialog([](TSeqInsertDlg& d) {
+        test::OnModalDialog<SequenceInsertDialog> dialog([](SequenceInsertDialog& d) {
             EXPECT_EQ(d.lengthEdit()->text(), "200");
             EXPECT_FALSE(d.lengthEdit()->isEnabled());
             answerInsert(true, "10")(d);
@@ -476,7 +478,7 @@ TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {
     document.setModified(false);
     const std::string before = snapshot();
     {
-        test::OnModalDialog<TSeqInsertDlg> dialog(answerInsert(false, "30", "20"));
+        test::OnModalDialog<SequenceInsertDialog> dialog(answerInsert(false, "30", "20"));
         insertion::insertPlasmidFile(document, nullptr);
     }
     EXPECT_EQ(prompts.messages, QStringList{"Invalid Paramters!"});

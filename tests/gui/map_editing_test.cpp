@@ -15,7 +15,7 @@
 #include "gui/map/arc_property_page.h"
 #include "gui/map/global_options_page.h"
 #include "gui/map/map_object_editing.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "gui/map/text_property_page.h"
 #include "recording_prompts.h"
 
@@ -36,9 +36,9 @@ namespace {
 /// Runs every property sheet through a script instead of showing it.
 class ScriptedSheets {
   public:
-    using Script = std::function<bool(TPropertySheet&)>;
+    using Script = std::function<bool(PropertySheet&)>;
     explicit ScriptedSheets(Script script) {
-        previous_ = TPropertySheet::setRunner([this, script](TPropertySheet& sheet) {
+        previous_ = PropertySheet::setRunner([this, script](PropertySheet& sheet) {
             titles.append(sheet.windowTitle());
             for (int i = 0; i < sheet.tabs()->count(); ++i)
                 tabs.append(sheet.tabs()->tabText(i));
@@ -48,16 +48,16 @@ class ScriptedSheets {
             return sheet.result() == QDialog::Accepted;
         });
     }
-    ~ScriptedSheets() { TPropertySheet::setRunner(previous_); }
+    ~ScriptedSheets() { PropertySheet::setRunner(previous_); }
     QStringList titles;
     QStringList tabs;
 
   private:
-    TPropertySheet::Runner previous_;
+    PropertySheet::Runner previous_;
 };
 
-template <typename T> T* pageOf(TPropertySheet& sheet) {
-    for (TPropertyPage* page : sheet.pages())
+template <typename T> T* pageOf(PropertySheet& sheet) {
+    for (PropertyPage* page : sheet.pages())
         if (auto* wanted = dynamic_cast<T*>(page))
             return wanted;
     return nullptr;
@@ -94,8 +94,8 @@ class MapEditingTest : public ::testing::Test {
 TEST_F(MapEditingTest, EditItemReanchorsTheLabelByItsAlignment) {
     document.selectObject(text(), true);
     changes.clear();
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("pBR322 ori"));
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        pageOf<TextPropertyPage>(sheet)->editor()->setStyleText(StyleText("pBR322 ori"));
         return true;
     });
     editSelection(document, nullptr);
@@ -112,9 +112,9 @@ TEST_F(MapEditingTest, CancelChangesNothing) {
     document.selectObject(text(), true);
     changes.clear();
     const TRect before = text()->bounds;
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("changed"));
-        pageOf<TFontPage>(sheet)->sizeEdit()->setText(QStringLiteral("30"));
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        pageOf<TextPropertyPage>(sheet)->editor()->setStyleText(StyleText("changed"));
+        pageOf<FontPage>(sheet)->sizeEdit()->setText(QStringLiteral("30"));
         return false;
     });
     editSelection(document, nullptr);
@@ -129,9 +129,9 @@ TEST_F(MapEditingTest, EditFontGivesTheFirstObjectsFontToTheWholeSelection) {
     text()->font.faceName = "Times New Roman";
     document.selectObject(text(), true);
     document.selectObject(object(1), false);
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        EXPECT_EQ(pageOf<TFontPage>(sheet)->faceEdit()->text(), QStringLiteral("Times New Roman"));
-        pageOf<TFontPage>(sheet)->sizeEdit()->setText(QStringLiteral("18"));
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        EXPECT_EQ(pageOf<FontPage>(sheet)->faceEdit()->text(), QStringLiteral("Times New Roman"));
+        pageOf<FontPage>(sheet)->sizeEdit()->setText(QStringLiteral("18"));
         return true;
     });
     editSelection(document, nullptr);
@@ -149,9 +149,9 @@ TEST_F(MapEditingTest, EditFontGivesTheFirstObjectsFontToTheWholeSelection) {
 TEST_F(MapEditingTest, NewObjectsTakeTheGlobalFontOfTheirKind) {
     GlobalOptions::current().textFont.size = 200;
     GlobalOptions::current().arcFont.size = 90;
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        EXPECT_EQ(pageOf<TFontPage>(sheet)->sizeEdit()->text(), QStringLiteral("20"));
-        pageOf<TTextPropertyPage>(sheet)->editor()->setStyleText(StyleText("new"));
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        EXPECT_EQ(pageOf<FontPage>(sheet)->sizeEdit()->text(), QStringLiteral("20"));
+        pageOf<TextPropertyPage>(sheet)->editor()->setStyleText(StyleText("new"));
         return true;
     });
     ObjectBase* added = addNewObject(document, ObjectKind::Text, nullptr);
@@ -167,7 +167,7 @@ TEST_F(MapEditingTest, NewObjectsTakeTheGlobalFontOfTheirKind) {
 }
 
 TEST_F(MapEditingTest, CancelledNewObjectIsNotAdded) {
-    ScriptedSheets sheets([](TPropertySheet&) { return false; });
+    ScriptedSheets sheets([](PropertySheet&) { return false; });
     EXPECT_EQ(addNewObject(document, ObjectKind::Text, nullptr), nullptr);
     EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
     EXPECT_FALSE(document.isModified());
@@ -176,8 +176,8 @@ TEST_F(MapEditingTest, CancelledNewObjectIsNotAdded) {
 TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     changes.clear();
     const std::string before = WritePlasmid(document.plasmid());
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        sheet.page(0)->findChild<TRangeSpinEdit*>(QStringLiteral("813"))->spinBox()->setValue(2.0);
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        sheet.page(0)->findChild<RangeSpinEdit*>(QStringLiteral("813"))->spinBox()->setValue(2.0);
         return true;
     });
     ASSERT_TRUE(editPlasmidOptions(document, nullptr));
@@ -200,8 +200,8 @@ TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
     ASSERT_EQ(plasmid.ObjectCount(), 4u);
     document.selectObject(moved, true);
     const std::string before = WritePlasmid(plasmid);
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        pageOf<TArcPropertyPage>(sheet)->basePair()->setText(QStringLiteral("150"));
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        pageOf<ArcPropertyPage>(sheet)->basePair()->setText(QStringLiteral("150"));
         return true;
     });
     editSelection(document, nullptr);
@@ -231,9 +231,9 @@ TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
     auto& plasmid = document.plasmid();
     plasmid.sequence = std::make_unique<SequenceData>();
     int runs = 0;
-    ScriptedSheets sheets([&runs](TPropertySheet& sheet) {
+    ScriptedSheets sheets([&runs](PropertySheet& sheet) {
         ++runs;
-        auto* page = pageOf<TArcPropertyPage>(sheet);
+        auto* page = pageOf<ArcPropertyPage>(sheet);
         page->basePair()->setText(QStringLiteral("2000"));
         // The new arc's length of 0 is refused first; the sheet stays open.
         sheet.accept();
@@ -255,12 +255,12 @@ TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
 
 TEST_F(MapEditingTest, MapViewOpensTheSheetsByDoubleClickAndCommands) {
     const ScopedMapStyle classic(MapStyle::Classic); // clicks where the stored boxes are
-    TPlasDrawView view(document);
+    MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.resize(600, 500);
     view.show();
     document.setPageArea({-5760, -7560, 5760, 7560});
-    ScriptedSheets sheets([](TPropertySheet&) { return false; });
+    ScriptedSheets sheets([](PropertySheet&) { return false; });
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.mapping().toDevice({700, 600}));
     EXPECT_EQ(document.plasmid().FirstSelected(), object(1));
     EXPECT_TRUE(view.handleCommand(kCmPlasmidOptions));
@@ -275,10 +275,10 @@ TEST_F(MapEditingTest, GlobalPropertiesAreSavedAndReadBack) {
     QTemporaryDir app;
     QTemporaryDir config;
     setGlobalOptionsFolders(app.path(), config.path() + QStringLiteral("/sub"));
-    TMyDocManager manager;
-    ScriptedSheets sheets([](TPropertySheet& sheet) {
-        pageOf<TGlobalOptionsPage>(sheet)->geometricArcs()->setChecked(false);
-        auto* markerFont = dynamic_cast<TFontPage*>(sheet.page(2));
+    DocumentManager manager;
+    ScriptedSheets sheets([](PropertySheet& sheet) {
+        pageOf<GlobalOptionsPage>(sheet)->geometricArcs()->setChecked(false);
+        auto* markerFont = dynamic_cast<FontPage*>(sheet.page(2));
         markerFont->sizeEdit()->setText(QStringLiteral("14"));
         return true;
     });

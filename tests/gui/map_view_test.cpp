@@ -3,7 +3,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/map/map_clipboard.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "gui/map/zoom_dialog.h"
 #include "recording_prompts.h"
 
@@ -38,7 +38,7 @@ class MapViewTest : public ::testing::Test {
         arc->bounds = {500, -700, 900, -500};
         plasmid.AppendStored(std::move(arc));
 
-        view = new TPlasDrawView(document);
+        view = new MapView(document);
         view->setAttribute(Qt::WA_DeleteOnClose, false);
         view->resize(600, 500);
         view->show();
@@ -68,7 +68,7 @@ class MapViewTest : public ::testing::Test {
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
-    TPlasDrawView* view = nullptr;
+    MapView* view = nullptr;
     QStringList menuTexts;
 };
 
@@ -190,7 +190,7 @@ TEST_F(MapViewTest, EditingCommandsFollowSelectionAndSequence) {
 }
 
 TEST_F(MapViewTest, NotificationsSuspendAndResumePainting) {
-    TPlasDrawView second(document);
+    MapView second(document);
     document.beginDeferredUpdates(&second);
     EXPECT_FALSE(view->isSuspended()) << "only the receiver hears";
     EXPECT_TRUE(second.isSuspended());
@@ -217,29 +217,29 @@ TEST(ZoomDialogTest, PresetsAndCustomValue) {
         bool fieldEnabled;
     };
     for (const Case& c :
-         {Case{100, TZoomDialog::kPreset100, false}, Case{250, TZoomDialog::kPreset250, false},
-          Case{400, TZoomDialog::kPreset400, false}, Case{170, TZoomDialog::kCustom, true},
-          Case{500, TZoomDialog::kCustom, true}}) {
+         {Case{100, ZoomDialog::kPreset100, false}, Case{250, ZoomDialog::kPreset250, false},
+          Case{400, ZoomDialog::kPreset400, false}, Case{170, ZoomDialog::kCustom, true},
+          Case{500, ZoomDialog::kCustom, true}}) {
         SCOPED_TRACE(c.current);
-        TZoomDialog dialog(c.current);
+        ZoomDialog dialog(c.current);
         EXPECT_TRUE(dialog.button(c.checked)->isChecked());
         EXPECT_EQ(dialog.customField()->isEnabled(), c.fieldEnabled);
         EXPECT_EQ(dialog.zoom(), c.current);
     }
 
-    TZoomDialog dialog(150);
+    ZoomDialog dialog(150);
     EXPECT_EQ(dialog.windowTitle(), "Change Display Zoom");
-    EXPECT_EQ(dialog.button(TZoomDialog::kPreset300)->text(), "300%");
-    dialog.button(TZoomDialog::kPreset300)->setChecked(true);
+    EXPECT_EQ(dialog.button(ZoomDialog::kPreset300)->text(), "300%");
+    dialog.button(ZoomDialog::kPreset300)->setChecked(true);
     EXPECT_EQ(dialog.zoom(), 300);
-    dialog.button(TZoomDialog::kCustom)->setChecked(true);
+    dialog.button(ZoomDialog::kCustom)->setChecked(true);
     EXPECT_TRUE(dialog.customField()->isEnabled());
     dialog.customField()->setValue(30);
     EXPECT_EQ(dialog.zoom(), 50) << "the field keeps to 50..500";
     dialog.customField()->setValue(330);
     EXPECT_EQ(dialog.zoom(), 330);
     EXPECT_EQ(dialog.customField()->singleStep(), 10);
-    dialog.button(TZoomDialog::kPreset100)->setChecked(true);
+    dialog.button(ZoomDialog::kPreset100)->setChecked(true);
     EXPECT_FALSE(dialog.customField()->isEnabled());
 }
 

@@ -32,7 +32,7 @@ template <typename T> T* control(QWidget* page, int id) {
 }
 
 TEST(Controls, RangeSpinEditShowsTheStepsDecimalsAndKeepsToItsRange) {
-    TRangeSpinEdit tenths(0.0, 2.5, 0.1, QStringLiteral(".1 pts"));
+    RangeSpinEdit tenths(0.0, 2.5, 0.1, QStringLiteral(".1 pts"));
     EXPECT_EQ(tenths.decimals(), 1);
     tenths.setValue(1.0);
     tenths.spinBox()->stepBy(3);
@@ -43,7 +43,7 @@ TEST(Controls, RangeSpinEditShowsTheStepsDecimalsAndKeepsToItsRange) {
     EXPECT_DOUBLE_EQ(tenths.value(), 2.5);
     EXPECT_EQ(tenths.unitLabel()->text(), QStringLiteral(".1 pts"));
 
-    TRangeSpinEdit whole(100, 400, 10, QStringLiteral("% of width"));
+    RangeSpinEdit whole(100, 400, 10, QStringLiteral("% of width"));
     EXPECT_EQ(whole.decimals(), 0);
     whole.setValue(200);
     whole.spinBox()->stepBy(-1);
@@ -51,7 +51,7 @@ TEST(Controls, RangeSpinEditShowsTheStepsDecimalsAndKeepsToItsRange) {
 }
 
 TEST(Controls, ListSpinEditCyclesThroughItsTexts) {
-    TListSpinEdit spin({QStringLiteral("None"), QStringLiteral("Both")});
+    ListSpinEdit spin({QStringLiteral("None"), QStringLiteral("Both")});
     EXPECT_EQ(spin.text(), QStringLiteral("None"));
     spin.stepBy(1);
     EXPECT_EQ(spin.index(), 1);
@@ -61,10 +61,10 @@ TEST(Controls, ListSpinEditCyclesThroughItsTexts) {
 }
 
 TEST(Controls, ColourAndFillListsShowNoSelectionForUnknownValuesAndKeepThem) {
-    TColorList colors;
+    ColorList colors;
     ASSERT_EQ(colors.count(), 16);
-    EXPECT_EQ(TColorList::basicColors()[3], makeColor(128, 128, 0));
-    EXPECT_EQ(TColorList::basicColors()[8], makeColor(192, 192, 192));
+    EXPECT_EQ(ColorList::basicColors()[3], makeColor(128, 128, 0));
+    EXPECT_EQ(ColorList::basicColors()[8], makeColor(192, 192, 192));
     colors.setColor(makeColor(0, 128, 128));
     EXPECT_EQ(colors.currentIndex(), 6);
     colors.setColor(makeColor(1, 2, 3));
@@ -73,14 +73,14 @@ TEST(Controls, ColourAndFillListsShowNoSelectionForUnknownValuesAndKeepThem) {
     colors.setCurrentIndex(15);
     EXPECT_EQ(colors.color(), kWhite);
 
-    TFillList fills;
+    FillList fills;
     ASSERT_EQ(fills.count(), 7);
     fills.setFill(9);
     EXPECT_EQ(fills.currentIndex(), -1);
     EXPECT_EQ(fills.fill(), 9);
     fills.setCurrentIndex(3);
     EXPECT_EQ(fills.fill(), 3);
-    EXPECT_EQ(TFillList::patternBrush(0).style(), Qt::SolidPattern);
+    EXPECT_EQ(FillList::patternBrush(0).style(), Qt::SolidPattern);
 }
 
 TEST(PlasmidOptionsPages, RadiusChangeKeepsTheInnerAndOuterDistances) {
@@ -88,7 +88,7 @@ TEST(PlasmidOptionsPages, RadiusChangeKeepsTheInnerAndOuterDistances) {
     options.radius = 1728;
     options.innerRadius = 1440; // 0.2" inside
     options.outerRadius = 2160; // 0.3" outside
-    TDimensionsPage page(options);
+    DimensionsPage page(options);
     EXPECT_DOUBLE_EQ(page.radius()->value(), 1.2);
     EXPECT_DOUBLE_EQ(page.innerRadius()->value(), 0.2);
     EXPECT_DOUBLE_EQ(page.outerRadius()->value(), 0.3);
@@ -108,7 +108,7 @@ TEST(PlasmidOptionsPages, ConfirmingUntouchedFieldsKeepsStoredValues) {
     options.plasmidLineWidth = 21;
     const PlasmidOptions before = options;
     PlasmidOptions edited = options;
-    TPropertySheet sheet(QStringLiteral("Plasmid Options"));
+    PropertySheet sheet(QStringLiteral("Plasmid Options"));
     addPlasmidOptionsPages(sheet, edited);
     sheet.accept();
     EXPECT_EQ(edited, before);
@@ -116,24 +116,24 @@ TEST(PlasmidOptionsPages, ConfirmingUntouchedFieldsKeepsStoredValues) {
 
 TEST(PlasmidOptionsPages, EveryPageWritesItsFields) {
     PlasmidOptions options;
-    TPropertySheet sheet(QStringLiteral("Plasmid Options"));
+    PropertySheet sheet(QStringLiteral("Plasmid Options"));
     addPlasmidOptionsPages(sheet, options);
     ASSERT_EQ(sheet.tabs()->count(), 4);
     EXPECT_EQ(sheet.tabs()->tabText(0), QStringLiteral("Dimensions"));
     EXPECT_EQ(sheet.tabs()->tabText(3), QStringLiteral("Arcs"));
 
     QWidget* drawing = sheet.page(1);
-    EXPECT_DOUBLE_EQ(control<TRangeSpinEdit>(drawing, 816)->value(), 1.0);
-    control<TRangeSpinEdit>(drawing, 816)->spinBox()->setValue(0.0);
-    control<TColorList>(drawing, 817)->setCurrentIndex(11);
+    EXPECT_DOUBLE_EQ(control<RangeSpinEdit>(drawing, 816)->value(), 1.0);
+    control<RangeSpinEdit>(drawing, 816)->spinBox()->setValue(0.0);
+    control<ColorList>(drawing, 817)->setCurrentIndex(11);
     control<QCheckBox>(drawing, 1103)->setChecked(true);
     QWidget* markers = sheet.page(2);
-    control<TRangeSpinEdit>(markers, 816)->spinBox()->setValue(2.5);
+    control<RangeSpinEdit>(markers, 816)->spinBox()->setValue(2.5);
     control<QCheckBox>(markers, 1103)->setChecked(true);
     QWidget* arcs = sheet.page(3);
-    EXPECT_DOUBLE_EQ(control<TRangeSpinEdit>(arcs, 816)->value(), 1.5);
-    control<TRangeSpinEdit>(arcs, 816)->spinBox()->setValue(0.7);
-    control<TColorList>(arcs, 817)->setCurrentIndex(9);
+    EXPECT_DOUBLE_EQ(control<RangeSpinEdit>(arcs, 816)->value(), 1.5);
+    control<RangeSpinEdit>(arcs, 816)->spinBox()->setValue(0.7);
+    control<ColorList>(arcs, 817)->setCurrentIndex(9);
     control<QCheckBox>(arcs, 1104)->setChecked(true);
     sheet.accept();
 
@@ -155,14 +155,14 @@ TEST(ObjectPages, TextPageMapsAlignmentButtons) {
         int choose;
         std::uint16_t written;
     };
-    const Case cases[] = {{kAlignLeft, TTextPropertyPage::kLeft, TTextPropertyPage::kRight, 2},
-                          {kAlignRight, TTextPropertyPage::kRight, TTextPropertyPage::kCentered, 6},
-                          {kAlignCenter, TTextPropertyPage::kCentered, TTextPropertyPage::kLeft, 0},
-                          {5, TTextPropertyPage::kCentered, TTextPropertyPage::kCentered, 6}};
+    const Case cases[] = {{kAlignLeft, TextPropertyPage::kLeft, TextPropertyPage::kRight, 2},
+                          {kAlignRight, TextPropertyPage::kRight, TextPropertyPage::kCentered, 6},
+                          {kAlignCenter, TextPropertyPage::kCentered, TextPropertyPage::kLeft, 0},
+                          {5, TextPropertyPage::kCentered, TextPropertyPage::kCentered, 6}};
     for (const Case& c : cases) {
         TextObject text(StyleText("pUC"));
         text.alignment = c.stored;
-        TTextPropertyPage page(text);
+        TextPropertyPage page(text);
         EXPECT_TRUE(page.button(c.checked)->isChecked()) << c.stored;
         page.button(c.choose)->setChecked(true);
         page.editor()->buffer().selectAll();
@@ -189,7 +189,7 @@ TEST_F(MarkerPageTest, SiteMarkerKeepsItsBasePairUnlessOverridden) {
     auto* marker = adopt(std::make_unique<MarkerObject>(StyleText("EcoRI"), 396));
     marker->automatic = true;
     {
-        TMarkerPropertyPage page(*marker);
+        MarkerPropertyPage page(*marker);
         EXPECT_FALSE(page.basePair()->isEnabled());
         EXPECT_TRUE(page.overrideBox()->isEnabled());
         page.overrideBox()->setChecked(true);
@@ -203,7 +203,7 @@ TEST_F(MarkerPageTest, SiteMarkerKeepsItsBasePairUnlessOverridden) {
         EXPECT_TRUE(marker->automatic);
     }
     {
-        TMarkerPropertyPage page(*marker);
+        MarkerPropertyPage page(*marker);
         page.overrideBox()->setChecked(true);
         page.basePair()->setText(QStringLiteral("1200"));
         ASSERT_TRUE(page.validate());
@@ -212,7 +212,7 @@ TEST_F(MarkerPageTest, SiteMarkerKeepsItsBasePairUnlessOverridden) {
         EXPECT_FALSE(marker->automatic) << "no longer merges with site markers";
     }
     {
-        TMarkerPropertyPage page(*marker);
+        MarkerPropertyPage page(*marker);
         EXPECT_TRUE(page.basePair()->isEnabled());
         EXPECT_FALSE(page.overrideBox()->isEnabled());
     }
@@ -236,8 +236,8 @@ TEST_F(MarkerPageTest, BasePairAndLengthRangesRefuseAndKeepTheSheetOpen) {
     };
     for (const Case& c : cases) {
         prompts.messages.clear();
-        TPropertySheet sheet(QStringLiteral("Edit Arc Object"));
-        auto* page = new TArcPropertyPage(*arc);
+        PropertySheet sheet(QStringLiteral("Edit Arc Object"));
+        auto* page = new ArcPropertyPage(*arc);
         sheet.addPage(page);
         page->basePair()->setText(QString::fromLatin1(c.position));
         page->lengthField()->setText(QString::fromLatin1(c.length));
@@ -255,7 +255,7 @@ TEST_F(MarkerPageTest, BasePairAndLengthRangesRefuseAndKeepTheSheetOpen) {
 
 TEST_F(MarkerPageTest, WithoutPlasmidTheBasePairBoundIsTheLargest) {
     MarkerObject marker(StyleText("m"), 5);
-    TMarkerPropertyPage page(marker);
+    MarkerPropertyPage page(marker);
     EXPECT_EQ(page.basePair()->maximum(), 2147483645L);
 }
 
@@ -263,7 +263,7 @@ TEST(ObjectPages, ArcStylePageConvertsWidthsAndKeepsUnknownFill) {
     ArcObject arc(StyleText("bla"), 10, 100, kArrowClockwise);
     arc.fill = 12;
     arc.width = 150; // 10.4 hundredths: not a whole step
-    TArcStylePage page(arc);
+    ArcStylePage page(arc);
     EXPECT_EQ(page.arrowheads()->text(), QStringLiteral("Clockwise (5'-3')"));
     EXPECT_DOUBLE_EQ(page.width()->value(), 10);
     EXPECT_EQ(page.fill()->currentIndex(), -1);
@@ -288,7 +288,7 @@ TEST(ObjectPages, FontPageWritesFaceSizeAndColourOnly) {
     FontDescr font;
     font.weight = 700;
     font.effects = FontDescr::kUnderline;
-    TFontPage page(QStringLiteral("Font"), font);
+    FontPage page(QStringLiteral("Font"), font);
     EXPECT_EQ(page.sizeEdit()->text(), QStringLiteral("12"));
     EXPECT_EQ(page.sizeList()->count(), 15);
     page.faceEdit()->setText(QStringLiteral("Courier New"));

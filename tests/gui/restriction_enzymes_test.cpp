@@ -10,7 +10,7 @@
 #include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/plasmid_frame.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
@@ -121,7 +121,7 @@ TEST_F(RestrictionEnzymesTest, ListIsReadOnceFromTheConfigFolderFirst) {
 }
 
 TEST_F(RestrictionEnzymesTest, SaveChecksTheFieldsInOrderAndKeepsThemOnError) {
-    TEditEnzymeListDlg dialog(loadedEnzymeList());
+    EnzymeEditDialog dialog(loadedEnzymeList());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Edit Restriction Enzymes");
     struct Case {
@@ -153,7 +153,7 @@ TEST_F(RestrictionEnzymesTest, SaveChecksTheFieldsInOrderAndKeepsThemOnError) {
 
 TEST_F(RestrictionEnzymesTest, EditorAddsChangesFindsAndDeletesEntries) {
     EnzymeList& list = loadedEnzymeList();
-    TEditEnzymeListDlg dialog(list);
+    EnzymeEditDialog dialog(list);
     dialog.show();
     QTreeWidget* grid = dialog.grid();
     EXPECT_EQ(grid->headerItem()->text(1), "Enzyme");
@@ -212,7 +212,7 @@ TEST_F(RestrictionEnzymesTest, EditorAddsChangesFindsAndDeletesEntries) {
 
 TEST_F(RestrictionEnzymesTest, ImportMergesNewEntriesAndReportsUnreadableFiles) {
     EnzymeList& list = loadedEnzymeList();
-    TEditEnzymeListDlg dialog(list);
+    EnzymeEditDialog dialog(list);
     const QString good = program.filePath(QStringLiteral("list.txt"));
     QFile file(good);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -251,7 +251,7 @@ TEST_F(RestrictionEnzymesTest, ImportMergesNewEntriesAndReportsUnreadableFiles) 
 }
 
 TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches) {
-    TMyDocManager manager;
+    DocumentManager manager;
     PlasmidDocument* withSequence = manager.newDocument();
     auto data = std::make_unique<SequenceData>();
     data->bases = "GAATTC";
@@ -264,8 +264,8 @@ TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches)
     }();
 
     {
-        test::OnModalDialog<TEditEnzymeListDlg> done(
-            [](TEditEnzymeListDlg& dialog) { dialog.doneButton()->click(); });
+        test::OnModalDialog<EnzymeEditDialog> done(
+            [](EnzymeEditDialog& dialog) { dialog.doneButton()->click(); });
         EXPECT_FALSE(restriction::editEnzymes(nullptr, manager));
         ASSERT_TRUE(done.shown());
     }
@@ -277,12 +277,12 @@ TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches)
     EXPECT_FALSE(withSequence->plasmid().sequence->rescanNeeded);
 
     {
-        test::OnModalDialog<TEditEnzymeListDlg> remove([](TEditEnzymeListDlg& dialog) {
+        test::OnModalDialog<EnzymeEditDialog> remove([](EnzymeEditDialog& dialog) {
             dialog.grid()->topLevelItem(0)->setSelected(true);
             dialog.deleteButton()->click();
             dialog.reject(); // closing by Escape keeps the deletion too
         });
-        TPlasmidFrame frame(manager);
+        PlasmidFrame frame(manager);
         ASSERT_TRUE(frame.commandEnabled(kCmEditEnzymes));
         frame.runCommand(kCmEditEnzymes);
         ASSERT_TRUE(remove.shown());
@@ -301,7 +301,7 @@ TEST_F(RestrictionEnzymesTest, SelectDialogFiltersByNumberOfCuts) {
     ASSERT_TRUE(scanForSites(document.plasmid(), nullptr));
     const EnzymeList& list = loadedEnzymeList();
     std::vector<std::int32_t> chosen;
-    TEnzymeDlg dialog(list, *document.plasmid().sequence, chosen);
+    EnzymeSelectDialog dialog(list, *document.plasmid().sequence, chosen);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Select Restriction Enzyme");
     QTreeWidget* grid = dialog.grid();
@@ -348,7 +348,7 @@ TEST_F(RestrictionEnzymesTest, AnEnzymeListedOncePerStrandIsOneRowInBothDialogs)
     ASSERT_TRUE(findAllSites(sequence, list, Topology::Circular));
 
     std::vector<std::int32_t> chosen;
-    TEnzymeDlg select(list, sequence, chosen);
+    EnzymeSelectDialog select(list, sequence, chosen);
     QTreeWidget* grid = select.grid();
     EXPECT_EQ(columnOf(grid, 0), (QStringList{"BsaI", "EcoRI"}));
     EXPECT_EQ(rowOf(grid, 0), (QStringList{"BsaI", "2", "GGTCTCN^, ^NNNNNGAGACC"}));
@@ -359,7 +359,7 @@ TEST_F(RestrictionEnzymesTest, AnEnzymeListedOncePerStrandIsOneRowInBothDialogs)
     test::clickButton(select, QDialogButtonBox::Ok);
     EXPECT_EQ(chosen, (std::vector<std::int32_t>{0, 1})) << "both strands are labelled";
 
-    TEditEnzymeListDlg edit(list);
+    EnzymeEditDialog edit(list);
     grid = edit.grid();
     EXPECT_EQ(columnOf(grid, 1), (QStringList{"BsaI", "EcoRI"}));
     grid->topLevelItem(0)->setSelected(true);
@@ -383,13 +383,13 @@ TEST_F(RestrictionEnzymesTest, AnEnzymeListedOncePerStrandIsOneRowInBothDialogs)
 }
 
 TEST_F(RestrictionEnzymesTest, CommandLabelsTheChosenSitesAndMergesMarkers) {
-    TPlasDrawView view(document);
+    MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     bool enabled = false;
     ASSERT_TRUE(view.commandState(kCmRestrictionEnzymes, enabled));
     EXPECT_TRUE(enabled);
 
-    test::OnModalDialog<TEnzymeDlg> select([](TEnzymeDlg& dialog) {
+    test::OnModalDialog<EnzymeSelectDialog> select([](EnzymeSelectDialog& dialog) {
         selectRows(dialog.grid(), {0, 1, 3}); // BamHI, EcoRI, Sau3AI
         test::clickButton(dialog, QDialogButtonBox::Ok);
     });
@@ -419,8 +419,8 @@ TEST_F(RestrictionEnzymesTest, CancelledSearchOpensNoDialogAndStaysOutOfDate) {
             progress->cancel();
         }
     });
-    test::OnModalDialog<TEnzymeDlg> select(
-        [](TEnzymeDlg& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
+    test::OnModalDialog<EnzymeSelectDialog> select(
+        [](EnzymeSelectDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
     restriction::labelRestrictionSites(document, nullptr);
     EXPECT_FALSE(select.shown());
     EXPECT_TRUE(document.plasmid().sequence->rescanNeeded);

@@ -8,7 +8,7 @@
 #include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/plasmid_frame.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
@@ -120,9 +120,9 @@ class SequenceEditorTest : public ::testing::Test {
         arc->color = 0x0000FF; // red
         document.plasmid().AppendStored(std::move(arc));
         document.setModified(false);
-        map = std::make_unique<TPlasDrawView>(document);
+        map = std::make_unique<MapView>(document);
         map->setAttribute(Qt::WA_DeleteOnClose, false);
-        editor = new TSequenceView(document);
+        editor = new SequenceEditorView(document);
         editor->setAttribute(Qt::WA_DeleteOnClose, false);
         editor->resize(700, 400);
         editor->show();
@@ -159,8 +159,8 @@ class SequenceEditorTest : public ::testing::Test {
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
-    std::unique_ptr<TPlasDrawView> map;
-    TSequenceView* editor = nullptr;
+    std::unique_ptr<MapView> map;
+    SequenceEditorView* editor = nullptr;
 };
 
 std::string repeated(const std::string& unit, std::size_t count) {
@@ -338,7 +338,7 @@ TEST_F(SequenceEditorTest, FindAndFindAgain) {
     editor->commandState(kCmFindAgain, enabled);
     EXPECT_FALSE(enabled) << "no search yet";
 
-    test::OnModalDialog<TSeqSearchDlg> search([](TSeqSearchDlg& dialog) {
+    test::OnModalDialog<SequenceEditorSearchDialog> search([](SequenceEditorSearchDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Sequence Search");
         EXPECT_TRUE(dialog.searchEdit()->text().isEmpty());
         QTest::keyClicks(dialog.searchEdit(), "gaXattcU-");
@@ -363,7 +363,7 @@ TEST_F(SequenceEditorTest, FindAndFindAgain) {
     map.reset();
     document.plasmid().Reset();
     load("AAAAC");
-    test::OnModalDialog<TSeqSearchDlg> again([](TSeqSearchDlg& dialog) {
+    test::OnModalDialog<SequenceEditorSearchDialog> again([](SequenceEditorSearchDialog& dialog) {
         QTest::keyClicks(dialog.searchEdit(), "AA");
         test::clickButton(dialog, QDialogButtonBox::Ok);
     });
@@ -424,7 +424,7 @@ TEST_F(SequenceEditorTest, ClosingTheDeferringEditorReleasesTheOtherViews) {
 
 TEST_F(SequenceEditorTest, PlasmidWithoutSequenceShowsUnknownBases) {
     document.plasmid().InitBlank("pBlank", 4000, false);
-    editor = new TSequenceView(document);
+    editor = new SequenceEditorView(document);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_NE(document.plasmid().sequence, nullptr);
     EXPECT_EQ(bases(), std::string(4000, 'X'));
@@ -468,9 +468,9 @@ TEST_F(SequenceEditorTest, PaintsNumbersSelectionAndArcColours) {
 
 TEST(SequenceEditorFrameTest, OpensFromTheViewMenuWithItsCaptionMenusAndCaretPane) {
     test::RecordingPrompts prompts;
-    TMyDocManager manager;
+    DocumentManager manager;
     {
-        TPlasmidFrame frame(manager);
+        PlasmidFrame frame(manager);
         frame.show();
         frame.runCommand(kCmFileNew);
         PlasmidDocument& document = *manager.documents().front();
@@ -481,7 +481,7 @@ TEST(SequenceEditorFrameTest, OpensFromTheViewMenuWithItsCaptionMenusAndCaretPan
         QMdiSubWindow* active = frame.mdiArea()->currentSubWindow();
         ASSERT_NE(active, nullptr);
         EXPECT_EQ(active->windowTitle(), "Untitled - Sequence Editor");
-        auto* editor = qobject_cast<TSequenceView*>(active->widget());
+        auto* editor = qobject_cast<SequenceEditorView*>(active->widget());
         ASSERT_NE(editor, nullptr);
         editor->setFocus();
         QTest::keyClick(editor, Qt::Key_Right);

@@ -47,7 +47,7 @@ TEST(CommandLineTest, SplitsAtBlanksCommasAndSemicolons) {
         {{",,;"}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TPlasmidApp::splitCommandLine(c.arguments), c.files)
+        EXPECT_EQ(PlasmidApp::splitCommandLine(c.arguments), c.files)
             << c.arguments.join('|').toStdString();
 }
 
@@ -58,7 +58,7 @@ TEST(PageAreaTest, UnknownPrinterAndPrintableSize) {
 }
 
 TEST(AppDirectoryTest, EndsWithASeparator) {
-    EXPECT_EQ(TPlasmidApp::directoryOf("/opt/orbicle/bin/orbicle"), "/opt/orbicle/bin/");
+    EXPECT_EQ(PlasmidApp::directoryOf("/opt/orbicle/bin/orbicle"), "/opt/orbicle/bin/");
 }
 
 TEST(CommandTableTest, HintsAndToolBarOrder) {
@@ -86,7 +86,7 @@ TEST(NewPlasmidDialogTest, RefusesLengthsOutsideTheRange) {
                           Case{"60001", false}, Case{"abc", false}, Case{"", false}}) {
         SCOPED_TRACE(c.basePairs);
         prompts.messages.clear();
-        TNewPlasmidDialog dialog;
+        NewPlasmidDialog dialog;
         dialog.basePairsEdit()->setText(c.basePairs);
         dialog.accept();
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted);
@@ -95,7 +95,7 @@ TEST(NewPlasmidDialogTest, RefusesLengthsOutsideTheRange) {
             EXPECT_EQ(prompts.messages.value(0), "Value is not in the range 20 to 60000.");
         }
     }
-    TNewPlasmidDialog dialog;
+    NewPlasmidDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Create New Plasmid");
     EXPECT_EQ(dialog.titleEdit()->maxLength(), 80);
     EXPECT_EQ(dialog.basePairsEdit()->maxLength(), 10);
@@ -105,7 +105,7 @@ TEST(NewPlasmidDialogTest, RefusesLengthsOutsideTheRange) {
 class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        frame = std::make_unique<TPlasmidFrame>(manager);
+        frame = std::make_unique<PlasmidFrame>(manager);
         frame->show();
     }
     void TearDown() override {
@@ -114,7 +114,7 @@ class FrameTest : public ::testing::Test {
         frame->mdiArea()->closeAllSubWindows();
         QApplication::processEvents();
         frame.reset();
-        TNewPlasmidDialog::setAsker(nullptr);
+        NewPlasmidDialog::setAsker(nullptr);
     }
 
     QString writePlasmid(const char* name, int length) {
@@ -147,8 +147,8 @@ class FrameTest : public ::testing::Test {
 
     QTemporaryDir dir;
     test::RecordingPrompts prompts;
-    TMyDocManager manager;
-    std::unique_ptr<TPlasmidFrame> frame;
+    DocumentManager manager;
+    std::unique_ptr<PlasmidFrame> frame;
 };
 
 TEST_F(FrameTest, EmptyFrameHasCaptionMenusAndEmptyStatusBar) {
@@ -168,7 +168,7 @@ TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
     const QString a = writePlasmid("pA", 3000);
     const QString b = writePlasmid("pB", 4000);
     const QStringList files =
-        TPlasmidApp::splitCommandLine({a + "," + b, QDir(dir.path()).filePath("missing.pls")});
+        PlasmidApp::splitCommandLine({a + "," + b, QDir(dir.path()).filePath("missing.pls")});
     EXPECT_EQ(frame->openFiles(files), 2);
     EXPECT_EQ(manager.documents().size(), 2u);
     EXPECT_EQ(windowTitles(), (QStringList{"pA.pls - Map View", "pB.pls - Map View"}));
@@ -198,8 +198,8 @@ TEST_F(FrameTest, NewBlankPlasmidSaveAndReopen) {
     frame->refreshOnIdle();
     EXPECT_EQ(frame->paneText(0), "0 bp");
 
-    TNewPlasmidDialog::setAsker([](QWidget*) -> std::optional<TNewPlasmidDialog::Result> {
-        return TNewPlasmidDialog::Result{"pNew", 2686, false};
+    NewPlasmidDialog::setAsker([](QWidget*) -> std::optional<NewPlasmidDialog::Result> {
+        return NewPlasmidDialog::Result{"pNew", 2686, false};
     });
     ASSERT_TRUE(frame->commandEnabled(kCmBlankSegment));
     frame->runCommand(kCmBlankSegment);
@@ -301,16 +301,16 @@ TEST(GlobalOptionsLoadTest, ConfigFolderFirstThenProgramFolder) {
     const Result besideWritten =
         WriteGlobalOptionsFile(QDir(appDir.path()).filePath("ORBICLE.CFG").toStdString(), beside);
     ASSERT_TRUE(besideWritten) << besideWritten.description();
-    EXPECT_TRUE(TPlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
+    EXPECT_TRUE(PlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
     EXPECT_EQ(GlobalOptions::current().textFont.size, 200);
     const Result personalWritten = WriteGlobalOptionsFile(
         QDir(configDir.path()).filePath("ORBICLE.CFG").toStdString(), personal);
     ASSERT_TRUE(personalWritten) << personalWritten.description();
-    EXPECT_TRUE(TPlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
+    EXPECT_TRUE(PlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
     EXPECT_EQ(GlobalOptions::current().textFont.size, 300);
     GlobalOptions::current() = GlobalOptions{};
     QTemporaryDir empty;
-    EXPECT_FALSE(TPlasmidApp::loadGlobalOptions(empty.path(), QString()));
+    EXPECT_FALSE(PlasmidApp::loadGlobalOptions(empty.path(), QString()));
     EXPECT_EQ(GlobalOptions::current(), GlobalOptions{}) << "defaults stay";
     GlobalOptions::current() = saved;
 }
@@ -506,15 +506,15 @@ TEST_F(FrameTest, OutlineOpenedFromTheDeferringEditorShowsEachGroupOnce) {
     // The site search that the outline brings up to date handles window events, and with
     // them the editor's loss of focus, which ends the deferral: the outline hears of it
     // while it is being built.
-    TPlasTreeView::setEnzymeSource([](PlasmidDocument& d) {
+    OutlineView::setEnzymeSource([](PlasmidDocument& d) {
         d.endDeferredUpdates();
         return std::optional<std::vector<OutlineEnzyme>>(std::vector<OutlineEnzyme>{});
     });
     frame->runCommand(kCmViewSequenceEditor);
     document->beginDeferredUpdates(frame->activeView());
     frame->runCommand(kCmViewOutline);
-    TPlasTreeView::setEnzymeSource(nullptr);
-    auto* outline = dynamic_cast<TPlasTreeView*>(frame->activeView());
+    OutlineView::setEnzymeSource(nullptr);
+    auto* outline = dynamic_cast<OutlineView*>(frame->activeView());
     ASSERT_NE(outline, nullptr);
     QStringList groups;
     for (int i = 0; i < outline->topLevelItemCount(); ++i)

@@ -5,7 +5,7 @@
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -36,7 +36,7 @@ class StandardMapViewTest : public ::testing::Test {
             site->automatic = true;
             plasmid.AddObject(std::move(site));
         }
-        view = std::make_unique<TPlasDrawView>(document);
+        view = std::make_unique<MapView>(document);
         view->setAttribute(Qt::WA_DeleteOnClose, false);
         view->resize(600, 500);
         view->show();
@@ -56,7 +56,7 @@ class StandardMapViewTest : public ::testing::Test {
     }
 
     PlasmidDocument document;
-    std::unique_ptr<TPlasDrawView> view;
+    std::unique_ptr<MapView> view;
 };
 
 TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
@@ -139,7 +139,7 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
 }
 
 TEST_F(StandardMapViewTest, ANewWindowShowsTheWholePageInItsMiddle) {
-    TPlasDrawView fresh(document);
+    MapView fresh(document);
     fresh.resize(700, 640); // room for the page at the smallest zoom
     fresh.show();
     EXPECT_LT(fresh.zoom(), 100);

@@ -109,7 +109,7 @@ class StyledTextEditTest : public ::testing::Test {
   protected:
     void SetUp() override {
         window.resize(400, 200);
-        editor = new TStyledTextEdit(&window);
+        editor = new StyledTextEdit(&window);
         editor->setGeometry(10, 10, 380, 100);
         other = new QWidget(&window);
         other->setFocusPolicy(Qt::StrongFocus);
@@ -120,7 +120,7 @@ class StyledTextEditTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     QWidget window;
-    TStyledTextEdit* editor = nullptr;
+    StyledTextEdit* editor = nullptr;
     QWidget* other = nullptr;
 };
 

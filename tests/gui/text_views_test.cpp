@@ -1,14 +1,14 @@
 #include "core/import/outline_tree.h"
 #include "core/model/arc_object.h"
-#include "gui/analysis/plas_digest_view.h"
-#include "gui/analysis/plas_sequence_view.h"
+#include "gui/analysis/digest_view.h"
+#include "gui/analysis/sequence_listing_view.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/page_area.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/plasmid_frame.h"
 #include "gui/import/outline_view.h"
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 #include "gui/map/plasmid_printout.h"
 #include "gui/map/print_commands.h"
 #include "recording_prompts.h"
@@ -74,7 +74,7 @@ class PdfPrinter {
 TEST(DigestViewTest, ListsFragmentsScrollsAndFollowsTheMap) {
     PlasmidDocument document;
     fillDocument(document, 4000, {100, 1100});
-    TPlasDigestView view(document);
+    DigestView view(document);
     view.resize(400, 200);
     view.show();
     EXPECT_EQ(view.captionSuffix(), " - Digest View");
@@ -106,7 +106,7 @@ TEST(DigestViewTest, ListsFragmentsScrollsAndFollowsTheMap) {
 TEST(SequenceViewTest, BlocksScrollAndPrintOnSeveralPages) {
     PlasmidDocument document;
     fillDocument(document, 10000, {500});
-    TPlasSequenceView view(document);
+    SequenceListingView view(document);
     view.resize(400, 300);
     view.show();
     EXPECT_EQ(view.captionSuffix(), " - Sequence View");
@@ -126,7 +126,7 @@ TEST(SequenceViewTest, BlocksScrollAndPrintOnSeveralPages) {
 TEST(ReportViewTest, AViewWithNothingToListPrintsNoPage) {
     PlasmidDocument document;
     document.initBlank("pEmpty", 3000, false); // no sequence: the digest lists nothing
-    TPlasDigestView view(document);
+    DigestView view(document);
     EXPECT_EQ(view.itemCount(), 0);
     PdfPrinter pdf;
     EXPECT_EQ(view.printTo(pdf.printer), 0);
@@ -137,7 +137,7 @@ TEST(PlasmidPrintoutTest, MapPrintsOnOnePageCentredWithItsBox) {
     fillDocument(document, 4000, {100});
     document.plasmid().options.boxPrintout = true;
     PdfPrinter pdf;
-    const TPlasmidPrintout printout("pTest", document.plasmid());
+    const PlasmidPrintout printout("pTest", document.plasmid());
     EXPECT_EQ(printout.printTo(pdf.printer), 1);
     EXPECT_EQ(pdfPageCount(pdf.path()), 1);
 
@@ -161,7 +161,7 @@ TEST(PlasmidPrintoutTest, MapPrintsOnOnePageCentredWithItsBox) {
 class PrintCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        frame = std::make_unique<TPlasmidFrame>(manager);
+        frame = std::make_unique<PlasmidFrame>(manager);
         frame->show();
         PrintCommands::setPrinter(&pdf.printer);
         PrintCommands::setPrintDialog([this](QPrinter&, QWidget*) {
@@ -188,8 +188,8 @@ class PrintCommandTest : public ::testing::Test {
 
     test::RecordingPrompts prompts;
     PdfPrinter pdf;
-    TMyDocManager manager;
-    std::unique_ptr<TPlasmidFrame> frame;
+    DocumentManager manager;
+    std::unique_ptr<PlasmidFrame> frame;
     int dialogs = 0;
 };
 
@@ -242,7 +242,7 @@ TEST_F(PrintCommandTest, PrinterSetupGivesEveryMapTheNewPageArea) {
     EXPECT_EQ(expected.width(), mulDivRounded(2 * (297 - 25), 7200, 254))
         << "A3, half-inch margins";
     EXPECT_EQ(currentPageArea(), expected);
-    auto* map = dynamic_cast<TPlasDrawView*>(frame->activeView());
+    auto* map = dynamic_cast<MapView*>(frame->activeView());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->pageRect(), expected);
     setCurrentPageArea(computePageArea(std::nullopt));
@@ -253,7 +253,7 @@ class OutlineViewTest : public ::testing::Test {
     void SetUp() override {
         document.initBlank("pOut", 3000, false);
         document.notifyPlasmidChanged(false);
-        view = std::make_unique<TPlasTreeView>(document);
+        view = std::make_unique<OutlineView>(document);
         view->setMenuPresenter([this](QMenu& menu, QPoint) {
             menuTexts.clear();
             for (QAction* action : menu.actions())
@@ -263,8 +263,8 @@ class OutlineViewTest : public ::testing::Test {
     }
     void TearDown() override {
         view.reset();
-        TPlasTreeView::setEnzymeSource(nullptr);
-        TPlasTreeView::setSiteLabeller(nullptr);
+        OutlineView::setEnzymeSource(nullptr);
+        OutlineView::setSiteLabeller(nullptr);
     }
     QStringList rows() const {
         QStringList texts;
@@ -277,7 +277,7 @@ class OutlineViewTest : public ::testing::Test {
     }
 
     PlasmidDocument document;
-    std::unique_ptr<TPlasTreeView> view;
+    std::unique_ptr<OutlineView> view;
     QStringList menuTexts;
 };
 
@@ -336,11 +336,11 @@ TEST_F(OutlineViewTest, EnzymesWithTheirSitesAndLabelling) {
     sequence->matches.insert({0, 396, 397}, 6);
     document.plasmid().SetSequence(std::move(sequence), false);
     std::vector<std::pair<int, const EnzymeMatch*>> labelled;
-    TPlasTreeView::setEnzymeSource([](PlasmidDocument&) {
+    OutlineView::setEnzymeSource([](PlasmidDocument&) {
         return std::optional<std::vector<OutlineEnzyme>>(
             {{"EcoRI", "G^AATTC", 1, 0}, {"SmaI", "CCC^GGG", 0, 1}});
     });
-    TPlasTreeView::setSiteLabeller(
+    OutlineView::setSiteLabeller(
         [&labelled](PlasmidDocument&, std::int32_t enzyme, const EnzymeMatch* site) {
             labelled.emplace_back(enzyme, site);
         });

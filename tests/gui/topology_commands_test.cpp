@@ -5,8 +5,8 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/controls/number_edit.h"
+#include "gui/map/map_view.h"
 #include "gui/map/open_sequence_dialog.h"
-#include "gui/map/plas_draw_view.h"
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
@@ -55,7 +55,7 @@ class TopologyCommandsTest : public ::testing::Test {
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
-    TPlasDrawView view{document};
+    MapView view{document};
     ObjectBase* marker = nullptr;
     ObjectBase* arc = nullptr;
     std::vector<DocumentChange> changes;
@@ -95,7 +95,7 @@ TEST_F(TopologyCommandsTest, SelectedMarkerOrArcGivesTheOriginWithoutDialog) {
         build();
         ObjectBase* chosen = c.selectArc ? arc : marker;
         document.plasmid().SetSelected(chosen, true);
-        test::OnModalDialog<TOpenSequenceDlg> noDialog([](TOpenSequenceDlg& d) { d.reject(); });
+        test::OnModalDialog<OpenSequenceDialog> noDialog([](OpenSequenceDialog& d) { d.reject(); });
         view.handleCommand(kCmOpenSequence);
 
         EXPECT_FALSE(noDialog.shown());
@@ -114,7 +114,7 @@ TEST_F(TopologyCommandsTest, DialogAsksForTheOriginWithinTheSequence) {
     document.plasmid().SetSelected(title, true);
 
     QStringList messagesWhileOpen;
-    test::OnModalDialog<TOpenSequenceDlg> answer([&](TOpenSequenceDlg& dialog) {
+    test::OnModalDialog<OpenSequenceDialog> answer([&](OpenSequenceDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Open Sequence");
         EXPECT_EQ(dialog.basePairEdit()->text(), "0");
         QStringList labels;
@@ -148,8 +148,8 @@ TEST_F(TopologyCommandsTest, DialogAsksForTheOriginWithinTheSequence) {
 
 TEST_F(TopologyCommandsTest, CancelAndEmptyPlasmidChangeNothing) {
     const std::string before = snapshot();
-    test::OnModalDialog<TOpenSequenceDlg> cancel(
-        [](TOpenSequenceDlg& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
+    test::OnModalDialog<OpenSequenceDialog> cancel(
+        [](OpenSequenceDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
     view.handleCommand(kCmOpenSequence);
     ASSERT_TRUE(cancel.shown());
     EXPECT_EQ(snapshot(), before);

@@ -36,13 +36,13 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent) {
 
 } // namespace
 
-QStringList TEditEnzymeListDlg::rowTexts(std::size_t name) const {
+QStringList EnzymeEditDialog::rowTexts(std::size_t name) const {
     return {names_.userDefined(enzymes_, name) ? QStringLiteral("**") : QStringLiteral(" "),
             QString::fromStdString(names_.name(name)),
             QString::fromStdString(names_.patterns(enzymes_, name))};
 }
 
-TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
+EnzymeEditDialog::EnzymeEditDialog(EnzymeList& enzymes, QWidget* parent)
     : QDialog(parent), enzymes_(enzymes), names_(enzymes), grid_(new QTreeWidget(this)),
       name_(new QLineEdit(this)), pattern_(new QLineEdit(this)),
       find_(button(QStringLiteral("&Find"), "106", this)),
@@ -86,13 +86,12 @@ TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
     layout->addWidget(grid_, 1);
     layout->addLayout(side);
 
-    connect(grid_, &QTreeWidget::itemSelectionChanged, this,
-            &TEditEnzymeListDlg::onSelectionChanged);
-    connect(find_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onFind);
-    connect(new_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onNew);
-    connect(save_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onSave);
-    connect(delete_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onDelete);
-    connect(import_, &QPushButton::clicked, this, &TEditEnzymeListDlg::onImport);
+    connect(grid_, &QTreeWidget::itemSelectionChanged, this, &EnzymeEditDialog::onSelectionChanged);
+    connect(find_, &QPushButton::clicked, this, &EnzymeEditDialog::onFind);
+    connect(new_, &QPushButton::clicked, this, &EnzymeEditDialog::onNew);
+    connect(save_, &QPushButton::clicked, this, &EnzymeEditDialog::onSave);
+    connect(delete_, &QPushButton::clicked, this, &EnzymeEditDialog::onDelete);
+    connect(import_, &QPushButton::clicked, this, &EnzymeEditDialog::onImport);
     connect(done_, &QPushButton::clicked, this, &QDialog::accept);
     connect(help_, &QPushButton::clicked, this, [] { HelpWindow::showContext(kCmEditEnzymes); });
 
@@ -100,7 +99,7 @@ TEditEnzymeListDlg::TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent)
     name_->setFocus();
 }
 
-void TEditEnzymeListDlg::refill() {
+void EnzymeEditDialog::refill() {
     names_ = EnzymeNames(enzymes_);
     const QSignalBlocker blocker(grid_);
     grid_->setUpdatesEnabled(false);
@@ -112,7 +111,7 @@ void TEditEnzymeListDlg::refill() {
     grid_->setUpdatesEnabled(true);
 }
 
-std::optional<std::size_t> TEditEnzymeListDlg::selectedRow() const {
+std::optional<std::size_t> EnzymeEditDialog::selectedRow() const {
     const QList<QTreeWidgetItem*> selected = grid_->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
@@ -122,7 +121,7 @@ std::optional<std::size_t> TEditEnzymeListDlg::selectedRow() const {
     return std::size_t(row);
 }
 
-void TEditEnzymeListDlg::selectRow(std::size_t row) {
+void EnzymeEditDialog::selectRow(std::size_t row) {
     QTreeWidgetItem* item = grid_->topLevelItem(int(row));
     if (item == nullptr)
         return;
@@ -132,12 +131,12 @@ void TEditEnzymeListDlg::selectRow(std::size_t row) {
     showEntry(row);
 }
 
-void TEditEnzymeListDlg::selectName(const std::string& name) {
+void EnzymeEditDialog::selectName(const std::string& name) {
     if (const std::optional<std::size_t> row = names_.find(name))
         selectRow(*row);
 }
 
-void TEditEnzymeListDlg::showEntry(std::size_t row) {
+void EnzymeEditDialog::showEntry(std::size_t row) {
     const QString patterns = QString::fromStdString(names_.patterns(enzymes_, row));
     name_->setText(QString::fromStdString(names_.name(row)));
     // The patterns of both strands may be longer than one pattern may be typed; they are
@@ -146,24 +145,24 @@ void TEditEnzymeListDlg::showEntry(std::size_t row) {
     pattern_->setText(patterns);
 }
 
-void TEditEnzymeListDlg::clearFields() {
+void EnzymeEditDialog::clearFields() {
     name_->clear();
     pattern_->clear();
     pattern_->setMaxLength(kPatternChars);
 }
 
-void TEditEnzymeListDlg::showError(const std::string& message) {
+void EnzymeEditDialog::showError(const std::string& message) {
     UserPrompts::current().message(this, QString::fromStdString(message),
                                    QString::fromLatin1(kEnzymeErrorCaption),
                                    UserPrompts::Icon::Warning);
 }
 
-void TEditEnzymeListDlg::onSelectionChanged() {
+void EnzymeEditDialog::onSelectionChanged() {
     if (const std::optional<std::size_t> row = selectedRow())
         showEntry(*row);
 }
 
-void TEditEnzymeListDlg::onFind() {
+void EnzymeEditDialog::onFind() {
     // Names are listed in the order of their first entries, so the first entry found names
     // the first row found.
     const std::int32_t found = findEnzymeByNamePrefix(enzymes_, name_->text().toStdString());
@@ -171,7 +170,7 @@ void TEditEnzymeListDlg::onFind() {
         selectRow(names_.nameOfEntry(std::size_t(found)));
 }
 
-void TEditEnzymeListDlg::onNew() {
+void EnzymeEditDialog::onNew() {
     {
         const QSignalBlocker blocker(grid_);
         grid_->clearSelection();
@@ -181,7 +180,7 @@ void TEditEnzymeListDlg::onNew() {
     name_->setFocus();
 }
 
-void TEditEnzymeListDlg::onSave() {
+void EnzymeEditDialog::onSave() {
     const std::optional<std::size_t> selected = selectedRow();
     const std::vector<std::int32_t> replaced =
         selected ? names_.entries(*selected) : std::vector<std::int32_t>{};
@@ -199,7 +198,7 @@ void TEditEnzymeListDlg::onSave() {
     selectName(name);
 }
 
-void TEditEnzymeListDlg::onDelete() {
+void EnzymeEditDialog::onDelete() {
     const std::optional<std::size_t> selected = selectedRow();
     if (!selected)
         return;
@@ -216,7 +215,7 @@ void TEditEnzymeListDlg::onDelete() {
     modified_ = true;
 }
 
-void TEditEnzymeListDlg::onImport() {
+void EnzymeEditDialog::onImport() {
     const QString path = UserPrompts::current().openFileName(this, QStringLiteral("Import"),
                                                              QStringLiteral("All Files (*)"));
     if (path.isEmpty())

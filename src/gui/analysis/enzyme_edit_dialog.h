@@ -20,10 +20,10 @@ class EnzymeList;
 /// share one (the two strands of an asymmetric site) are one row, whose patterns the field
 /// shows and takes separated by commas. Changes go straight into the list; modified() tells
 /// whether there were any, however the dialog was closed.
-class TEditEnzymeListDlg : public QDialog {
+class EnzymeEditDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit TEditEnzymeListDlg(EnzymeList& enzymes, QWidget* parent = nullptr);
+    explicit EnzymeEditDialog(EnzymeList& enzymes, QWidget* parent = nullptr);
 
     bool modified() const { return modified_; }
 

@@ -47,13 +47,13 @@ class BusyCursor {
 
 } // namespace
 
-QStringList TEnzymeDlg::rowTexts(const std::string& name, std::int32_t cuts,
-                                 const std::string& patterns) {
+QStringList EnzymeSelectDialog::rowTexts(const std::string& name, std::int32_t cuts,
+                                         const std::string& patterns) {
     return {QString::fromStdString(name), QString::number(cuts), QString::fromStdString(patterns)};
 }
 
-TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
-                       std::vector<std::int32_t>& chosen, QWidget* parent)
+EnzymeSelectDialog::EnzymeSelectDialog(const EnzymeList& enzymes, const SequenceData& sequence,
+                                       std::vector<std::int32_t>& chosen, QWidget* parent)
     : QDialog(parent), enzymes_(enzymes), names_(enzymes),
       cutsPerName_(names_.cutsPerName(sequence.cutCounts)), chosen_(chosen),
       grid_(new QTreeWidget(this)),
@@ -92,7 +92,7 @@ TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                              QDialogButtonBox::Help,
                                          Qt::Vertical, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TEnzymeDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &EnzymeSelectDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmRestrictionEnzymes); });
@@ -112,15 +112,15 @@ TEnzymeDlg::TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
             [this] { chooseFixed(CutFilter::AllCutters); });
     connect(allEnzymes_, &QRadioButton::clicked, this,
             [this] { chooseFixed(CutFilter::AllEnzymes); });
-    connect(range_, &QRadioButton::clicked, this, &TEnzymeDlg::chooseRange);
-    connect(from_, &QLineEdit::textChanged, this, &TEnzymeDlg::refillFromFields);
-    connect(to_, &QLineEdit::textChanged, this, &TEnzymeDlg::refillFromFields);
+    connect(range_, &QRadioButton::clicked, this, &EnzymeSelectDialog::chooseRange);
+    connect(from_, &QLineEdit::textChanged, this, &EnzymeSelectDialog::refillFromFields);
+    connect(to_, &QLineEdit::textChanged, this, &EnzymeSelectDialog::refillFromFields);
 
     allCutters_->setChecked(true);
     chooseFixed(CutFilter::AllCutters);
 }
 
-void TEnzymeDlg::fill(CutBounds bounds) {
+void EnzymeSelectDialog::fill(CutBounds bounds) {
     BusyCursor busy;
     grid_->setUpdatesEnabled(false);
     grid_->clear();
@@ -139,20 +139,20 @@ void TEnzymeDlg::fill(CutBounds bounds) {
     found_->setText(QString::fromStdString(enzymesFoundText(rowEnzymes_.size())));
 }
 
-void TEnzymeDlg::chooseFixed(CutFilter filter) {
+void EnzymeSelectDialog::chooseFixed(CutFilter filter) {
     from_->setEnabled(false);
     to_->setEnabled(false);
     fill(cutBoundsFor(filter));
 }
 
-void TEnzymeDlg::chooseRange() {
+void EnzymeSelectDialog::chooseRange() {
     from_->setEnabled(true);
     to_->setEnabled(true);
     from_->setFocus();
     refillFromFields();
 }
 
-void TEnzymeDlg::refillFromFields() {
+void EnzymeSelectDialog::refillFromFields() {
     if (!range_->isChecked())
         return;
     if (const std::optional<CutBounds> bounds =
@@ -160,7 +160,7 @@ void TEnzymeDlg::refillFromFields() {
         fill(*bounds);
 }
 
-void TEnzymeDlg::accept() {
+void EnzymeSelectDialog::accept() {
     std::vector<int> rows;
     for (QTreeWidgetItem* item : grid_->selectedItems())
         rows.push_back(grid_->indexOfTopLevelItem(item));

@@ -23,11 +23,11 @@ class SequenceData;
 /// (the two strands of an asymmetric site) are one row whose count is the sum of theirs. OK
 /// hands the entries of the chosen enzymes to the list given, in the order their sites are
 /// labelled.
-class TEnzymeDlg : public QDialog {
+class EnzymeSelectDialog : public QDialog {
     Q_OBJECT
   public:
-    TEnzymeDlg(const EnzymeList& enzymes, const SequenceData& sequence,
-               std::vector<std::int32_t>& chosen, QWidget* parent = nullptr);
+    EnzymeSelectDialog(const EnzymeList& enzymes, const SequenceData& sequence,
+                       std::vector<std::int32_t>& chosen, QWidget* parent = nullptr);
 
     void accept() override;
 

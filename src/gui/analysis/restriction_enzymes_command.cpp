@@ -17,7 +17,7 @@ namespace orbicle::restriction {
 
 namespace {
 
-void markSiteSearchesOutOfDate(TMyDocManager& manager) {
+void markSiteSearchesOutOfDate(DocumentManager& manager) {
     for (PlasmidDocument* document : manager.documents())
         if (SequenceData* sequence = document->plasmid().sequence.get())
             sequence->rescanNeeded = true;
@@ -35,7 +35,7 @@ void labelRestrictionSites(PlasmidDocument& document, QWidget* parent) {
         return;
     const EnzymeList& enzymes = loadedEnzymeList();
     std::vector<std::int32_t> chosen;
-    TEnzymeDlg dialog(enzymes, *plasmid.sequence, chosen, parent);
+    EnzymeSelectDialog dialog(enzymes, *plasmid.sequence, chosen, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     document.changeObjects(QStringLiteral("Label Sites"), [&](PlasmidManager& labelled) {
@@ -44,9 +44,9 @@ void labelRestrictionSites(PlasmidDocument& document, QWidget* parent) {
     });
 }
 
-bool editEnzymes(QWidget* parent, TMyDocManager& manager) {
+bool editEnzymes(QWidget* parent, DocumentManager& manager) {
     EnzymeList& enzymes = loadedEnzymeList();
-    TEditEnzymeListDlg dialog(enzymes, parent);
+    EnzymeEditDialog dialog(enzymes, parent);
     dialog.exec();
     if (!dialog.modified())
         return false;

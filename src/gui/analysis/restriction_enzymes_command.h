@@ -6,7 +6,7 @@ namespace orbicle {
 
 class PlasmidDocument;
 class PlasmidManager;
-class TMyDocManager;
+class DocumentManager;
 
 namespace restriction {
 
@@ -19,7 +19,7 @@ void labelRestrictionSites(PlasmidDocument& document, QWidget* parent);
 /// "Edit En&zymes...": edits the enzyme list; when it was changed, writes the enzyme file and
 /// makes every open plasmid search its sequence again, since matches name enzymes by index.
 /// Returns whether the list was changed.
-bool editEnzymes(QWidget* parent, TMyDocManager& manager);
+bool editEnzymes(QWidget* parent, DocumentManager& manager);
 
 } // namespace restriction
 } // namespace orbicle

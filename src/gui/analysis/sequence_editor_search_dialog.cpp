@@ -12,7 +12,8 @@
 
 namespace orbicle {
 
-TSeqSearchDlg::TSeqSearchDlg(QWidget* parent) : QDialog(parent), edit_(new QLineEdit(this)) {
+SequenceEditorSearchDialog::SequenceEditorSearchDialog(QWidget* parent)
+    : QDialog(parent), edit_(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Sequence Search"));
     edit_->setObjectName(QStringLiteral("812"));
     edit_->setMaxLength(kMaxPattern);
@@ -33,7 +34,7 @@ TSeqSearchDlg::TSeqSearchDlg(QWidget* parent) : QDialog(parent), edit_(new QLine
     layout->addWidget(buttons);
 }
 
-QString TSeqSearchDlg::text() const {
+QString SequenceEditorSearchDialog::text() const {
     return edit_->text();
 }
 

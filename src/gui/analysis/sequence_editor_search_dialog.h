@@ -9,12 +9,12 @@ namespace orbicle {
 
 /// "Sequence Search": one edit for the pattern, at most 20 characters, taking only bases,
 /// ambiguity codes and N.
-class TSeqSearchDlg : public QDialog {
+class SequenceEditorSearchDialog : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kMaxPattern = 20;
 
-    explicit TSeqSearchDlg(QWidget* parent = nullptr);
+    explicit SequenceEditorSearchDialog(QWidget* parent = nullptr);
 
     /// The text as typed.
     QString text() const;

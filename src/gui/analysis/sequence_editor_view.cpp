@@ -70,7 +70,7 @@ bool isEditingKey(const QKeyEvent& event) {
 
 } // namespace
 
-TSequenceView::TSequenceView(PlasmidDocument& document, QWidget* parent)
+SequenceEditorView::SequenceEditorView(PlasmidDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document),
       font_(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {
     setObjectName(QStringLiteral("_OBSeqEdit"));
@@ -89,7 +89,7 @@ TSequenceView::TSequenceView(PlasmidDocument& document, QWidget* parent)
     updateScroller();
 }
 
-TSequenceView::~TSequenceView() {
+SequenceEditorView::~SequenceEditorView() {
     // The other views must not stay held back by an editor that is gone.
     if (document_.deferredReceiver() == this)
         document_.endDeferredUpdates();
@@ -98,16 +98,16 @@ TSequenceView::~TSequenceView() {
 
 // --- Sequence -----------------------------------------------------------------------------
 
-std::int32_t TSequenceView::length() const {
+std::int32_t SequenceEditorView::length() const {
     const SequenceData* current = sequence();
     return current ? current->length() : 0;
 }
 
-const SequenceData* TSequenceView::sequence() const {
+const SequenceData* SequenceEditorView::sequence() const {
     return document_.plasmid().sequence.get();
 }
 
-void TSequenceView::ensureSequence() {
+void SequenceEditorView::ensureSequence() {
     PlasmidManager& plasmid = document_.plasmid();
     if (plasmid.sequence)
         return;
@@ -119,13 +119,13 @@ void TSequenceView::ensureSequence() {
 
 // --- Geometry and scrolling ---------------------------------------------------------------
 
-QPoint TSequenceView::pointOf(std::int32_t position) const {
+QPoint SequenceEditorView::pointOf(std::int32_t position) const {
     const int x = (columnOf(position) - horizontalScrollBar()->value()) * charWidth_;
     const int y = (lineOf(position) + 1 - verticalScrollBar()->value()) * lineHeight();
     return {x, y};
 }
 
-std::int32_t TSequenceView::positionAt(QPoint viewportPoint) const {
+std::int32_t SequenceEditorView::positionAt(QPoint viewportPoint) const {
     const int x = viewportPoint.x() + horizontalScrollBar()->value() * charWidth_;
     const int y = viewportPoint.y() + verticalScrollBar()->value() * lineHeight();
     const int column = x < 0 ? 0 : x / charWidth_;
@@ -133,7 +133,7 @@ std::int32_t TSequenceView::positionAt(QPoint viewportPoint) const {
     return sequence_editor::positionAt(column, line, length());
 }
 
-void TSequenceView::updateScroller() {
+void SequenceEditorView::updateScroller() {
     const int visibleColumns = viewport()->width() / charWidth_;
     const int visibleLines = viewport()->height() / lineHeight();
     horizontalScrollBar()->setRange(0, std::max(0, kLineColumns - visibleColumns));
@@ -144,16 +144,16 @@ void TSequenceView::updateScroller() {
     verticalScrollBar()->setSingleStep(1);
 }
 
-void TSequenceView::resizeEvent(QResizeEvent* event) {
+void SequenceEditorView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScroller();
 }
 
-void TSequenceView::scrollContentsBy(int, int) {
+void SequenceEditorView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-void TSequenceView::scrollCaretIntoView() {
+void SequenceEditorView::scrollCaretIntoView() {
     // Keep the caret's cell inside the window with one character and one line to spare.
     const int column = columnOf(caret_);
     const int line = lineOf(caret_);
@@ -171,7 +171,7 @@ void TSequenceView::scrollCaretIntoView() {
         v->setValue(line + 2 - visibleLines);
 }
 
-void TSequenceView::keepCaretInside() {
+void SequenceEditorView::keepCaretInside() {
     const std::int32_t n = length();
     caret_ = std::clamp(caret_, 0, n);
     selStart_ = std::clamp(selStart_, 0, n);
@@ -180,7 +180,7 @@ void TSequenceView::keepCaretInside() {
 
 // --- Painting -----------------------------------------------------------------------------
 
-void TSequenceView::paintEvent(QPaintEvent* event) {
+void SequenceEditorView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::white);
     painter.setFont(font_);
@@ -202,7 +202,8 @@ void TSequenceView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TSequenceView::paintLine(QPainter& painter, std::int32_t line, std::string_view bases) const {
+void SequenceEditorView::paintLine(QPainter& painter, std::int32_t line,
+                                   std::string_view bases) const {
     const std::int32_t firstBase = line * kBasesPerLine;
     const int top = pointOf(firstBase).y() - lineHeight();
     painter.fillRect(QRect(0, top, viewport()->width(), lineHeight()), Qt::white);
@@ -247,7 +248,7 @@ void TSequenceView::paintLine(QPainter& painter, std::int32_t line, std::string_
 
 // --- Notifications ------------------------------------------------------------------------
 
-void TSequenceView::documentNotify(const DocumentNotification& notification) {
+void SequenceEditorView::documentNotify(const DocumentNotification& notification) {
     switch (notification.change) {
     case DocumentChange::Revert:
     case DocumentChange::PlasmidChanged:
@@ -271,7 +272,7 @@ void TSequenceView::documentNotify(const DocumentNotification& notification) {
 
 // --- Editing ------------------------------------------------------------------------------
 
-bool TSequenceView::deleteBases(std::int32_t lo, std::int32_t hi) {
+bool SequenceEditorView::deleteBases(std::int32_t lo, std::int32_t hi) {
     const std::int32_t to = hi > lo ? hi - 1 : lo;
     // Bases deleted one by one with Delete or Backspace merge into one undo step; a deleted
     // selection is a step of its own.
@@ -281,7 +282,7 @@ bool TSequenceView::deleteBases(std::int32_t lo, std::int32_t hi) {
         [lo, to](PlasmidManager& plasmid) { return plasmid.DeleteRegion(lo, to); }, mergeId);
 }
 
-bool TSequenceView::insertAt(std::int32_t position, std::string_view text, int mergeId) {
+bool SequenceEditorView::insertAt(std::int32_t position, std::string_view text, int mergeId) {
     return document_.editSequence(
         mergeId == SequenceEditCommand::kTypingId ? QStringLiteral("Typing")
                                                   : QStringLiteral("Paste"),
@@ -295,7 +296,7 @@ bool TSequenceView::insertAt(std::int32_t position, std::string_view text, int m
 // The document's change notification reaches this view before an edit returns; the edits
 // therefore take their positions first and set the new ones afterwards.
 
-void TSequenceView::deleteKey() {
+void SequenceEditorView::deleteKey() {
     const std::int32_t lo = selStart_;
     const std::int32_t hi = selEnd_;
     if (lo == hi) {
@@ -307,7 +308,7 @@ void TSequenceView::deleteKey() {
     keepCaretInside();
 }
 
-void TSequenceView::backspace() {
+void SequenceEditorView::backspace() {
     const std::int32_t lo = selStart_;
     const std::int32_t hi = selEnd_;
     const std::int32_t caret = caret_;
@@ -321,7 +322,7 @@ void TSequenceView::backspace() {
     keepCaretInside();
 }
 
-void TSequenceView::typeCharacter(char c) {
+void SequenceEditorView::typeCharacter(char c) {
     const std::int32_t caret = caret_;
     selEnd_ = selStart_ = caret;
     if (isAcceptedBase(c) &&
@@ -330,7 +331,7 @@ void TSequenceView::typeCharacter(char c) {
     keepCaretInside();
 }
 
-void TSequenceView::moveCaret(std::int32_t position, bool extend) {
+void SequenceEditorView::moveCaret(std::int32_t position, bool extend) {
     position = std::clamp(position, 0, length());
     if (extend) {
         const std::int32_t anchor =
@@ -343,7 +344,7 @@ void TSequenceView::moveCaret(std::int32_t position, bool extend) {
     caret_ = position;
 }
 
-bool TSequenceView::handleMovementKey(int key, bool shift, bool control) {
+bool SequenceEditorView::handleMovementKey(int key, bool shift, bool control) {
     const std::int32_t n = length();
     const std::int32_t lineStart = caret_ / kBasesPerLine * kBasesPerLine;
     const std::int32_t page = std::max(1, viewport()->height() / lineHeight()) * kBasesPerLine;
@@ -385,7 +386,7 @@ bool TSequenceView::handleMovementKey(int key, bool shift, bool control) {
     return true;
 }
 
-void TSequenceView::keyPressEvent(QKeyEvent* event) {
+void SequenceEditorView::keyPressEvent(QKeyEvent* event) {
     const int repeat = std::max(1, event->count());
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
@@ -410,7 +411,7 @@ void TSequenceView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-bool TSequenceView::event(QEvent* event) {
+bool SequenceEditorView::event(QEvent* event) {
     // The editor's keys come before the frame's shortcuts (Del and Return edit map items).
     if (event->type() == QEvent::ShortcutOverride &&
         isEditingKey(*static_cast<QKeyEvent*>(event))) {
@@ -420,13 +421,13 @@ bool TSequenceView::event(QEvent* event) {
     return QAbstractScrollArea::event(event);
 }
 
-bool TSequenceView::focusNextPrevChild(bool) {
+bool SequenceEditorView::focusNextPrevChild(bool) {
     return false; // Tab moves the caret
 }
 
 // --- Mouse --------------------------------------------------------------------------------
 
-void TSequenceView::mousePressEvent(QMouseEvent* event) {
+void SequenceEditorView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     caretShown_ = false;
@@ -436,7 +437,7 @@ void TSequenceView::mousePressEvent(QMouseEvent* event) {
     viewport()->update();
 }
 
-void TSequenceView::selectDrag(QPoint viewportPoint) {
+void SequenceEditorView::selectDrag(QPoint viewportPoint) {
     if (!viewport()->rect().contains(viewportPoint))
         return;
     dragEnd_ = positionAt(viewportPoint);
@@ -445,12 +446,12 @@ void TSequenceView::selectDrag(QPoint viewportPoint) {
     viewport()->update();
 }
 
-void TSequenceView::mouseMoveEvent(QMouseEvent* event) {
+void SequenceEditorView::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_)
         selectDrag(event->position().toPoint());
 }
 
-void TSequenceView::mouseReleaseEvent(QMouseEvent* event) {
+void SequenceEditorView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging_ || event->button() != Qt::LeftButton)
         return;
     selectDrag(event->position().toPoint());
@@ -461,7 +462,7 @@ void TSequenceView::mouseReleaseEvent(QMouseEvent* event) {
 
 // --- Focus --------------------------------------------------------------------------------
 
-void TSequenceView::focusInEvent(QFocusEvent* event) {
+void SequenceEditorView::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     caretShown_ = !dragging_;
     viewport()->update();
@@ -471,7 +472,7 @@ void TSequenceView::focusInEvent(QFocusEvent* event) {
         document_.beginDeferredUpdates(this);
 }
 
-void TSequenceView::focusOutEvent(QFocusEvent* event) {
+void SequenceEditorView::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
     if (isMenuFocusChange(event->reason()))
         return;
@@ -483,7 +484,7 @@ void TSequenceView::focusOutEvent(QFocusEvent* event) {
 
 // --- Clipboard and search -----------------------------------------------------------------
 
-void TSequenceView::copySelection() {
+void SequenceEditorView::copySelection() {
     const SequenceData* seq = sequence();
     if (seq == nullptr || !hasSelection() || selStart_ >= seq->length())
         return;
@@ -493,7 +494,7 @@ void TSequenceView::copySelection() {
         QString::fromLatin1(selected.data(), qsizetype(selected.size())));
 }
 
-void TSequenceView::paste() {
+void SequenceEditorView::paste() {
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     if (mime == nullptr || !mime->hasText())
         return;
@@ -509,8 +510,8 @@ void TSequenceView::paste() {
     viewport()->update();
 }
 
-void TSequenceView::find() {
-    TSeqSearchDlg dialog(this);
+void SequenceEditorView::find() {
+    SequenceEditorSearchDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     searchText_ = dialog.text().toUpper().toStdString();
@@ -520,7 +521,7 @@ void TSequenceView::find() {
     findAgain();
 }
 
-void TSequenceView::findAgain() {
+void SequenceEditorView::findAgain() {
     const SequenceData* seq = sequence();
     if (seq == nullptr || !searchActive_ || searchText_.empty())
         return;
@@ -535,7 +536,7 @@ void TSequenceView::findAgain() {
     viewport()->update();
 }
 
-void TSequenceView::toggleDeferredUpdates() {
+void SequenceEditorView::toggleDeferredUpdates() {
     if (document_.deferredReceiver() != nullptr) {
         document_.endDeferredUpdates();
         deferOnFocus_ = false;
@@ -547,7 +548,7 @@ void TSequenceView::toggleDeferredUpdates() {
 
 // --- Commands -----------------------------------------------------------------------------
 
-std::vector<DocumentView::MenuLayout> TSequenceView::menus() const {
+std::vector<DocumentView::MenuLayout> SequenceEditorView::menus() const {
     return {
         {QStringLiteral("&Edit"),
          {kCmEditCopy, kCmEditPaste, 0, kCmFind, kCmFindAgain, 0, kCmPlasmidOptions}},
@@ -556,7 +557,7 @@ std::vector<DocumentView::MenuLayout> TSequenceView::menus() const {
     };
 }
 
-bool TSequenceView::commandState(int id, bool& enabled) const {
+bool SequenceEditorView::commandState(int id, bool& enabled) const {
     switch (id) {
     case kCmEditCopy:
         enabled = hasSelection();
@@ -580,16 +581,16 @@ bool TSequenceView::commandState(int id, bool& enabled) const {
     }
 }
 
-bool TSequenceView::commandChecked(int id) const {
+bool SequenceEditorView::commandChecked(int id) const {
     return id == kCmDeferUpdates && document_.deferredReceiver() != nullptr;
 }
 
-QString TSequenceView::caretPaneText() const {
+QString SequenceEditorView::caretPaneText() const {
     return QString::fromStdString(
         formatString("%5ld : %-5ld", long(caret_), long(document_.plasmid().length)));
 }
 
-void TSequenceView::carryOutCommand(int id) {
+void SequenceEditorView::carryOutCommand(int id) {
     switch (id) {
     case kCmEditCopy:
         copySelection();
@@ -611,7 +612,7 @@ void TSequenceView::carryOutCommand(int id) {
     }
 }
 
-void TSequenceView::closeEvent(QCloseEvent* event) {
+void SequenceEditorView::closeEvent(QCloseEvent* event) {
     answerCloseEvent(event);
 }
 

@@ -17,11 +17,11 @@ class SequenceData;
 /// copy and paste and a pattern search. Every change goes through the plasmid's sequence
 /// operations, which also move the map objects. While it has the focus it can keep the
 /// document's other views from updating until it loses the focus.
-class TSequenceView : public QAbstractScrollArea, public DocumentView {
+class SequenceEditorView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
   public:
-    explicit TSequenceView(PlasmidDocument& document, QWidget* parent = nullptr);
-    ~TSequenceView() override;
+    explicit SequenceEditorView(PlasmidDocument& document, QWidget* parent = nullptr);
+    ~SequenceEditorView() override;
 
     // DocumentView
     PlasmidDocument& document() const override { return document_; }

@@ -50,25 +50,25 @@ bool isGenBank(std::int16_t format) {
 
 } // namespace
 
-TMyDocManager::TMyDocManager(QObject* parent)
+DocumentManager::DocumentManager(QObject* parent)
     : QObject(parent), templates_(makeDocumentTemplates()) {}
 
-TMyDocManager::~TMyDocManager() {
+DocumentManager::~DocumentManager() {
     for (PlasmidDocument* document : documents_)
         disconnect(document, nullptr, this, nullptr);
 }
 
-QString TMyDocManager::fileDialogFilter() {
+QString DocumentManager::fileDialogFilter() {
     return QStringLiteral("Plasmid Files (*.PLS *.pls)");
 }
 
-QString TMyDocManager::openDialogFilter() {
+QString DocumentManager::openDialogFilter() {
     return fileDialogFilter() +
            QStringLiteral(";;Sequence Files (*.gb *.GB *.gbk *.GBK *.genbank *.fasta *.FASTA *.fa "
                           "*.FA *.fna *.embl *.EMBL *.seq *.SEQ *.txt *.TXT);;All Files (*)");
 }
 
-PlasmidDocument* TMyDocManager::addDocument() {
+PlasmidDocument* DocumentManager::addDocument() {
     auto* document = new PlasmidDocument(this);
     documents_.push_back(document);
     connect(document, &PlasmidDocument::lastViewDetached, this, [this, document] {
@@ -79,18 +79,18 @@ PlasmidDocument* TMyDocManager::addDocument() {
     return document;
 }
 
-void TMyDocManager::forget(PlasmidDocument* document) {
+void DocumentManager::forget(PlasmidDocument* document) {
     documents_.erase(std::remove(documents_.begin(), documents_.end(), document), documents_.end());
 }
 
-PlasmidDocument* TMyDocManager::newDocument() {
+PlasmidDocument* DocumentManager::newDocument() {
     PlasmidDocument* document = addDocument();
     document->open();
     createView(*document, 0);
     return document;
 }
 
-PlasmidDocument* TMyDocManager::findDocument(const QString& path) const {
+PlasmidDocument* DocumentManager::findDocument(const QString& path) const {
     const QString wanted = canonical(path);
     for (PlasmidDocument* document : documents_)
         if (!document->path().isEmpty() && canonical(document->path()) == wanted)
@@ -98,7 +98,7 @@ PlasmidDocument* TMyDocManager::findDocument(const QString& path) const {
     return nullptr;
 }
 
-PlasmidDocument* TMyDocManager::openDocument(const QString& path, QWidget* parent) {
+PlasmidDocument* DocumentManager::openDocument(const QString& path, QWidget* parent) {
     if (PlasmidDocument* existing = findDocument(path)) {
         emit alreadyOpen(existing);
         return nullptr;
@@ -116,8 +116,8 @@ PlasmidDocument* TMyDocManager::openDocument(const QString& path, QWidget* paren
     return document;
 }
 
-PlasmidDocument* TMyDocManager::offerImport(const QString& path, std::int16_t format,
-                                            QWidget* parent) {
+PlasmidDocument* DocumentManager::offerImport(const QString& path, std::int16_t format,
+                                              QWidget* parent) {
     const QString question =
         QStringLiteral("%1 is not a plasmid file: it holds a sequence in %2 format.\n\n"
                        "Import the sequence as a new plasmid?")
@@ -150,7 +150,7 @@ PlasmidDocument* TMyDocManager::offerImport(const QString& path, std::int16_t fo
     return document;
 }
 
-PlasmidDocument* TMyDocManager::openWithDialog(QWidget* parent) {
+PlasmidDocument* DocumentManager::openWithDialog(QWidget* parent) {
     const QString path =
         UserPrompts::current().openFileName(parent, QStringLiteral("Open"), openDialogFilter());
     if (path.isEmpty())
@@ -158,7 +158,7 @@ PlasmidDocument* TMyDocManager::openWithDialog(QWidget* parent) {
     return openDocument(path, parent);
 }
 
-DocumentView* TMyDocManager::createView(PlasmidDocument& document, std::size_t templateIndex) {
+DocumentView* DocumentManager::createView(PlasmidDocument& document, std::size_t templateIndex) {
     if (templateIndex >= templates_.size() || !templates_[templateIndex].createView)
         return nullptr;
     DocumentView* view = templates_[templateIndex].createView(document);
@@ -166,26 +166,26 @@ DocumentView* TMyDocManager::createView(PlasmidDocument& document, std::size_t t
     return view;
 }
 
-bool TMyDocManager::canCreateViewForCommand(int commandId) const {
+bool DocumentManager::canCreateViewForCommand(int commandId) const {
     return std::any_of(templates_.begin(), templates_.end(), [commandId](const auto& t) {
         return t.viewCommand == commandId && t.createView;
     });
 }
 
-DocumentView* TMyDocManager::createViewForCommand(PlasmidDocument& document, int commandId) {
+DocumentView* DocumentManager::createViewForCommand(PlasmidDocument& document, int commandId) {
     for (std::size_t i = 0; i < templates_.size(); ++i)
         if (templates_[i].viewCommand == commandId)
             return createView(document, i);
     return nullptr;
 }
 
-bool TMyDocManager::save(PlasmidDocument& document, QWidget* parent) {
+bool DocumentManager::save(PlasmidDocument& document, QWidget* parent) {
     if (document.path().isEmpty())
         return saveAs(document, parent);
     return document.commit();
 }
 
-bool TMyDocManager::saveAs(PlasmidDocument& document, QWidget* parent) {
+bool DocumentManager::saveAs(PlasmidDocument& document, QWidget* parent) {
     const QString suggested =
         document.path().isEmpty() ? document.suggestedPath() : document.path();
     QString path = UserPrompts::current().saveFileName(parent, QStringLiteral("Save As"),
@@ -199,7 +199,7 @@ bool TMyDocManager::saveAs(PlasmidDocument& document, QWidget* parent) {
     return document.saveAs(path);
 }
 
-bool TMyDocManager::canClose(PlasmidDocument& document, QWidget* parent) {
+bool DocumentManager::canClose(PlasmidDocument& document, QWidget* parent) {
     if (!document.isModified())
         return true;
     const auto answer = UserPrompts::current().askYesNoCancel(
@@ -217,7 +217,7 @@ bool TMyDocManager::canClose(PlasmidDocument& document, QWidget* parent) {
     return false;
 }
 
-bool TMyDocManager::canCloseAll(QWidget* parent) {
+bool DocumentManager::canCloseAll(QWidget* parent) {
     const std::vector<PlasmidDocument*> open = documents_;
     return std::all_of(open.begin(), open.end(),
                        [&](PlasmidDocument* document) { return canClose(*document, parent); });

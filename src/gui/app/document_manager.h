@@ -16,11 +16,11 @@ class PlasmidDocument;
 
 /// Owns the open documents and the document templates; creates documents and their views
 /// and asks before changed documents are closed. A document is deleted with its last view.
-class TMyDocManager : public QObject {
+class DocumentManager : public QObject {
     Q_OBJECT
   public:
-    explicit TMyDocManager(QObject* parent = nullptr);
-    ~TMyDocManager() override;
+    explicit DocumentManager(QObject* parent = nullptr);
+    ~DocumentManager() override;
 
     const std::vector<DocumentTemplate>& templates() const { return templates_; }
     const std::vector<PlasmidDocument*>& documents() const { return documents_; }

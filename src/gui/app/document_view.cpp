@@ -19,7 +19,7 @@ bool DocumentView::handleCommand(int id) {
 void DocumentView::answerCloseEvent(QCloseEvent* event) {
     PlasmidDocument& viewed = document();
     if (viewed.views().size() == 1) {
-        auto* manager = qobject_cast<TMyDocManager*>(viewed.parent());
+        auto* manager = qobject_cast<DocumentManager*>(viewed.parent());
         if (manager != nullptr && !manager->canClose(viewed, viewWidget())) {
             event->ignore();
             return;

@@ -31,13 +31,13 @@ void setGlobalOptionsFolders(const QString& appDirectory, const QString& configD
 
 Result saveGlobalOptions() {
     const OptionsFolders& where = folders();
-    return saveProgramFile(QString::fromLatin1(TPlasmidApp::kOptionsFile), where.appDirectory,
+    return saveProgramFile(QString::fromLatin1(PlasmidApp::kOptionsFile), where.appDirectory,
                            where.configDirectory, [](const std::string& path) {
                                return WriteGlobalOptionsFile(path, GlobalOptions::current());
                            });
 }
 
-bool runGlobalPropertiesCommand(QWidget* parent, TMyDocManager& manager) {
+bool runGlobalPropertiesCommand(QWidget* parent, DocumentManager& manager) {
     if (!runGlobalPropertiesSheet(GlobalOptions::current(), parent))
         return false;
     if (const Result saved = saveGlobalOptions(); !saved)

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace orbicle {
 
-class TMyDocManager;
+class DocumentManager;
 
 /// Where the global options file lives: beside the program, and the user's configuration
 /// folder, whose copy is the one read at start-up when it exists.
@@ -21,6 +21,6 @@ Result saveGlobalOptions();
 
 /// "Proper&ties...": the "Orbicle Properties" sheet on the global options; on OK the options
 /// file is written and every open plasmid redraws.
-bool runGlobalPropertiesCommand(QWidget* parent, TMyDocManager& manager);
+bool runGlobalPropertiesCommand(QWidget* parent, DocumentManager& manager);
 
 } // namespace orbicle

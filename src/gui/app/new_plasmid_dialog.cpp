@@ -18,11 +18,11 @@ namespace orbicle {
 
 namespace {
 
-TNewPlasmidDialog::Asker asker = nullptr;
+NewPlasmidDialog::Asker asker = nullptr;
 
 } // namespace
 
-TNewPlasmidDialog::TNewPlasmidDialog(QWidget* parent)
+NewPlasmidDialog::NewPlasmidDialog(QWidget* parent)
     : QDialog(parent), title_(new QLineEdit(this)), basePairs_(new QLineEdit(this)),
       circular_(new QRadioButton(QStringLiteral("&Circular"), this)),
       linear_(new QRadioButton(QStringLiteral("&Linear"), this)) {
@@ -41,7 +41,7 @@ TNewPlasmidDialog::TNewPlasmidDialog(QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TNewPlasmidDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NewPlasmidDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmBlankSegment); });
@@ -52,24 +52,24 @@ TNewPlasmidDialog::TNewPlasmidDialog(QWidget* parent)
     layout->addWidget(buttons);
 }
 
-void TNewPlasmidDialog::setAsker(Asker replacement) {
+void NewPlasmidDialog::setAsker(Asker replacement) {
     asker = replacement;
 }
 
-std::optional<TNewPlasmidDialog::Result> TNewPlasmidDialog::ask(QWidget* parent) {
+std::optional<NewPlasmidDialog::Result> NewPlasmidDialog::ask(QWidget* parent) {
     if (asker != nullptr)
         return asker(parent);
-    TNewPlasmidDialog dialog(parent);
+    NewPlasmidDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.answers();
 }
 
-TNewPlasmidDialog::Result TNewPlasmidDialog::answers() const {
+NewPlasmidDialog::Result NewPlasmidDialog::answers() const {
     return {title_->text(), basePairs_->text().trimmed().toInt(), linear_->isChecked()};
 }
 
-void TNewPlasmidDialog::accept() {
+void NewPlasmidDialog::accept() {
     bool numeric = false;
     const qlonglong value = basePairs_->text().trimmed().toLongLong(&numeric);
     if (!numeric || value < kMinBasePairs || value > kMaxBasePairs) {

@@ -11,7 +11,7 @@ class QRadioButton;
 namespace orbicle {
 
 /// "Create New Plasmid": a title, a length of 20 to 60000 base pairs, circular or linear.
-class TNewPlasmidDialog : public QDialog {
+class NewPlasmidDialog : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kMinBasePairs = 20;
@@ -24,7 +24,7 @@ class TNewPlasmidDialog : public QDialog {
         bool linear = false;
     };
 
-    explicit TNewPlasmidDialog(QWidget* parent = nullptr);
+    explicit NewPlasmidDialog(QWidget* parent = nullptr);
 
     /// Shows the dialog; the answers when confirmed.
     static std::optional<Result> ask(QWidget* parent);

@@ -13,33 +13,33 @@
 
 namespace orbicle {
 
-TPlasmidApp::TPlasmidApp(QString appDirectory, QString configDirectory)
+PlasmidApp::PlasmidApp(QString appDirectory, QString configDirectory)
     : appDirectory_(std::move(appDirectory)), configDirectory_(std::move(configDirectory)),
-      manager_(std::make_unique<TMyDocManager>()),
-      frame_(std::make_unique<TPlasmidFrame>(*manager_)) {
+      manager_(std::make_unique<DocumentManager>()),
+      frame_(std::make_unique<PlasmidFrame>(*manager_)) {
     setCurrentPageArea(pageAreaOfDefaultPrinter());
     setGlobalOptionsFolders(appDirectory_, configDirectory_);
 }
 
-TPlasmidApp::~TPlasmidApp() {
+PlasmidApp::~PlasmidApp() {
     // Views go before the documents they show.
     frame_.reset();
     manager_.reset();
 }
 
-QString TPlasmidApp::directoryOf(const QString& programPath) {
+QString PlasmidApp::directoryOf(const QString& programPath) {
     QString directory = QFileInfo(programPath).absolutePath();
     if (!directory.endsWith(QLatin1Char('/')))
         directory += QLatin1Char('/');
     return directory;
 }
 
-QStringList TPlasmidApp::splitCommandLine(const QStringList& arguments) {
+QStringList PlasmidApp::splitCommandLine(const QStringList& arguments) {
     static const QRegularExpression separators(QStringLiteral("[ ,;]"));
     return arguments.join(QLatin1Char(' ')).split(separators, Qt::SkipEmptyParts);
 }
 
-bool TPlasmidApp::loadGlobalOptions(const QString& appDirectory, const QString& configDirectory) {
+bool PlasmidApp::loadGlobalOptions(const QString& appDirectory, const QString& configDirectory) {
     const QString name = QString::fromLatin1(kOptionsFile);
     QStringList candidates;
     if (!configDirectory.isEmpty())
@@ -54,7 +54,7 @@ bool TPlasmidApp::loadGlobalOptions(const QString& appDirectory, const QString& 
     return false;
 }
 
-void TPlasmidApp::start(const QStringList& arguments) {
+void PlasmidApp::start(const QStringList& arguments) {
     frame_->show();
     frame_->openFiles(splitCommandLine(arguments));
     loadGlobalOptions(appDirectory_, configDirectory_);

@@ -7,24 +7,24 @@
 
 namespace orbicle {
 
-class TMyDocManager;
-class TPlasmidFrame;
+class DocumentManager;
+class PlasmidFrame;
 
 /// The application: finds its folder, builds the frame and the document manager, opens the
 /// files named on the command line and loads the global options.
-class TPlasmidApp : public QObject {
+class PlasmidApp : public QObject {
     Q_OBJECT
   public:
     /// `appDirectory` is where ORBICLE.CFG is looked for; `configDirectory` is the user's
     /// configuration folder, whose copy wins when it exists.
-    TPlasmidApp(QString appDirectory, QString configDirectory);
-    ~TPlasmidApp() override;
+    PlasmidApp(QString appDirectory, QString configDirectory);
+    ~PlasmidApp() override;
 
     /// Shows the frame, opens the files of the command line, then reads the global options.
     void start(const QStringList& arguments);
 
-    TMyDocManager& manager() { return *manager_; }
-    TPlasmidFrame& frame() { return *frame_; }
+    DocumentManager& manager() { return *manager_; }
+    PlasmidFrame& frame() { return *frame_; }
     const QString& appDirectory() const { return appDirectory_; }
 
     /// The folder of a program file, always ending with a separator.
@@ -40,8 +40,8 @@ class TPlasmidApp : public QObject {
   private:
     QString appDirectory_;
     QString configDirectory_;
-    std::unique_ptr<TMyDocManager> manager_;
-    std::unique_ptr<TPlasmidFrame> frame_;
+    std::unique_ptr<DocumentManager> manager_;
+    std::unique_ptr<PlasmidFrame> frame_;
 };
 
 } // namespace orbicle

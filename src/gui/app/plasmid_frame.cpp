@@ -75,7 +75,7 @@ QString undoMenuText(const char* verb, const QString& step, const char* shortcut
 
 } // namespace
 
-TPlasmidFrame::TPlasmidFrame(TMyDocManager& manager, QWidget* parent)
+PlasmidFrame::PlasmidFrame(DocumentManager& manager, QWidget* parent)
     : QMainWindow(parent), manager_(manager), mdi_(new QMdiArea(this)) {
     setWindowTitle(QString::fromLatin1(kAppCaption));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbicle.svg")));
@@ -90,8 +90,8 @@ TPlasmidFrame::TPlasmidFrame(TMyDocManager& manager, QWidget* parent)
     createStatusBar();
     rebuildMenus();
 
-    connect(&manager_, &TMyDocManager::viewCreated, this, &TPlasmidFrame::addView);
-    connect(&manager_, &TMyDocManager::alreadyOpen, this, [this](PlasmidDocument* document) {
+    connect(&manager_, &DocumentManager::viewCreated, this, &PlasmidFrame::addView);
+    connect(&manager_, &DocumentManager::alreadyOpen, this, [this](PlasmidDocument* document) {
         if (!document->views().empty())
             if (auto* sub = qobject_cast<QMdiSubWindow*>(
                     document->views().front()->viewWidget()->parentWidget()))
@@ -100,14 +100,14 @@ TPlasmidFrame::TPlasmidFrame(TMyDocManager& manager, QWidget* parent)
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { refreshOnIdle(); });
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                &TPlasmidFrame::refreshOnIdle);
+                &PlasmidFrame::refreshOnIdle);
 
     auto* contextHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
-    connect(contextHelp, &QShortcut::activated, this, &TPlasmidFrame::enterContextHelpMode);
+    connect(contextHelp, &QShortcut::activated, this, &PlasmidFrame::enterContextHelpMode);
     qApp->installEventFilter(this);
 }
 
-TPlasmidFrame::~TPlasmidFrame() {
+PlasmidFrame::~PlasmidFrame() {
     // The MDI area reports activations while its windows are destroyed with the frame; by
     // then the frame's members are gone.
     disconnect(mdi_, nullptr, this, nullptr);
@@ -120,7 +120,7 @@ TPlasmidFrame::~TPlasmidFrame() {
 
 // --- Commands ---------------------------------------------------------------------------------
 
-void TPlasmidFrame::createActions() {
+void PlasmidFrame::createActions() {
     for (const CommandInfo& info : commandTable()) {
         auto* action = new QAction(QString::fromLatin1(info.menuText), this);
         action->setData(info.id);
@@ -146,12 +146,12 @@ void TPlasmidFrame::createActions() {
     }
 }
 
-QAction* TPlasmidFrame::action(int id) const {
+QAction* PlasmidFrame::action(int id) const {
     const auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-void TPlasmidFrame::createToolBar() {
+void PlasmidFrame::createToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Tools"));
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setMovable(false);
@@ -164,7 +164,7 @@ void TPlasmidFrame::createToolBar() {
     }
 }
 
-void TPlasmidFrame::createStatusBar() {
+void PlasmidFrame::createStatusBar() {
     static constexpr int kWidths[3] = {8, 20, 12};
     for (int i = 0; i < 3; ++i) {
         auto* pane = new QLabel(this);
@@ -176,7 +176,7 @@ void TPlasmidFrame::createStatusBar() {
     }
 }
 
-void TPlasmidFrame::rebuildMenus() {
+void PlasmidFrame::rebuildMenus() {
     DocumentView* view = activeView();
     QWidget* widget = view ? view->viewWidget() : nullptr;
     if (menusBuilt_ && widget == menusFor_.data())
@@ -204,15 +204,15 @@ void TPlasmidFrame::rebuildMenus() {
             addMenu(layout.title, commands);
         }
     windowMenu_ = addMenu(QStringLiteral("&Window"), kWindowMenu);
-    connect(windowMenu_, &QMenu::aboutToShow, this, &TPlasmidFrame::fillWindowMenu);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &PlasmidFrame::fillWindowMenu);
     addMenu(QStringLiteral("&Help"), kHelpMenu);
 }
 
-QList<QMdiSubWindow*> TPlasmidFrame::windowsInMenuOrder() const {
+QList<QMdiSubWindow*> PlasmidFrame::windowsInMenuOrder() const {
     return mdi_->subWindowList(QMdiArea::CreationOrder);
 }
 
-void TPlasmidFrame::fillWindowMenu() {
+void PlasmidFrame::fillWindowMenu() {
     if (windowMenu_ == nullptr)
         return;
     for (QAction* entry : windowEntries_) {
@@ -241,7 +241,7 @@ void TPlasmidFrame::fillWindowMenu() {
     }
 }
 
-QStringList TPlasmidFrame::windowMenuEntries() {
+QStringList PlasmidFrame::windowMenuEntries() {
     fillWindowMenu();
     QStringList texts;
     for (QAction* entry : windowEntries_)
@@ -250,14 +250,14 @@ QStringList TPlasmidFrame::windowMenuEntries() {
     return texts;
 }
 
-void TPlasmidFrame::bringToFront(QMdiSubWindow* sub) {
+void PlasmidFrame::bringToFront(QMdiSubWindow* sub) {
     if (sub->isMinimized())
         sub->showNormal();
     mdi_->setActiveSubWindow(sub);
     sub->widget()->setFocus();
 }
 
-void TPlasmidFrame::cycleWindows(bool forward) {
+void PlasmidFrame::cycleWindows(bool forward) {
     const QList<QMdiSubWindow*> windows = windowsInMenuOrder();
     if (windows.size() < 2)
         return;
@@ -267,7 +267,7 @@ void TPlasmidFrame::cycleWindows(bool forward) {
     bringToFront(windows[next]);
 }
 
-bool TPlasmidFrame::commandEnabled(int id) const {
+bool PlasmidFrame::commandEnabled(int id) const {
     if (DocumentView* view = activeView()) {
         bool enabled = false;
         if (view->commandState(id, enabled))
@@ -276,7 +276,7 @@ bool TPlasmidFrame::commandEnabled(int id) const {
     return frameCommandEnabled(id);
 }
 
-bool TPlasmidFrame::frameCommandEnabled(int id) const {
+bool PlasmidFrame::frameCommandEnabled(int id) const {
     PlasmidDocument* document = activeDocument();
     switch (id) {
     case kCmFileNew:
@@ -318,7 +318,7 @@ bool TPlasmidFrame::frameCommandEnabled(int id) const {
     }
 }
 
-void TPlasmidFrame::runCommand(int id) {
+void PlasmidFrame::runCommand(int id) {
     if (contextHelpMode_) {
         leaveContextHelpMode();
         HelpWindow::showContext(id);
@@ -332,7 +332,7 @@ void TPlasmidFrame::runCommand(int id) {
     frameCommand(id);
 }
 
-void TPlasmidFrame::frameCommand(int id) {
+void PlasmidFrame::frameCommand(int id) {
     PlasmidDocument* document = activeDocument();
     switch (id) {
     case kCmFileNew:
@@ -416,19 +416,19 @@ void TPlasmidFrame::frameCommand(int id) {
 
 // --- Views and documents ----------------------------------------------------------------------
 
-DocumentView* TPlasmidFrame::activeView() const {
+DocumentView* PlasmidFrame::activeView() const {
     QMdiSubWindow* sub = mdi_->currentSubWindow();
     if (sub == nullptr)
         return nullptr;
     return dynamic_cast<DocumentView*>(sub->widget());
 }
 
-PlasmidDocument* TPlasmidFrame::activeDocument() const {
+PlasmidDocument* PlasmidFrame::activeDocument() const {
     DocumentView* view = activeView();
     return view ? &view->document() : nullptr;
 }
 
-void TPlasmidFrame::addView(DocumentView* view) {
+void PlasmidFrame::addView(DocumentView* view) {
     QMdiSubWindow* sub = mdi_->addSubWindow(view->viewWidget());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(QIcon(QStringLiteral(":/icons/orbicle.svg")));
@@ -448,7 +448,7 @@ void TPlasmidFrame::addView(DocumentView* view) {
     refreshOnIdle();
 }
 
-void TPlasmidFrame::keepInsideArea(QMdiSubWindow* sub) {
+void PlasmidFrame::keepInsideArea(QMdiSubWindow* sub) {
     const QRect area = mdi_->viewport()->rect();
     if (area.isEmpty() || sub->isMaximized())
         return;
@@ -467,11 +467,11 @@ void TPlasmidFrame::keepInsideArea(QMdiSubWindow* sub) {
         sub->setGeometry(placed);
 }
 
-void TPlasmidFrame::updateCaption(QMdiSubWindow* window, DocumentView* view) {
+void PlasmidFrame::updateCaption(QMdiSubWindow* window, DocumentView* view) {
     window->setWindowTitle(view->document().title() + view->captionSuffix());
 }
 
-int TPlasmidFrame::openFiles(const QStringList& paths) {
+int PlasmidFrame::openFiles(const QStringList& paths) {
     int opened = 0;
     for (const QString& path : paths) {
         if (!QFileInfo(path).isFile() || manager_.findDocument(path) != nullptr)
@@ -482,7 +482,7 @@ int TPlasmidFrame::openFiles(const QStringList& paths) {
     return opened;
 }
 
-void TPlasmidFrame::closeDocument(PlasmidDocument& document) {
+void PlasmidFrame::closeDocument(PlasmidDocument& document) {
     if (!manager_.canClose(document, this))
         return;
     // The question was answered; the views need not ask again.
@@ -495,7 +495,7 @@ void TPlasmidFrame::closeDocument(PlasmidDocument& document) {
             view->viewWidget()->close();
 }
 
-void TPlasmidFrame::closeAll() {
+void PlasmidFrame::closeAll() {
     if (!manager_.canCloseAll(this))
         return;
     // Each changed document was asked about once; its windows need not ask again.
@@ -504,7 +504,7 @@ void TPlasmidFrame::closeAll() {
     mdi_->closeAllSubWindows();
 }
 
-bool TPlasmidFrame::confirmWindowClose(QMdiSubWindow* sub) {
+bool PlasmidFrame::confirmWindowClose(QMdiSubWindow* sub) {
     auto* view = dynamic_cast<DocumentView*>(sub->widget());
     if (view == nullptr || isClosing(sub))
         return true;
@@ -527,12 +527,12 @@ bool TPlasmidFrame::confirmWindowClose(QMdiSubWindow* sub) {
     return true;
 }
 
-bool TPlasmidFrame::isClosing(QMdiSubWindow* sub) {
+bool PlasmidFrame::isClosing(QMdiSubWindow* sub) {
     closingWindows_.removeAll(nullptr);
     return closingWindows_.contains(sub);
 }
 
-void TPlasmidFrame::closeEvent(QCloseEvent* event) {
+void PlasmidFrame::closeEvent(QCloseEvent* event) {
     if (!manager_.canCloseAll(this)) {
         event->ignore();
         return;
@@ -544,7 +544,7 @@ void TPlasmidFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TPlasmidFrame::tileWindows(bool sideBySide) {
+void PlasmidFrame::tileWindows(bool sideBySide) {
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* sub : mdi_->subWindowList())
         if (!sub->isMinimized())
@@ -565,7 +565,7 @@ void TPlasmidFrame::tileWindows(bool sideBySide) {
     }
 }
 
-void TPlasmidFrame::arrangeIcons() {
+void PlasmidFrame::arrangeIcons() {
     const QRect area = mdi_->viewport()->rect();
     int x = area.left();
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
@@ -577,7 +577,7 @@ void TPlasmidFrame::arrangeIcons() {
     }
 }
 
-void TPlasmidFrame::showAbout() {
+void PlasmidFrame::showAbout() {
     UserPrompts::current().message(
         this, QStringLiteral("Orbicle\nVersion 2.7\n\nDraws, edits and analyses plasmid maps."),
         QStringLiteral("About Orbicle"), UserPrompts::Icon::Information);
@@ -585,7 +585,7 @@ void TPlasmidFrame::showAbout() {
 
 // --- Idle, status bar -------------------------------------------------------------------------
 
-QString TPlasmidFrame::paneText(int pane) const {
+QString PlasmidFrame::paneText(int pane) const {
     const PlasmidDocument* document = activeDocument();
     if (document == nullptr)
         return QString();
@@ -602,7 +602,7 @@ QString TPlasmidFrame::paneText(int pane) const {
     }
 }
 
-void TPlasmidFrame::refreshOnIdle() {
+void PlasmidFrame::refreshOnIdle() {
     rebuildMenus();
     for (const auto& [id, a] : actions_) {
         const bool enabled = contextHelpMode_ || commandEnabled(id);
@@ -623,7 +623,7 @@ void TPlasmidFrame::refreshOnIdle() {
     }
 }
 
-void TPlasmidFrame::refreshUndoTexts() {
+void PlasmidFrame::refreshUndoTexts() {
     const PlasmidDocument* document = activeDocument();
     const QUndoStack* stack = document ? document->undoStack() : nullptr;
     const QString undo = undoMenuText("&Undo", stack ? stack->undoText() : QString(), "Ctrl+Z");
@@ -637,12 +637,12 @@ void TPlasmidFrame::refreshUndoTexts() {
 
 // --- Drag and drop ----------------------------------------------------------------------------
 
-void TPlasmidFrame::dragEnterEvent(QDragEnterEvent* event) {
+void PlasmidFrame::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void TPlasmidFrame::dropEvent(QDropEvent* event) {
+void PlasmidFrame::dropEvent(QDropEvent* event) {
     QStringList paths;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
@@ -653,7 +653,7 @@ void TPlasmidFrame::dropEvent(QDropEvent* event) {
 
 // --- Context help -----------------------------------------------------------------------------
 
-void TPlasmidFrame::enterContextHelpMode() {
+void PlasmidFrame::enterContextHelpMode() {
     if (contextHelpMode_)
         return;
     contextHelpMode_ = true;
@@ -661,7 +661,7 @@ void TPlasmidFrame::enterContextHelpMode() {
     refreshOnIdle();
 }
 
-void TPlasmidFrame::leaveContextHelpMode() {
+void PlasmidFrame::leaveContextHelpMode() {
     if (!contextHelpMode_)
         return;
     contextHelpMode_ = false;
@@ -669,7 +669,7 @@ void TPlasmidFrame::leaveContextHelpMode() {
     refreshOnIdle();
 }
 
-bool TPlasmidFrame::eventFilter(QObject* watched, QEvent* event) {
+bool PlasmidFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(watched);
             sub != nullptr && sub->mdiArea() == mdi_ && !confirmWindowClose(sub)) {

@@ -17,16 +17,16 @@ namespace orbicle {
 
 class DocumentView;
 class PlasmidDocument;
-class TMyDocManager;
+class DocumentManager;
 
 /// The main window: an MDI area with the documents' views, the menus (the active view adds
 /// its own), the tool bar and the status bar. Commands go to the active view first, then
 /// to the frame.
-class TPlasmidFrame : public QMainWindow {
+class PlasmidFrame : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TPlasmidFrame(TMyDocManager& manager, QWidget* parent = nullptr);
-    ~TPlasmidFrame() override;
+    explicit PlasmidFrame(DocumentManager& manager, QWidget* parent = nullptr);
+    ~PlasmidFrame() override;
 
     /// Runs a command as the menus do.
     void runCommand(int id);
@@ -82,7 +82,7 @@ class TPlasmidFrame : public QMainWindow {
     void enterContextHelpMode();
     void leaveContextHelpMode();
 
-    TMyDocManager& manager_;
+    DocumentManager& manager_;
     QMdiArea* mdi_;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QAction*> actions_;

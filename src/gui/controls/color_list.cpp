@@ -29,7 +29,7 @@ QIcon swatch(ColorRef color) {
 
 } // namespace
 
-const std::array<ColorRef, 16>& TColorList::basicColors() {
+const std::array<ColorRef, 16>& ColorList::basicColors() {
     static const std::array<ColorRef, 16> colors = {
         rgb(0, 0, 0),       rgb(128, 0, 0),   rgb(0, 128, 0),   rgb(128, 128, 0),
         rgb(0, 0, 128),     rgb(128, 0, 128), rgb(0, 128, 128), rgb(128, 128, 128),
@@ -38,14 +38,14 @@ const std::array<ColorRef, 16>& TColorList::basicColors() {
     return colors;
 }
 
-TColorList::TColorList(QWidget* parent) : QComboBox(parent) {
+ColorList::ColorList(QWidget* parent) : QComboBox(parent) {
     setIconSize(QSize(24, 14));
     for (std::size_t i = 0; i < basicColors().size(); ++i)
         addItem(swatch(basicColors()[i]), QString::fromLatin1(kNames[i]));
     setCurrentIndex(-1);
 }
 
-void TColorList::setColor(ColorRef color) {
+void ColorList::setColor(ColorRef color) {
     initial_ = color;
     int found = -1;
     for (std::size_t i = 0; i < basicColors().size(); ++i)
@@ -54,7 +54,7 @@ void TColorList::setColor(ColorRef color) {
     setCurrentIndex(found);
 }
 
-ColorRef TColorList::color() const {
+ColorRef ColorList::color() const {
     const int index = currentIndex();
     if (index < 0 || index >= int(basicColors().size()))
         return initial_;

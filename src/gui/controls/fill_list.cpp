@@ -16,7 +16,7 @@ void paintSample(QPainter& painter, const QRect& rect, int pattern) {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::white);
     painter.drawRect(sample.adjusted(0, 0, -1, -1));
-    painter.setBrush(TFillList::patternBrush(pattern));
+    painter.setBrush(FillList::patternBrush(pattern));
     painter.drawRect(sample.adjusted(0, 0, -1, -1));
     painter.restore();
 }
@@ -37,7 +37,7 @@ class FillDelegate : public QStyledItemDelegate {
 
 } // namespace
 
-QBrush TFillList::patternBrush(int pattern) {
+QBrush FillList::patternBrush(int pattern) {
     static const Qt::BrushStyle kStyles[kPatternCount] = {
         Qt::SolidPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
         Qt::FDiagPattern, Qt::HorPattern,   Qt::VerPattern};
@@ -46,7 +46,7 @@ QBrush TFillList::patternBrush(int pattern) {
     return QBrush(Qt::black, kStyles[pattern]);
 }
 
-TFillList::TFillList(QWidget* parent) : QComboBox(parent) {
+FillList::FillList(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new FillDelegate(this));
     for (int i = 0; i < kPatternCount; ++i)
         addItem(QString());
@@ -54,17 +54,17 @@ TFillList::TFillList(QWidget* parent) : QComboBox(parent) {
     setCurrentIndex(-1);
 }
 
-void TFillList::setFill(int pattern) {
+void FillList::setFill(int pattern) {
     initial_ = pattern;
     setCurrentIndex(pattern >= 0 && pattern < kPatternCount ? pattern : -1);
 }
 
-int TFillList::fill() const {
+int FillList::fill() const {
     const int index = currentIndex();
     return index >= 0 ? index : initial_;
 }
 
-void TFillList::paintEvent(QPaintEvent*) {
+void FillList::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);

@@ -7,14 +7,14 @@ namespace orbicle {
 /// A drop-down of the seven arc fill patterns, each shown as a framed sample: pattern 0 solid
 /// black, 1 to 6 the hatches. An index outside the list shows no selection, and `fill()` then
 /// gives back the index last set.
-class TFillList : public QComboBox {
+class FillList : public QComboBox {
     Q_OBJECT
   public:
     static constexpr int kPatternCount = 7;
     /// The brush that shows a pattern (black lines or solid black).
     static QBrush patternBrush(int pattern);
 
-    explicit TFillList(QWidget* parent = nullptr);
+    explicit FillList(QWidget* parent = nullptr);
 
     void setFill(int pattern);
     int fill() const;

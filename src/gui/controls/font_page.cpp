@@ -33,10 +33,10 @@ void selectMatching(QListWidget* list, const QString& text) {
 
 } // namespace
 
-TFontPage::TFontPage(const QString& title, FontDescr& target, QWidget* parent)
-    : TPropertyPage(title, parent), target_(target), faceEdit_(new QLineEdit(this)),
+FontPage::FontPage(const QString& title, FontDescr& target, QWidget* parent)
+    : PropertyPage(title, parent), target_(target), faceEdit_(new QLineEdit(this)),
       faces_(new QListWidget(this)), sizeEdit_(new QLineEdit(this)), sizes_(new QListWidget(this)),
-      colors_(new TColorList(this)), preview_(new QLabel(this)), kind_(new QLabel(this)) {
+      colors_(new ColorList(this)), preview_(new QLabel(this)), kind_(new QLabel(this)) {
     faceEdit_->setMaxLength(int(FontDescr::kMaxFaceLength));
     faces_->addItems(QFontDatabase::families());
     sizes_->addItems(QString::fromLatin1(kSizes).split(QLatin1Char(',')));
@@ -89,7 +89,7 @@ TFontPage::TFontPage(const QString& title, FontDescr& target, QWidget* parent)
     updatePreview();
 }
 
-void TFontPage::showFont(const FontDescr& font) {
+void FontPage::showFont(const FontDescr& font) {
     const QString face = QString::fromLatin1(font.faceName.data(), qsizetype(font.faceName.size()));
     faceEdit_->setText(face);
     selectMatching(faces_, face);
@@ -98,7 +98,7 @@ void TFontPage::showFont(const FontDescr& font) {
     colors_->setColor(font.color);
 }
 
-FontDescr TFontPage::font() const {
+FontDescr FontPage::font() const {
     FontDescr font = target_;
     const QByteArray face = faceEdit_->text().trimmed().toLatin1();
     if (!face.isEmpty())
@@ -113,11 +113,11 @@ FontDescr TFontPage::font() const {
     return font;
 }
 
-void TFontPage::apply() {
+void FontPage::apply() {
     target_ = font();
 }
 
-QString TFontPage::fontKindText() const {
+QString FontPage::fontKindText() const {
     const QString face = faceEdit_->text().trimmed();
     if (!QFontDatabase::families().contains(face, Qt::CaseInsensitive))
         return QString();
@@ -126,7 +126,7 @@ QString TFontPage::fontKindText() const {
     return QStringLiteral("This is a screen font.");
 }
 
-void TFontPage::updatePreview() {
+void FontPage::updatePreview() {
     const FontDescr shown = font();
     QFont qfont(QString::fromLatin1(shown.faceName.data(), qsizetype(shown.faceName.size())));
     qfont.setPointSizeF(std::clamp(shown.size / 10.0, 1.0, 72.0));

@@ -9,18 +9,18 @@ class QListWidget;
 
 namespace orbicle {
 
-class TColorList;
+class ColorList;
 
 /// The font chooser page: a face list, a size list in points, a colour list, a preview of
 /// "AbBbCcXxYyZz" and a line naming the kind of font. It edits the face, size (tenths of a
 /// point) and colour of a font; weight and effects are kept.
-class TFontPage : public TPropertyPage {
+class FontPage : public PropertyPage {
     Q_OBJECT
   public:
     static constexpr const char* kSizes = "8,9,10,11,12,14,16,18,20,22,24,28,36,48,72";
 
     /// `target` is written on apply and must outlive the page.
-    TFontPage(const QString& title, FontDescr& target, QWidget* parent = nullptr);
+    FontPage(const QString& title, FontDescr& target, QWidget* parent = nullptr);
 
     /// The font as the page shows it now.
     FontDescr font() const;
@@ -30,7 +30,7 @@ class TFontPage : public TPropertyPage {
     QListWidget* sizeList() const { return sizes_; }
     QLineEdit* faceEdit() const { return faceEdit_; }
     QLineEdit* sizeEdit() const { return sizeEdit_; }
-    TColorList* colorList() const { return colors_; }
+    ColorList* colorList() const { return colors_; }
     QString fontKindText() const;
 
   private:
@@ -42,7 +42,7 @@ class TFontPage : public TPropertyPage {
     QListWidget* faces_;
     QLineEdit* sizeEdit_;
     QListWidget* sizes_;
-    TColorList* colors_;
+    ColorList* colors_;
     QLabel* preview_;
     QLabel* kind_;
 };

@@ -4,7 +4,7 @@
 
 namespace orbicle {
 
-TListSpinEdit::TListSpinEdit(QStringList items, QWidget* parent)
+ListSpinEdit::ListSpinEdit(QStringList items, QWidget* parent)
     : QSpinBox(parent), items_(std::move(items)) {
     setRange(0, std::max<int>(0, int(items_.size()) - 1));
     setWrapping(true);
@@ -13,16 +13,16 @@ TListSpinEdit::TListSpinEdit(QStringList items, QWidget* parent)
     lineEdit()->setText(textFromValue(value()));
 }
 
-QString TListSpinEdit::textFromValue(int value) const {
+QString ListSpinEdit::textFromValue(int value) const {
     return value >= 0 && value < items_.size() ? items_[value] : QString();
 }
 
-int TListSpinEdit::valueFromText(const QString& text) const {
+int ListSpinEdit::valueFromText(const QString& text) const {
     const auto found = items_.indexOf(text);
     return found >= 0 ? int(found) : value();
 }
 
-QValidator::State TListSpinEdit::validate(QString& text, int&) const {
+QValidator::State ListSpinEdit::validate(QString& text, int&) const {
     return items_.contains(text) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 

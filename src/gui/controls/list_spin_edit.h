@@ -6,10 +6,10 @@
 namespace orbicle {
 
 /// A spin edit that cycles through a fixed list of texts; its value is the index.
-class TListSpinEdit : public QSpinBox {
+class ListSpinEdit : public QSpinBox {
     Q_OBJECT
   public:
-    explicit TListSpinEdit(QStringList items, QWidget* parent = nullptr);
+    explicit ListSpinEdit(QStringList items, QWidget* parent = nullptr);
 
     int index() const { return value(); }
     void setIndex(int index) { setValue(index); }

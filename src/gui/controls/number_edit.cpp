@@ -7,23 +7,23 @@
 
 namespace orbicle {
 
-TNumberEdit::TNumberEdit(long minimum, long maximum, QWidget* parent)
+NumberEdit::NumberEdit(long minimum, long maximum, QWidget* parent)
     : QLineEdit(parent), minimum_(minimum), maximum_(maximum) {
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), this));
     setMaxLength(11);
 }
 
-void TNumberEdit::setRange(long minimum, long maximum) {
+void NumberEdit::setRange(long minimum, long maximum) {
     minimum_ = minimum;
     maximum_ = maximum;
 }
 
-void TNumberEdit::setNumber(long value) {
+void NumberEdit::setNumber(long value) {
     setText(QString::number(value));
 }
 
-bool TNumberEdit::number(long& value) const {
+bool NumberEdit::number(long& value) const {
     bool ok = false;
     const qlonglong typed = text().trimmed().toLongLong(&ok);
     if (!ok || typed < minimum_ || typed > maximum_)
@@ -32,11 +32,11 @@ bool TNumberEdit::number(long& value) const {
     return true;
 }
 
-QString TNumberEdit::rangeMessage() const {
+QString NumberEdit::rangeMessage() const {
     return QStringLiteral("Value is not in the range %1 to %2.").arg(minimum_).arg(maximum_);
 }
 
-bool TNumberEdit::checkRange() {
+bool NumberEdit::checkRange() {
     long value = 0;
     if (!isEnabled() || number(value))
         return true;

@@ -6,10 +6,10 @@ namespace orbicle {
 
 /// A whole-number field with a range. The range is checked when the dialog is confirmed:
 /// `checkRange` shows "Value is not in the range %ld to %ld." and keeps the focus here.
-class TNumberEdit : public QLineEdit {
+class NumberEdit : public QLineEdit {
     Q_OBJECT
   public:
-    TNumberEdit(long minimum, long maximum, QWidget* parent = nullptr);
+    NumberEdit(long minimum, long maximum, QWidget* parent = nullptr);
 
     void setRange(long minimum, long maximum);
     long minimum() const { return minimum_; }

@@ -2,10 +2,10 @@
 
 namespace orbicle {
 
-TPropertyPage::TPropertyPage(QString title, QWidget* parent)
+PropertyPage::PropertyPage(QString title, QWidget* parent)
     : QWidget(parent), title_(std::move(title)) {}
 
-bool TPropertyPage::validate() {
+bool PropertyPage::validate() {
     return true;
 }
 

@@ -7,10 +7,10 @@ namespace orbicle {
 
 /// One page of a tabbed property sheet. The sheet asks every page to validate before it asks
 /// any page to apply, so a refused value leaves the model untouched.
-class TPropertyPage : public QWidget {
+class PropertyPage : public QWidget {
     Q_OBJECT
   public:
-    explicit TPropertyPage(QString title, QWidget* parent = nullptr);
+    explicit PropertyPage(QString title, QWidget* parent = nullptr);
 
     const QString& title() const { return title_; }
     /// Checks the fields; shows the reason and returns false when one is refused.

@@ -11,13 +11,13 @@
 namespace orbicle {
 
 namespace {
-TPropertySheet::Runner& currentRunner() {
-    static TPropertySheet::Runner runner;
+PropertySheet::Runner& currentRunner() {
+    static PropertySheet::Runner runner;
     return runner;
 }
 } // namespace
 
-TPropertySheet::TPropertySheet(const QString& title, QWidget* parent, int helpContext)
+PropertySheet::PropertySheet(const QString& title, QWidget* parent, int helpContext)
     : QDialog(parent), tabs_(new QTabWidget(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(title);
@@ -28,20 +28,20 @@ TPropertySheet::TPropertySheet(const QString& title, QWidget* parent, int helpCo
         connect(help, &QPushButton::clicked, this,
                 [helpContext] { HelpWindow::showContext(helpContext); });
     }
-    connect(buttons_, &QDialogButtonBox::accepted, this, &TPropertySheet::accept);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &PropertySheet::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons_);
 }
 
-void TPropertySheet::addPage(TPropertyPage* page) {
+void PropertySheet::addPage(PropertyPage* page) {
     pages_.push_back(page);
     tabs_->addTab(page, page->title());
 }
 
-void TPropertySheet::accept() {
-    for (TPropertyPage* page : pages_) {
+void PropertySheet::accept() {
+    for (PropertyPage* page : pages_) {
         // Bring the page forward first so the message and the focus land on its field.
         const int previous = tabs_->currentIndex();
         tabs_->setCurrentWidget(page);
@@ -49,18 +49,18 @@ void TPropertySheet::accept() {
             return;
         tabs_->setCurrentIndex(previous);
     }
-    for (TPropertyPage* page : pages_)
+    for (PropertyPage* page : pages_)
         page->apply();
     QDialog::accept();
 }
 
-bool TPropertySheet::run() {
+bool PropertySheet::run() {
     if (currentRunner())
         return currentRunner()(*this);
     return exec() == QDialog::Accepted;
 }
 
-TPropertySheet::Runner TPropertySheet::setRunner(Runner runner) {
+PropertySheet::Runner PropertySheet::setRunner(Runner runner) {
     return std::exchange(currentRunner(), std::move(runner));
 }
 

@@ -7,8 +7,8 @@
 
 namespace orbicle {
 
-TRangeSpinEdit::TRangeSpinEdit(double minimum, double maximum, double step, const QString& unit,
-                               QWidget* parent)
+RangeSpinEdit::RangeSpinEdit(double minimum, double maximum, double step, const QString& unit,
+                             QWidget* parent)
     : QWidget(parent), spin_(new QDoubleSpinBox(this)), unit_(new QLabel(unit, this)) {
     spin_->setDecimals(std::floor(step) == step ? 0 : 1);
     spin_->setRange(minimum, maximum);
@@ -24,24 +24,24 @@ TRangeSpinEdit::TRangeSpinEdit(double minimum, double maximum, double step, cons
     initial_ = spin_->value();
 }
 
-int TRangeSpinEdit::decimals() const {
+int RangeSpinEdit::decimals() const {
     return spin_->decimals();
 }
 
-double TRangeSpinEdit::value() const {
+double RangeSpinEdit::value() const {
     return spin_->value();
 }
 
-void TRangeSpinEdit::setValue(double value) {
+void RangeSpinEdit::setValue(double value) {
     spin_->setValue(value);
     initial_ = spin_->value();
 }
 
-long TRangeSpinEdit::shownUnits() const {
+long RangeSpinEdit::shownUnits() const {
     return std::lround(spin_->value() * (decimals() == 0 ? 1 : 10));
 }
 
-bool TRangeSpinEdit::isUnchanged() const {
+bool RangeSpinEdit::isUnchanged() const {
     return spin_->value() == initial_;
 }
 

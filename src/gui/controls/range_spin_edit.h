@@ -10,11 +10,11 @@ namespace orbicle {
 /// A number between a minimum and a maximum, changed by a step with the arrows (held keys and
 /// buttons repeat), shown with one decimal (none when the step is whole) and followed by a
 /// unit text.
-class TRangeSpinEdit : public QWidget {
+class RangeSpinEdit : public QWidget {
     Q_OBJECT
   public:
-    TRangeSpinEdit(double minimum, double maximum, double step, const QString& unit,
-                   QWidget* parent = nullptr);
+    RangeSpinEdit(double minimum, double maximum, double step, const QString& unit,
+                  QWidget* parent = nullptr);
 
     /// The value as shown (rounded to the shown decimals and kept in the range).
     double value() const;

@@ -39,7 +39,7 @@ QFont stripFont() {
 /// whether the editor had the focus before.
 class StyleStrip : public QWidget {
   public:
-    explicit StyleStrip(TStyledTextEdit& editor) : QWidget(&editor), editor_(editor) {
+    explicit StyleStrip(StyledTextEdit& editor) : QWidget(&editor), editor_(editor) {
         setFocusPolicy(Qt::NoFocus);
         setCursor(Qt::PointingHandCursor);
     }
@@ -82,10 +82,10 @@ class StyleStrip : public QWidget {
     }
 
   private:
-    TStyledTextEdit& editor_;
+    StyledTextEdit& editor_;
 };
 
-TStyledTextEdit::TStyledTextEdit(QWidget* parent) : QWidget(parent) {
+StyledTextEdit::StyledTextEdit(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursor(Qt::IBeamCursor);
@@ -93,45 +93,45 @@ TStyledTextEdit::TStyledTextEdit(QWidget* parent) : QWidget(parent) {
     strip_ = new StyleStrip(*this);
 }
 
-QSize TStyledTextEdit::sizeHint() const {
+QSize StyledTextEdit::sizeHint() const {
     return QSize(320, 4 * lineHeight() + 2 * kMargin);
 }
 
-void TStyledTextEdit::setStyleText(const StyleText& text) {
+void StyledTextEdit::setStyleText(const StyleText& text) {
     buffer_.setText(text);
     update();
     strip_->update();
 }
 
-void TStyledTextEdit::setBaseFont(const FontDescr& font) {
+void StyledTextEdit::setBaseFont(const FontDescr& font) {
     baseFont_.faceName = font.faceName;
     update();
 }
 
-void TStyledTextEdit::toggleAttribute(std::uint8_t attribute) {
+void StyledTextEdit::toggleAttribute(std::uint8_t attribute) {
     buffer_.toggleAttribute(attribute);
     edited();
 }
 
-QRect TStyledTextEdit::labelRect(std::uint8_t attribute) const {
+QRect StyledTextEdit::labelRect(std::uint8_t attribute) const {
     return strip_->labelRect(attribute).translated(strip_->pos());
 }
 
-void TStyledTextEdit::edited() {
+void StyledTextEdit::edited() {
     update();
     strip_->update();
     emit changed();
 }
 
-int TStyledTextEdit::lineHeight() const {
+int StyledTextEdit::lineHeight() const {
     return QFontMetrics(makeRunFont(baseFont_, kPixelHeight, StyleText::kPlain)).height();
 }
 
-QRect TStyledTextEdit::textRect() const {
+QRect StyledTextEdit::textRect() const {
     return QRect(kMargin, kMargin, width() - kStripWidth - 2 * kMargin, height() - 2 * kMargin);
 }
 
-std::vector<TStyledTextEdit::Line> TStyledTextEdit::layoutLines() const {
+std::vector<StyledTextEdit::Line> StyledTextEdit::layoutLines() const {
     const StyleText& text = buffer_.text();
     std::vector<Line> lines;
     std::size_t begin = 0;
@@ -157,20 +157,20 @@ std::vector<TStyledTextEdit::Line> TStyledTextEdit::layoutLines() const {
     return lines;
 }
 
-std::size_t TStyledTextEdit::lineOf(const std::vector<Line>& lines, std::size_t position) const {
+std::size_t StyledTextEdit::lineOf(const std::vector<Line>& lines, std::size_t position) const {
     for (std::size_t l = 0; l < lines.size(); ++l)
         if (position <= lines[l].end)
             return l;
     return lines.empty() ? 0 : lines.size() - 1;
 }
 
-QPoint TStyledTextEdit::caretPoint(const std::vector<Line>& lines) const {
+QPoint StyledTextEdit::caretPoint(const std::vector<Line>& lines) const {
     const std::size_t l = lineOf(lines, buffer_.caret());
     const Line& line = lines[l];
     return QPoint(line.x[buffer_.caret() - line.begin], textRect().top() + int(l) * lineHeight());
 }
 
-std::size_t TStyledTextEdit::positionAt(QPoint point) const {
+std::size_t StyledTextEdit::positionAt(QPoint point) const {
     const std::vector<Line> lines = layoutLines();
     const int row = std::clamp((point.y() - textRect().top()) / std::max(1, lineHeight()), 0,
                                int(lines.size()) - 1);
@@ -181,7 +181,7 @@ std::size_t TStyledTextEdit::positionAt(QPoint point) const {
     return line.end;
 }
 
-void TStyledTextEdit::paintEvent(QPaintEvent*) {
+void StyledTextEdit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect().adjusted(0, 0, -kStripWidth, 0), Qt::white);
     painter.setPen(palette().color(QPalette::Mid));
@@ -219,12 +219,12 @@ void TStyledTextEdit::paintEvent(QPaintEvent*) {
     }
 }
 
-void TStyledTextEdit::resizeEvent(QResizeEvent* event) {
+void StyledTextEdit::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     strip_->setGeometry(width() - kStripWidth, 0, kStripWidth, height());
 }
 
-void TStyledTextEdit::moveVertically(int delta, bool extend) {
+void StyledTextEdit::moveVertically(int delta, bool extend) {
     const std::vector<Line> lines = layoutLines();
     const std::size_t l = lineOf(lines, buffer_.caret());
     const long target = long(l) + delta;
@@ -234,7 +234,7 @@ void TStyledTextEdit::moveVertically(int delta, bool extend) {
     buffer_.moveCaret(positionAt(QPoint(caret.x(), caret.y() + delta * lineHeight() + 1)), extend);
 }
 
-void TStyledTextEdit::copySelection() const {
+void StyledTextEdit::copySelection() const {
     if (buffer_.hasSelection()) {
         const std::string chars = buffer_.selectedText().text;
         QApplication::clipboard()->setText(
@@ -242,7 +242,7 @@ void TStyledTextEdit::copySelection() const {
     }
 }
 
-void TStyledTextEdit::keyPressEvent(QKeyEvent* event) {
+void StyledTextEdit::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (control) {
@@ -335,7 +335,7 @@ void TStyledTextEdit::keyPressEvent(QKeyEvent* event) {
     edited();
 }
 
-void TStyledTextEdit::mousePressEvent(QMouseEvent* event) {
+void StyledTextEdit::mousePressEvent(QMouseEvent* event) {
     focusedByPress_ = false;
     if (event->button() != Qt::LeftButton)
         return;
@@ -344,20 +344,20 @@ void TStyledTextEdit::mousePressEvent(QMouseEvent* event) {
     edited();
 }
 
-void TStyledTextEdit::mouseMoveEvent(QMouseEvent* event) {
+void StyledTextEdit::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton))
         return;
     buffer_.moveCaret(positionAt(event->position().toPoint()), true);
     edited();
 }
 
-void TStyledTextEdit::focusInEvent(QFocusEvent* event) {
+void StyledTextEdit::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     focusedByPress_ = event->reason() == Qt::MouseFocusReason;
     update();
 }
 
-void TStyledTextEdit::focusOutEvent(QFocusEvent* event) {
+void StyledTextEdit::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
 }

@@ -14,10 +14,10 @@ namespace orbicle {
 /// on (see `StyledTextBuffer::attributeOn`) and grey otherwise; clicking a label toggles it
 /// while the editor has the focus and otherwise only gives the editor the focus. Ctrl+B,
 /// Ctrl+I and Ctrl+S toggle too. Return types a line break (a carriage return in the text).
-class TStyledTextEdit : public QWidget {
+class StyledTextEdit : public QWidget {
     Q_OBJECT
   public:
-    explicit TStyledTextEdit(QWidget* parent = nullptr);
+    explicit StyledTextEdit(QWidget* parent = nullptr);
 
     StyleText styleText() const { return buffer_.text(); }
     void setStyleText(const StyleText& text);

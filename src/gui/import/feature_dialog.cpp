@@ -31,14 +31,14 @@ QString locationText(const Feature& feature) {
 
 } // namespace
 
-QStringList TFeatureDlg::rowTexts(const Feature& feature) {
+QStringList FeatureDialog::rowTexts(const Feature& feature) {
     const std::string_view key = feature.keyName();
     return {QString::fromLatin1(key.data(), qsizetype(key.size())), locationText(feature),
             QString::fromStdString(feature.Name())};
 }
 
-TFeatureDlg::TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& chosen,
-                         QWidget* parent)
+FeatureDialog::FeatureDialog(const SequenceData& sequence, std::vector<Feature>& chosen,
+                             QWidget* parent)
     : QDialog(parent), sequence_(sequence), chosen_(chosen), grid_(new QTreeWidget(this)) {
     setWindowTitle(QStringLiteral("Select Features"));
     grid_->setObjectName(QStringLiteral("101"));
@@ -52,7 +52,7 @@ TFeatureDlg::TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& cho
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TFeatureDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FeatureDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmFeatures); });
@@ -62,7 +62,7 @@ TFeatureDlg::TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& cho
     layout->addWidget(buttons);
 }
 
-void TFeatureDlg::accept() {
+void FeatureDialog::accept() {
     std::vector<int> rows;
     for (QTreeWidgetItem* item : grid_->selectedItems())
         rows.push_back(grid_->indexOfTopLevelItem(item));

@@ -14,11 +14,11 @@ class SequenceData;
 /// "Select Features": the features of a sequence, one row each with its type, location and
 /// description; OK hands copies of the chosen ones (none at all is an answer too) to the
 /// list given.
-class TFeatureDlg : public QDialog {
+class FeatureDialog : public QDialog {
     Q_OBJECT
   public:
-    TFeatureDlg(const SequenceData& sequence, std::vector<Feature>& chosen,
-                QWidget* parent = nullptr);
+    FeatureDialog(const SequenceData& sequence, std::vector<Feature>& chosen,
+                  QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -17,7 +17,7 @@ void labelFeatures(PlasmidDocument& document, QWidget* parent) {
     if (plasmid.length == 0 || !plasmid.sequence)
         return;
     std::vector<Feature> chosen;
-    TFeatureDlg dialog(*plasmid.sequence, chosen, parent);
+    FeatureDialog dialog(*plasmid.sequence, chosen, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     document.changeObjects(QStringLiteral("Label Features"), [&chosen](PlasmidManager& labelled) {

@@ -33,7 +33,7 @@ std::vector<OutlineEnzyme> outlineEnzymes(const EnzymeList& enzymes, const Seque
 }
 
 void installOutlineEnzymes() {
-    TPlasTreeView::setEnzymeSource(
+    OutlineView::setEnzymeSource(
         [](PlasmidDocument& document) -> std::optional<std::vector<OutlineEnzyme>> {
             PlasmidManager& plasmid = document.plasmid();
             if (!scanForSites(plasmid, nullptr) || !plasmid.sequence)
@@ -41,7 +41,7 @@ void installOutlineEnzymes() {
             return outlineEnzymes(loadedEnzymeList(), *plasmid.sequence);
         });
     // Rows are the enzymes by name, as outlineEnzymes lists them.
-    TPlasTreeView::setSiteLabeller(
+    OutlineView::setSiteLabeller(
         [](PlasmidDocument& document, std::int32_t row, const EnzymeMatch* site) {
             const EnzymeList& enzymes = loadedEnzymeList();
             const EnzymeNames names(enzymes);

@@ -13,13 +13,13 @@ namespace orbicle {
 
 namespace {
 
-TPlasTreeView::EnzymeSource& enzymeSource() {
-    static TPlasTreeView::EnzymeSource source;
+OutlineView::EnzymeSource& enzymeSource() {
+    static OutlineView::EnzymeSource source;
     return source;
 }
 
-TPlasTreeView::SiteLabeller& siteLabeller() {
-    static TPlasTreeView::SiteLabeller labeller;
+OutlineView::SiteLabeller& siteLabeller() {
+    static OutlineView::SiteLabeller labeller;
     return labeller;
 }
 
@@ -68,15 +68,15 @@ bool isForwarded(int id) {
 
 } // namespace
 
-void TPlasTreeView::setEnzymeSource(EnzymeSource source) {
+void OutlineView::setEnzymeSource(EnzymeSource source) {
     enzymeSource() = std::move(source);
 }
 
-void TPlasTreeView::setSiteLabeller(SiteLabeller labeller) {
+void OutlineView::setSiteLabeller(SiteLabeller labeller) {
     siteLabeller() = std::move(labeller);
 }
 
-TPlasTreeView::TPlasTreeView(PlasmidDocument& document, QWidget* parent)
+OutlineView::OutlineView(PlasmidDocument& document, QWidget* parent)
     : QTreeWidget(parent), document_(document) {
     setAttribute(Qt::WA_DeleteOnClose);
     setHeaderHidden(true);
@@ -92,13 +92,13 @@ TPlasTreeView::TPlasTreeView(PlasmidDocument& document, QWidget* parent)
     rebuild();
 }
 
-TPlasTreeView::~TPlasTreeView() {
+OutlineView::~OutlineView() {
     document_.detachView(this);
 }
 
 // --- Tree -------------------------------------------------------------------------------------
 
-QTreeWidgetItem* TPlasTreeView::addItem(QTreeWidgetItem* parent, const OutlineNode& node) {
+QTreeWidgetItem* OutlineView::addItem(QTreeWidgetItem* parent, const OutlineNode& node) {
     auto* item = new QTreeWidgetItem;
     item->setData(0, kNodeRole, QVariant::fromValue(reinterpret_cast<quintptr>(&node)));
     item->setText(0, QString::fromStdString(tree_.rowText(node)));
@@ -110,12 +110,12 @@ QTreeWidgetItem* TPlasTreeView::addItem(QTreeWidgetItem* parent, const OutlineNo
     return item;
 }
 
-void TPlasTreeView::addItems(QTreeWidgetItem* parent, const OutlineNode& node) {
+void OutlineView::addItems(QTreeWidgetItem* parent, const OutlineNode& node) {
     for (const auto& child : node.children)
         addItems(addItem(parent, *child), *child);
 }
 
-void TPlasTreeView::rebuild() {
+void OutlineView::rebuild() {
     // Bringing the site search up to date handles window events, and with them perhaps a
     // notification that asks for a rebuild: it is carried out once this one is done.
     if (rebuilding_) {
@@ -143,27 +143,27 @@ void TPlasTreeView::rebuild() {
     rebuilding_ = false;
 }
 
-QTreeWidgetItem* TPlasTreeView::itemOf(const OutlineNode* node) const {
+QTreeWidgetItem* OutlineView::itemOf(const OutlineNode* node) const {
     if (node == nullptr)
         return nullptr;
-    for (QTreeWidgetItemIterator it(const_cast<TPlasTreeView*>(this)); *it; ++it)
+    for (QTreeWidgetItemIterator it(const_cast<OutlineView*>(this)); *it; ++it)
         if (nodeOf(*it) == node)
             return *it;
     return nullptr;
 }
 
-QTreeWidgetItem* TPlasTreeView::groupItem(std::int32_t type) const {
+QTreeWidgetItem* OutlineView::groupItem(std::int32_t type) const {
     return type >= 1 && type <= 3 && topLevelItemCount() >= type ? topLevelItem(type - 1) : nullptr;
 }
 
-void TPlasTreeView::objectAdded(ObjectBase* object) {
+void OutlineView::objectAdded(ObjectBase* object) {
     if (object == nullptr || document_.plasmid().IndexOf(object) < 0)
         return;
     if (const OutlineNode* node = tree_.addObject(object))
         addItem(groupItem(OutlineTree::typeOf(*object)), *node);
 }
 
-void TPlasTreeView::objectRemoved(const ObjectBase* object) {
+void OutlineView::objectRemoved(const ObjectBase* object) {
     OutlineNode* node = tree_.findObject(object);
     if (node == nullptr)
         return;
@@ -171,23 +171,23 @@ void TPlasTreeView::objectRemoved(const ObjectBase* object) {
     tree_.removeObject(object);
 }
 
-void TPlasTreeView::refreshTexts() {
+void OutlineView::refreshTexts() {
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         if (const OutlineNode* node = nodeOf(*it))
             (*it)->setText(0, QString::fromStdString(tree_.rowText(*node)));
 }
 
-const OutlineNode* TPlasTreeView::selectedNode() const {
+const OutlineNode* OutlineView::selectedNode() const {
     return nodeOf(currentItem());
 }
 
-void TPlasTreeView::selectNode(const OutlineNode* node) {
+void OutlineView::selectNode(const OutlineNode* node) {
     setCurrentItem(itemOf(node));
 }
 
 // --- Notifications ----------------------------------------------------------------------------
 
-void TPlasTreeView::documentNotify(const DocumentNotification& notification) {
+void OutlineView::documentNotify(const DocumentNotification& notification) {
     const ChangeRecord* record = notification.record;
     if (rebuilding_) {
         // The tree is being made; a change of the plasmid meanwhile makes it again afterwards.
@@ -240,7 +240,7 @@ void TPlasTreeView::documentNotify(const DocumentNotification& notification) {
 
 // --- Commands ---------------------------------------------------------------------------------
 
-std::vector<DocumentView::MenuLayout> TPlasTreeView::menus() const {
+std::vector<DocumentView::MenuLayout> OutlineView::menus() const {
     return {
         {QStringLiteral("&Edit"), {kCmEditItem, kCmDeleteItem, 0, kCmPlasmidOptions}},
         {QStringLiteral("&Insert"), {kCmAddText, kCmAddMarker, kCmAddArc}},
@@ -250,14 +250,14 @@ std::vector<DocumentView::MenuLayout> TPlasTreeView::menus() const {
     };
 }
 
-DocumentView* TPlasTreeView::mapView() const {
+DocumentView* OutlineView::mapView() const {
     for (DocumentView* view : document_.views())
         if (view != this && view->captionSuffix() == QStringLiteral(" - Map View"))
             return view;
     return nullptr;
 }
 
-bool TPlasTreeView::commandState(int id, bool& enabled) const {
+bool OutlineView::commandState(int id, bool& enabled) const {
     const OutlineNode* node = selectedNode();
     switch (id) {
     case kCmEditItem:
@@ -280,7 +280,7 @@ bool TPlasTreeView::commandState(int id, bool& enabled) const {
     }
 }
 
-void TPlasTreeView::carryOutCommand(int id) {
+void OutlineView::carryOutCommand(int id) {
     switch (id) {
     case kCmEditItem:
         editNode();
@@ -295,7 +295,7 @@ void TPlasTreeView::carryOutCommand(int id) {
     }
 }
 
-void TPlasTreeView::editNode() {
+void OutlineView::editNode() {
     const OutlineNode* node = selectedNode();
     if (node == nullptr)
         return;
@@ -309,7 +309,7 @@ void TPlasTreeView::editNode() {
     }
 }
 
-void TPlasTreeView::deleteNode() {
+void OutlineView::deleteNode() {
     const OutlineNode* node = selectedNode();
     if (node == nullptr || node->kind != OutlineNode::Kind::Object || node->object == nullptr)
         return;
@@ -322,7 +322,7 @@ void TPlasTreeView::deleteNode() {
         setCurrentItem(parent->child(std::min(row, parent->childCount() - 1)));
 }
 
-void TPlasTreeView::buildContextMenu(QMenu& menu, bool onRow) const {
+void OutlineView::buildContextMenu(QMenu& menu, bool onRow) const {
     const OutlineNode* node = onRow ? selectedNode() : nullptr;
     if (node != nullptr && node->kind == OutlineNode::Kind::Object && node->object != nullptr) {
         addCommand(menu, QStringLiteral("&Edit Item"), kCmEditItem);
@@ -344,7 +344,7 @@ void TPlasTreeView::buildContextMenu(QMenu& menu, bool onRow) const {
     }
 }
 
-void TPlasTreeView::contextMenuEvent(QContextMenuEvent* event) {
+void OutlineView::contextMenuEvent(QContextMenuEvent* event) {
     QTreeWidgetItem* item = itemAt(viewport()->mapFromGlobal(event->globalPos()));
     if (item != nullptr)
         setCurrentItem(item);
@@ -359,7 +359,7 @@ void TPlasTreeView::contextMenuEvent(QContextMenuEvent* event) {
         handleCommand(chosen);
 }
 
-void TPlasTreeView::keyPressEvent(QKeyEvent* event) {
+void OutlineView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         handleCommand(kCmEditItem);
         return;
@@ -371,7 +371,7 @@ void TPlasTreeView::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
 }
 
-void TPlasTreeView::closeEvent(QCloseEvent* event) {
+void OutlineView::closeEvent(QCloseEvent* event) {
     answerCloseEvent(event);
 }
 

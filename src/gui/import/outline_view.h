@@ -14,7 +14,7 @@ namespace orbicle {
 /// The outline: the document's texts, markers and arcs in three groups and, when the plasmid
 /// has a sequence with a current site search, every enzyme with its sites. Rows edit, delete
 /// and label through the document; the tree is patched as objects come and go.
-class TPlasTreeView : public QTreeWidget, public DocumentView {
+class OutlineView : public QTreeWidget, public DocumentView {
     Q_OBJECT
   public:
     /// The enzymes to list for a document, or nothing when there is no current site search.
@@ -23,8 +23,8 @@ class TPlasTreeView : public QTreeWidget, public DocumentView {
     using SiteLabeller =
         std::function<void(PlasmidDocument&, std::int32_t enzyme, const EnzymeMatch* site)>;
 
-    explicit TPlasTreeView(PlasmidDocument& document, QWidget* parent = nullptr);
-    ~TPlasTreeView() override;
+    explicit OutlineView(PlasmidDocument& document, QWidget* parent = nullptr);
+    ~OutlineView() override;
 
     // DocumentView
     PlasmidDocument& document() const override { return document_; }

@@ -9,18 +9,18 @@
 
 namespace orbicle {
 
-TRangeEdit::TRangeEdit(std::int64_t minimum, std::int64_t maximum, QWidget* parent)
+RangeEdit::RangeEdit(std::int64_t minimum, std::int64_t maximum, QWidget* parent)
     : QLineEdit(parent), minimum_(minimum), maximum_(maximum) {
     setMaxLength(10);
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), this));
 }
 
-void TRangeEdit::setValue(std::int64_t value) {
+void RangeEdit::setValue(std::int64_t value) {
     setText(QString::number(value));
 }
 
-bool TRangeEdit::value(std::int64_t& result) const {
+bool RangeEdit::value(std::int64_t& result) const {
     bool numeric = false;
     const qlonglong number = text().trimmed().toLongLong(&numeric);
     if (numeric)
@@ -28,7 +28,7 @@ bool TRangeEdit::value(std::int64_t& result) const {
     return numeric;
 }
 
-bool TRangeEdit::checkRange(QWidget* dialog) {
+bool RangeEdit::checkRange(QWidget* dialog) {
     if (!isEnabled())
         return true;
     std::int64_t number = 0;

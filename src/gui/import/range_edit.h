@@ -7,10 +7,10 @@ namespace orbicle {
 
 /// An edit for a whole number of at most ten characters within a range. Typing is limited to
 /// digits (and a leading minus); the range is checked when the dialog is confirmed.
-class TRangeEdit : public QLineEdit {
+class RangeEdit : public QLineEdit {
     Q_OBJECT
   public:
-    TRangeEdit(std::int64_t minimum, std::int64_t maximum, QWidget* parent = nullptr);
+    RangeEdit(std::int64_t minimum, std::int64_t maximum, QWidget* parent = nullptr);
 
     void setValue(std::int64_t value);
     /// The number shown; nothing when the text is not a number.

@@ -11,7 +11,7 @@
 
 namespace orbicle {
 
-TSelectSequenceDlg::TSelectSequenceDlg(const std::vector<std::string>& names, QWidget* parent)
+SelectSequenceDialog::SelectSequenceDialog(const std::vector<std::string>& names, QWidget* parent)
     : QDialog(parent), list_(new QListWidget(this)), nameCount_(int(names.size())) {
     setWindowTitle(QStringLiteral("Select Sequence"));
     list_->setObjectName(QStringLiteral("101"));
@@ -19,11 +19,11 @@ TSelectSequenceDlg::TSelectSequenceDlg(const std::vector<std::string>& names, QW
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const std::string& name : names)
         list_->addItem(QString::fromStdString(name));
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TSelectSequenceDlg::accept);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &SelectSequenceDialog::accept);
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TSelectSequenceDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SelectSequenceDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmInsertSequenceFile); });
@@ -36,7 +36,7 @@ TSelectSequenceDlg::TSelectSequenceDlg(const std::vector<std::string>& names, QW
     layout->addWidget(buttons);
 }
 
-void TSelectSequenceDlg::accept() {
+void SelectSequenceDialog::accept() {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty()) {
         UserPrompts::current().message(this, QStringLiteral("No sequence is selected."),

@@ -10,10 +10,10 @@ namespace orbicle {
 
 /// "Select Sequence": the entries of a file that holds more than one, in file order; OK
 /// needs a chosen row.
-class TSelectSequenceDlg : public QDialog {
+class SelectSequenceDialog : public QDialog {
     Q_OBJECT
   public:
-    TSelectSequenceDlg(const std::vector<std::string>& names, QWidget* parent = nullptr);
+    SelectSequenceDialog(const std::vector<std::string>& names, QWidget* parent = nullptr);
 
     /// The chosen row, from 0; meaningful after the dialog was confirmed.
     int choice() const { return choice_; }

@@ -11,8 +11,8 @@
 #include "gui/app/sequence_edit_command.h"
 #include "gui/app/user_prompts.h"
 #include "gui/import/select_sequence_dialog.h"
-#include "gui/import/seq_delete_dialog.h"
-#include "gui/import/seq_insert_dialog.h"
+#include "gui/import/sequence_delete_dialog.h"
+#include "gui/import/sequence_insert_dialog.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -92,10 +92,10 @@ InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
                                   std::optional<std::string_view> text, std::int32_t textLength,
                                   const QString& stepName, const AlsoOnInsertion& alsoDo = {}) {
     PlasmidManager& plasmid = document.plasmid();
-    TSeqInsertDlg dialog(0, plasmid.length - 1, text ? textLength : 0, parent);
+    SequenceInsertDialog dialog(0, plasmid.length - 1, text ? textLength : 0, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const TSeqInsertDlg::Result chosen = dialog.choices();
+    const SequenceInsertDialog::Result chosen = dialog.choices();
     InsertionOutcome outcome;
     outcome.position = chosen.from;
     const auto edit = [&](BaseChange where, const std::function<bool(PlasmidManager&)>& change) {
@@ -211,10 +211,10 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
         showInvalidParameters(parent);
         return;
     }
-    TSeqInsertDlg dialog(0, plasmid.length - 1, other.length, parent);
+    SequenceInsertDialog dialog(0, plasmid.length - 1, other.length, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const TSeqInsertDlg::Result chosen = dialog.choices();
+    const SequenceInsertDialog::Result chosen = dialog.choices();
     const QString stepName = QStringLiteral("Insert Orbicle File");
     if (chosen.insert) {
         document.editSequence(
@@ -247,7 +247,7 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
     std::int16_t choice = 1;
     if (loader.entryCount > 1) {
         wait.restore();
-        TSelectSequenceDlg select(loader.names, parent);
+        SelectSequenceDialog select(loader.names, parent);
         if (select.exec() != QDialog::Accepted)
             return;
         choice = static_cast<std::int16_t>(select.choice() + 1);
@@ -301,7 +301,7 @@ void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString
 
 void insertBlankSegment(PlasmidDocument& document, QWidget* parent) {
     if (document.plasmid().length == 0) {
-        if (auto blank = TNewPlasmidDialog::ask(parent))
+        if (auto blank = NewPlasmidDialog::ask(parent))
             document.initBlank(blank->title.toStdString(), blank->basePairs, blank->linear);
         return;
     }
@@ -312,7 +312,7 @@ void deleteRegion(PlasmidDocument& document, QWidget* parent) {
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0)
         return;
-    TSeqDeleteDlg dialog(0, plasmid.length - 1, parent);
+    SequenceDeleteDialog dialog(0, plasmid.length - 1, parent);
     if (const auto region = selectedArcRegion(plasmid))
         dialog.setRegion(region->first, region->second);
     if (dialog.exec() != QDialog::Accepted)

@@ -9,9 +9,9 @@
 
 namespace orbicle {
 
-TArcPropertyPage::TArcPropertyPage(ArcObject& arc, QWidget* parent)
-    : TMarkerPropertyPage(QStringLiteral("Arc"), arc, parent), arc_(arc),
-      length_(new TNumberEdit(1, 1)) {
+ArcPropertyPage::ArcPropertyPage(ArcObject& arc, QWidget* parent)
+    : MarkerPropertyPage(QStringLiteral("Arc"), arc, parent), arc_(arc),
+      length_(new NumberEdit(1, 1)) {
     overrideBox()->hide();
     const long length = plasmidLength();
     length_->setRange(1, length > 0 ? length : (arc.owner ? 0 : kUnboundedBasePair));
@@ -23,12 +23,12 @@ TArcPropertyPage::TArcPropertyPage(ArcObject& arc, QWidget* parent)
     pageLayout()->insertWidget(1, box);
 }
 
-bool TArcPropertyPage::validate() {
-    return TMarkerPropertyPage::validate() && length_->checkRange();
+bool ArcPropertyPage::validate() {
+    return MarkerPropertyPage::validate() && length_->checkRange();
 }
 
-void TArcPropertyPage::apply() {
-    TMarkerPropertyPage::apply();
+void ArcPropertyPage::apply() {
+    MarkerPropertyPage::apply();
     long value = 0;
     if (length_->number(value))
         arc_.length = std::int32_t(value);

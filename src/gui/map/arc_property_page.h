@@ -7,20 +7,20 @@ namespace orbicle {
 class ArcObject;
 
 /// "Arc": as the marker page without the override box, plus the length (1 to L).
-class TArcPropertyPage : public TMarkerPropertyPage {
+class ArcPropertyPage : public MarkerPropertyPage {
     Q_OBJECT
   public:
     enum ArcControlId { kLength = 4096 };
 
-    TArcPropertyPage(ArcObject& arc, QWidget* parent = nullptr);
+    ArcPropertyPage(ArcObject& arc, QWidget* parent = nullptr);
     bool validate() override;
     void apply() override;
 
-    TNumberEdit* lengthField() const { return length_; }
+    NumberEdit* lengthField() const { return length_; }
 
   private:
     ArcObject& arc_;
-    TNumberEdit* length_;
+    NumberEdit* length_;
 };
 
 } // namespace orbicle

@@ -11,14 +11,14 @@
 
 namespace orbicle {
 
-TArcStylePage::TArcStylePage(ArcObject& arc, QWidget* parent)
-    : TPropertyPage(QStringLiteral("Arc Style"), parent), arc_(arc),
+ArcStylePage::ArcStylePage(ArcObject& arc, QWidget* parent)
+    : PropertyPage(QStringLiteral("Arc Style"), parent), arc_(arc),
       arrowheads_(
-          new TListSpinEdit({QStringLiteral("None"), QStringLiteral("Clockwise (5'-3')"),
-                             QStringLiteral("Anti-Clockwise (3'-5')"), QStringLiteral("Both")})),
-      width_(new TRangeSpinEdit(5, 25, 1, QStringLiteral(" hundredths"))),
-      arrowheadWidth_(new TRangeSpinEdit(100, 400, 10, QStringLiteral("% of width"))),
-      fill_(new TFillList), color_(new TColorList) {
+          new ListSpinEdit({QStringLiteral("None"), QStringLiteral("Clockwise (5'-3')"),
+                            QStringLiteral("Anti-Clockwise (3'-5')"), QStringLiteral("Both")})),
+      width_(new RangeSpinEdit(5, 25, 1, QStringLiteral(" hundredths"))),
+      arrowheadWidth_(new RangeSpinEdit(100, 400, 10, QStringLiteral("% of width"))),
+      fill_(new FillList), color_(new ColorList) {
     arrowheads_->setObjectName(QString::number(kArrowheads));
     width_->setObjectName(QString::number(kWidth));
     arrowheadWidth_->setObjectName(QString::number(kArrowheadWidth));
@@ -39,7 +39,7 @@ TArcStylePage::TArcStylePage(ArcObject& arc, QWidget* parent)
     form->addRow(QStringLiteral("&Color:"), color_);
 }
 
-void TArcStylePage::apply() {
+void ArcStylePage::apply() {
     // An arrowhead kind the list cannot show stays as it was unless another one is picked.
     if ((arc_.arrowheads >= 0 && arc_.arrowheads <= 3) || arrowheads_->index() != 0)
         arc_.arrowheads = arrowheads_->index();

@@ -5,14 +5,14 @@
 namespace orbicle {
 
 class ArcObject;
-class TColorList;
-class TFillList;
-class TListSpinEdit;
-class TRangeSpinEdit;
+class ColorList;
+class FillList;
+class ListSpinEdit;
+class RangeSpinEdit;
 
 /// "Arc Style": arrowheads, band width in hundredths of an inch, arrowhead width in per cent
 /// of the band width, fill pattern and colour of an arc.
-class TArcStylePage : public TPropertyPage {
+class ArcStylePage : public PropertyPage {
     Q_OBJECT
   public:
     enum ControlId {
@@ -23,22 +23,22 @@ class TArcStylePage : public TPropertyPage {
         kColor = 1009
     };
 
-    TArcStylePage(ArcObject& arc, QWidget* parent = nullptr);
+    ArcStylePage(ArcObject& arc, QWidget* parent = nullptr);
     void apply() override;
 
-    TListSpinEdit* arrowheads() const { return arrowheads_; }
-    TRangeSpinEdit* width() const { return width_; }
-    TRangeSpinEdit* arrowheadWidth() const { return arrowheadWidth_; }
-    TFillList* fill() const { return fill_; }
-    TColorList* color() const { return color_; }
+    ListSpinEdit* arrowheads() const { return arrowheads_; }
+    RangeSpinEdit* width() const { return width_; }
+    RangeSpinEdit* arrowheadWidth() const { return arrowheadWidth_; }
+    FillList* fill() const { return fill_; }
+    ColorList* color() const { return color_; }
 
   private:
     ArcObject& arc_;
-    TListSpinEdit* arrowheads_;
-    TRangeSpinEdit* width_;
-    TRangeSpinEdit* arrowheadWidth_;
-    TFillList* fill_;
-    TColorList* color_;
+    ListSpinEdit* arrowheads_;
+    RangeSpinEdit* width_;
+    RangeSpinEdit* arrowheadWidth_;
+    FillList* fill_;
+    ColorList* color_;
 };
 
 } // namespace orbicle

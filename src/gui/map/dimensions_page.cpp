@@ -11,11 +11,11 @@ namespace {
 const QString kInchUnit = QStringLiteral(".1\"");
 }
 
-TDimensionsPage::TDimensionsPage(PlasmidOptions& options, QWidget* parent)
-    : TPropertyPage(QStringLiteral("Dimensions"), parent), options_(options),
-      radius_(new TRangeSpinEdit(1.0, 8.0, 0.1, kInchUnit, this)),
-      inner_(new TRangeSpinEdit(0.1, 4.0, 0.1, kInchUnit, this)),
-      outer_(new TRangeSpinEdit(0.1, 4.0, 0.1, kInchUnit, this)) {
+DimensionsPage::DimensionsPage(PlasmidOptions& options, QWidget* parent)
+    : PropertyPage(QStringLiteral("Dimensions"), parent), options_(options),
+      radius_(new RangeSpinEdit(1.0, 8.0, 0.1, kInchUnit, this)),
+      inner_(new RangeSpinEdit(0.1, 4.0, 0.1, kInchUnit, this)),
+      outer_(new RangeSpinEdit(0.1, 4.0, 0.1, kInchUnit, this)) {
     radius_->setObjectName(QString::number(kRadius));
     inner_->setObjectName(QString::number(kInnerRadius));
     outer_->setObjectName(QString::number(kOuterRadius));
@@ -28,7 +28,7 @@ TDimensionsPage::TDimensionsPage(PlasmidOptions& options, QWidget* parent)
     form->addRow(QStringLiteral("&Outer Radius"), outer_);
 }
 
-void TDimensionsPage::apply() {
+void DimensionsPage::apply() {
     // A field left as it was keeps the stored value, so confirming the page unchanged does not
     // round the radii to the shown tenths.
     const std::int32_t innerOffset = inner_->isUnchanged() ? options_.radius - options_.innerRadius

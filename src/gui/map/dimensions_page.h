@@ -5,28 +5,28 @@
 
 namespace orbicle {
 
-class TRangeSpinEdit;
+class RangeSpinEdit;
 
 /// "Dimensions": the plasmid radius and the distances of the inner and outer label radii from
 /// it, all in inches. The radius is written first; the inner and outer radii follow it at the
 /// distances shown, so changing the radius keeps those distances.
-class TDimensionsPage : public TPropertyPage {
+class DimensionsPage : public PropertyPage {
     Q_OBJECT
   public:
     enum ControlId { kRadius = 813, kInnerRadius = 814, kOuterRadius = 815 };
 
-    TDimensionsPage(PlasmidOptions& options, QWidget* parent = nullptr);
+    DimensionsPage(PlasmidOptions& options, QWidget* parent = nullptr);
     void apply() override;
 
-    TRangeSpinEdit* radius() const { return radius_; }
-    TRangeSpinEdit* innerRadius() const { return inner_; }
-    TRangeSpinEdit* outerRadius() const { return outer_; }
+    RangeSpinEdit* radius() const { return radius_; }
+    RangeSpinEdit* innerRadius() const { return inner_; }
+    RangeSpinEdit* outerRadius() const { return outer_; }
 
   private:
     PlasmidOptions& options_;
-    TRangeSpinEdit* radius_;
-    TRangeSpinEdit* inner_;
-    TRangeSpinEdit* outer_;
+    RangeSpinEdit* radius_;
+    RangeSpinEdit* inner_;
+    RangeSpinEdit* outer_;
 };
 
 } // namespace orbicle

@@ -105,7 +105,7 @@ void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
         return;
     ExportImageSize size;
     if (file.format != GraphicFormat::Metafile) {
-        TImageSizeDlg dialog(parent);
+        ImageSizeDialog dialog(parent);
         if (dialog.exec() != QDialog::Accepted)
             return;
         size = dialog.size();

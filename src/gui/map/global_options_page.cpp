@@ -6,8 +6,8 @@
 
 namespace orbicle {
 
-TGlobalOptionsPage::TGlobalOptionsPage(GlobalOptions& options, QWidget* parent)
-    : TPropertyPage(QStringLiteral("Options"), parent), options_(options),
+GlobalOptionsPage::GlobalOptionsPage(GlobalOptions& options, QWidget* parent)
+    : PropertyPage(QStringLiteral("Options"), parent), options_(options),
       geometricArcs_(new QCheckBox(QStringLiteral("&Geometric Arcs"))) {
     geometricArcs_->setObjectName(QString::number(kGeometricArcs));
     geometricArcs_->setChecked(options.geometricArcs);
@@ -19,7 +19,7 @@ TGlobalOptionsPage::TGlobalOptionsPage(GlobalOptions& options, QWidget* parent)
     layout->addStretch();
 }
 
-void TGlobalOptionsPage::apply() {
+void GlobalOptionsPage::apply() {
     options_.geometricArcs = geometricArcs_->isChecked();
 }
 

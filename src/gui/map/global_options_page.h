@@ -8,12 +8,12 @@ class QCheckBox;
 namespace orbicle {
 
 /// "Options": the "&Geometric Arcs" switch in the "Arc Drawing &Options" group.
-class TGlobalOptionsPage : public TPropertyPage {
+class GlobalOptionsPage : public PropertyPage {
     Q_OBJECT
   public:
     enum ControlId { kGeometricArcs = 1101 };
 
-    TGlobalOptionsPage(GlobalOptions& options, QWidget* parent = nullptr);
+    GlobalOptionsPage(GlobalOptions& options, QWidget* parent = nullptr);
     void apply() override;
 
     QCheckBox* geometricArcs() const { return geometricArcs_; }

@@ -17,16 +17,16 @@ void copyChosen(FontDescr& target, const FontDescr& chosen) {
 
 } // namespace
 
-void addGlobalPropertiesPages(TPropertySheet& sheet, GlobalOptions& options) {
-    sheet.addPage(new TGlobalOptionsPage(options));
-    sheet.addPage(new TFontPage(QStringLiteral("Text Font"), options.textFont));
-    sheet.addPage(new TFontPage(QStringLiteral("Marker Font"), options.markerFont));
-    sheet.addPage(new TFontPage(QStringLiteral("Arc Font"), options.arcFont));
+void addGlobalPropertiesPages(PropertySheet& sheet, GlobalOptions& options) {
+    sheet.addPage(new GlobalOptionsPage(options));
+    sheet.addPage(new FontPage(QStringLiteral("Text Font"), options.textFont));
+    sheet.addPage(new FontPage(QStringLiteral("Marker Font"), options.markerFont));
+    sheet.addPage(new FontPage(QStringLiteral("Arc Font"), options.arcFont));
 }
 
 bool runGlobalPropertiesSheet(GlobalOptions& options, QWidget* parent) {
     GlobalOptions edited = options;
-    TPropertySheet sheet(QStringLiteral("Orbicle Properties"), parent);
+    PropertySheet sheet(QStringLiteral("Orbicle Properties"), parent);
     addGlobalPropertiesPages(sheet, edited);
     if (!sheet.run())
         return false;

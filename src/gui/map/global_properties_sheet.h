@@ -6,10 +6,10 @@ class QWidget;
 
 namespace orbicle {
 
-class TPropertySheet;
+class PropertySheet;
 
 /// Fills a sheet with the "Options", "Text Font", "Marker Font" and "Arc Font" pages.
-void addGlobalPropertiesPages(TPropertySheet& sheet, GlobalOptions& options);
+void addGlobalPropertiesPages(PropertySheet& sheet, GlobalOptions& options);
 
 /// "Orbicle Properties" on a copy of the options. On OK the geometric-arcs switch and the face,
 /// size and colour of the three fonts are copied back and true returned.

@@ -10,10 +10,10 @@
 
 namespace orbicle {
 
-TImageSizeDlg::TImageSizeDlg(QWidget* parent)
+ImageSizeDialog::ImageSizeDialog(QWidget* parent)
     : QDialog(parent),
-      width_(new TNumberEdit(ExportImageSize::kMinWidth, ExportImageSize::kMaxWidth, this)),
-      height_(new TNumberEdit(ExportImageSize::kMinHeight, ExportImageSize::kMaxHeight, this)) {
+      width_(new NumberEdit(ExportImageSize::kMinWidth, ExportImageSize::kMaxWidth, this)),
+      height_(new NumberEdit(ExportImageSize::kMinHeight, ExportImageSize::kMaxHeight, this)) {
     setWindowTitle(QStringLiteral("Select Image Size"));
     width_->setObjectName(QString::number(kWidth));
     height_->setObjectName(QString::number(kHeight));
@@ -26,7 +26,7 @@ TImageSizeDlg::TImageSizeDlg(QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TImageSizeDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ImageSizeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmExportGraphic); });
@@ -38,7 +38,7 @@ TImageSizeDlg::TImageSizeDlg(QWidget* parent)
     width_->selectAll();
 }
 
-void TImageSizeDlg::accept() {
+void ImageSizeDialog::accept() {
     if (!width_->checkRange() || !height_->checkRange())
         return;
     long width = 0;

@@ -6,27 +6,27 @@
 
 namespace orbicle {
 
-class TNumberEdit;
+class NumberEdit;
 
 /// "Select Image Size": the width and height in pixels of an exported bitmap. Both start at
 /// the default size every time; the range of each is checked on OK.
-class TImageSizeDlg : public QDialog {
+class ImageSizeDialog : public QDialog {
     Q_OBJECT
   public:
     enum ControlId { kWidth = 812, kHeight = 813 };
 
-    explicit TImageSizeDlg(QWidget* parent = nullptr);
+    explicit ImageSizeDialog(QWidget* parent = nullptr);
 
     /// The size chosen; valid after the dialog was accepted.
     ExportImageSize size() const { return chosen_; }
     void accept() override;
 
-    TNumberEdit* widthEdit() const { return width_; }
-    TNumberEdit* heightEdit() const { return height_; }
+    NumberEdit* widthEdit() const { return width_; }
+    NumberEdit* heightEdit() const { return height_; }
 
   private:
-    TNumberEdit* width_;
-    TNumberEdit* height_;
+    NumberEdit* width_;
+    NumberEdit* height_;
     ExportImageSize chosen_;
 };
 

@@ -11,14 +11,13 @@
 
 namespace orbicle {
 
-TMarkerPropertyPage::TMarkerPropertyPage(MarkerObject& marker, QWidget* parent)
-    : TMarkerPropertyPage(QStringLiteral("Marker"), marker, parent) {}
+MarkerPropertyPage::MarkerPropertyPage(MarkerObject& marker, QWidget* parent)
+    : MarkerPropertyPage(QStringLiteral("Marker"), marker, parent) {}
 
-TMarkerPropertyPage::TMarkerPropertyPage(const QString& title, MarkerObject& marker,
-                                         QWidget* parent)
-    : TPropertyPage(title, parent), marker_(marker), basePair_(new TNumberEdit(0, 0)),
+MarkerPropertyPage::MarkerPropertyPage(const QString& title, MarkerObject& marker, QWidget* parent)
+    : PropertyPage(title, parent), marker_(marker), basePair_(new NumberEdit(0, 0)),
       override_(new QCheckBox(QStringLiteral("&Automatic Base Override"))),
-      editor_(new TStyledTextEdit), layout_(new QVBoxLayout(this)) {
+      editor_(new StyledTextEdit), layout_(new QVBoxLayout(this)) {
     const long length = plasmidLength();
     basePair_->setRange(0, length > 0 ? length - 1 : (marker.owner ? -1 : kUnboundedBasePair));
     basePair_->setObjectName(QString::number(kBasePair));
@@ -31,7 +30,7 @@ TMarkerPropertyPage::TMarkerPropertyPage(const QString& title, MarkerObject& mar
     // A site marker's base pair is the enzyme's; only the override frees it.
     basePair_->setEnabled(!marker.automatic);
     override_->setEnabled(marker.automatic);
-    connect(override_, &QCheckBox::toggled, this, &TMarkerPropertyPage::overrideToggled);
+    connect(override_, &QCheckBox::toggled, this, &MarkerPropertyPage::overrideToggled);
 
     auto* baseBox = new QGroupBox(QStringLiteral("&Base Pair"), this);
     auto* baseLayout = new QVBoxLayout(baseBox);
@@ -45,21 +44,21 @@ TMarkerPropertyPage::TMarkerPropertyPage(const QString& title, MarkerObject& mar
     layout_->addStretch();
 }
 
-long TMarkerPropertyPage::plasmidLength() const {
+long MarkerPropertyPage::plasmidLength() const {
     return marker_.owner != nullptr ? long(marker_.owner->length) : 0;
 }
 
-void TMarkerPropertyPage::overrideToggled(bool checked) {
+void MarkerPropertyPage::overrideToggled(bool checked) {
     if (!checked)
         basePair_->setNumber(marker_.position);
     basePair_->setEnabled(checked);
 }
 
-bool TMarkerPropertyPage::validate() {
+bool MarkerPropertyPage::validate() {
     return basePair_->checkRange();
 }
 
-void TMarkerPropertyPage::apply() {
+void MarkerPropertyPage::apply() {
     long value = 0;
     if ((!marker_.automatic || override_->isChecked()) && basePair_->number(value)) {
         marker_.position = std::int32_t(value);

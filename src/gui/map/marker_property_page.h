@@ -9,29 +9,29 @@ class QVBoxLayout;
 namespace orbicle {
 
 class MarkerObject;
-class TNumberEdit;
-class TStyledTextEdit;
+class NumberEdit;
+class StyledTextEdit;
 
 /// "Marker": the base pair (0 to L - 1) and the label of a marker. A marker made by site
 /// labelling keeps its base pair unless "&Automatic Base Override" is checked; writing a new
 /// base pair makes it an ordinary marker.
-class TMarkerPropertyPage : public TPropertyPage {
+class MarkerPropertyPage : public PropertyPage {
     Q_OBJECT
   public:
     enum ControlId { kLabel = 4091, kBasePair = 4094, kOverride = 4095 };
     /// The upper bound of base pair fields when the object belongs to no plasmid.
     static constexpr long kUnboundedBasePair = 2147483645L;
 
-    TMarkerPropertyPage(MarkerObject& marker, QWidget* parent = nullptr);
+    MarkerPropertyPage(MarkerObject& marker, QWidget* parent = nullptr);
     bool validate() override;
     void apply() override;
 
-    TNumberEdit* basePair() const { return basePair_; }
+    NumberEdit* basePair() const { return basePair_; }
     QCheckBox* overrideBox() const { return override_; }
-    TStyledTextEdit* editor() const { return editor_; }
+    StyledTextEdit* editor() const { return editor_; }
 
   protected:
-    TMarkerPropertyPage(const QString& title, MarkerObject& marker, QWidget* parent);
+    MarkerPropertyPage(const QString& title, MarkerObject& marker, QWidget* parent);
     /// The plasmid's length, or none when the marker belongs to no plasmid.
     long plasmidLength() const;
     QVBoxLayout* pageLayout() const { return layout_; }
@@ -40,9 +40,9 @@ class TMarkerPropertyPage : public TPropertyPage {
     void overrideToggled(bool checked);
 
     MarkerObject& marker_;
-    TNumberEdit* basePair_;
+    NumberEdit* basePair_;
     QCheckBox* override_;
-    TStyledTextEdit* editor_;
+    StyledTextEdit* editor_;
     QVBoxLayout* layout_;
 };
 

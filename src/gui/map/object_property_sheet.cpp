@@ -27,27 +27,27 @@ bool editObjectProperties(ObjectBase& object, QWidget* parent) {
     }
     FontDescr font = text->font;
     QString title;
-    TPropertySheet sheet(QString(), parent);
+    PropertySheet sheet(QString(), parent);
     switch (object.Kind()) {
     case ObjectKind::Text:
         title = QStringLiteral("Edit Text Object");
-        sheet.addPage(new TTextPropertyPage(*text));
+        sheet.addPage(new TextPropertyPage(*text));
         break;
     case ObjectKind::Marker:
         title = QStringLiteral("Edit Marker Object");
-        sheet.addPage(new TMarkerPropertyPage(static_cast<MarkerObject&>(object)));
+        sheet.addPage(new MarkerPropertyPage(static_cast<MarkerObject&>(object)));
         break;
     case ObjectKind::Arc:
         title = QStringLiteral("Edit Arc Object");
-        sheet.addPage(new TArcPropertyPage(static_cast<ArcObject&>(object)));
-        sheet.addPage(new TArcStylePage(static_cast<ArcObject&>(object)));
+        sheet.addPage(new ArcPropertyPage(static_cast<ArcObject&>(object)));
+        sheet.addPage(new ArcStylePage(static_cast<ArcObject&>(object)));
         break;
     default:
         showEditObjectError(parent);
         return false;
     }
     sheet.setWindowTitle(title);
-    sheet.addPage(new TFontPage(QStringLiteral("Font"), font));
+    sheet.addPage(new FontPage(QStringLiteral("Font"), font));
     if (!sheet.run())
         return false;
     text->font = font;
@@ -57,8 +57,8 @@ bool editObjectProperties(ObjectBase& object, QWidget* parent) {
 
 bool editFontSheet(FontDescr& font, QWidget* parent) {
     FontDescr edited = font;
-    TPropertySheet sheet(QStringLiteral("Edit Font"), parent);
-    sheet.addPage(new TFontPage(QStringLiteral("Font"), edited));
+    PropertySheet sheet(QStringLiteral("Edit Font"), parent);
+    sheet.addPage(new FontPage(QStringLiteral("Font"), edited));
     if (!sheet.run())
         return false;
     font = edited;

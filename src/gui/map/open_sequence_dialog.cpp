@@ -11,8 +11,8 @@
 
 namespace orbicle {
 
-TOpenSequenceDlg::TOpenSequenceDlg(std::int32_t length, QWidget* parent)
-    : QDialog(parent), basePair_(new TNumberEdit(0, long(length) - 1, this)) {
+OpenSequenceDialog::OpenSequenceDialog(std::int32_t length, QWidget* parent)
+    : QDialog(parent), basePair_(new NumberEdit(0, long(length) - 1, this)) {
     setWindowTitle(QStringLiteral("Open Sequence"));
     basePair_->setNumber(0);
 
@@ -28,7 +28,7 @@ TOpenSequenceDlg::TOpenSequenceDlg(std::int32_t length, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TOpenSequenceDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &OpenSequenceDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmOpenSequence); });
@@ -41,7 +41,7 @@ TOpenSequenceDlg::TOpenSequenceDlg(std::int32_t length, QWidget* parent)
     basePair_->selectAll();
 }
 
-void TOpenSequenceDlg::accept() {
+void OpenSequenceDialog::accept() {
     if (!basePair_->checkRange())
         return;
     long value = 0;

@@ -9,28 +9,28 @@
 
 namespace orbicle {
 
-TPlasmidOptionsPage::TPlasmidOptionsPage(const QString& title, PlasmidOptions& options,
-                                         QWidget* parent)
-    : TPropertyPage(title, parent), options_(options), form_(new QFormLayout(this)) {}
+PlasmidOptionsPage::PlasmidOptionsPage(const QString& title, PlasmidOptions& options,
+                                       QWidget* parent)
+    : PropertyPage(title, parent), options_(options), form_(new QFormLayout(this)) {}
 
-void TPlasmidOptionsPage::addThickness(int id, const QString& label,
-                                       std::int32_t PlasmidOptions::*field) {
-    auto* spin = new TRangeSpinEdit(0.0, 2.5, 0.1, QStringLiteral(".1 pts"), this);
+void PlasmidOptionsPage::addThickness(int id, const QString& label,
+                                      std::int32_t PlasmidOptions::*field) {
+    auto* spin = new RangeSpinEdit(0.0, 2.5, 0.1, QStringLiteral(".1 pts"), this);
     spin->setObjectName(QString::number(id));
     spin->setValue(thicknessShown(options_.*field));
     form_->addRow(label, spin);
     thicknesses_.push_back({spin, field});
 }
 
-void TPlasmidOptionsPage::addColor(int id, const QString& label, ColorRef PlasmidOptions::*field) {
-    auto* list = new TColorList(this);
+void PlasmidOptionsPage::addColor(int id, const QString& label, ColorRef PlasmidOptions::*field) {
+    auto* list = new ColorList(this);
     list->setObjectName(QString::number(id));
     list->setColor(options_.*field);
     form_->addRow(label, list);
     colors_.push_back({list, field});
 }
 
-void TPlasmidOptionsPage::addCheck(int id, const QString& label, bool PlasmidOptions::*field) {
+void PlasmidOptionsPage::addCheck(int id, const QString& label, bool PlasmidOptions::*field) {
     auto* box = new QCheckBox(label, this);
     box->setObjectName(QString::number(id));
     box->setChecked(options_.*field);
@@ -38,7 +38,7 @@ void TPlasmidOptionsPage::addCheck(int id, const QString& label, bool PlasmidOpt
     checks_.push_back({box, field});
 }
 
-void TPlasmidOptionsPage::apply() {
+void PlasmidOptionsPage::apply() {
     for (const auto& binding : thicknesses_)
         if (!binding.control->isUnchanged())
             options_.*binding.field = thicknessStored(binding.control->shownUnits());

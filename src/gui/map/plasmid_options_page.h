@@ -10,16 +10,16 @@ class QFormLayout;
 
 namespace orbicle {
 
-class TColorList;
-class TRangeSpinEdit;
+class ColorList;
+class RangeSpinEdit;
 
 /// A page of plasmid options made of line thickness fields (0.0 to 2.5 points in steps of
 /// 0.1), colour lists and check boxes, each bound to one field of the options. Each control
 /// is named by its control id.
-class TPlasmidOptionsPage : public TPropertyPage {
+class PlasmidOptionsPage : public PropertyPage {
     Q_OBJECT
   public:
-    TPlasmidOptionsPage(const QString& title, PlasmidOptions& options, QWidget* parent = nullptr);
+    PlasmidOptionsPage(const QString& title, PlasmidOptions& options, QWidget* parent = nullptr);
 
     void addThickness(int id, const QString& label, std::int32_t PlasmidOptions::*field);
     void addColor(int id, const QString& label, ColorRef PlasmidOptions::*field);
@@ -33,8 +33,8 @@ class TPlasmidOptionsPage : public TPropertyPage {
     };
     PlasmidOptions& options_;
     QFormLayout* form_;
-    std::vector<Binding<TRangeSpinEdit, std::int32_t>> thicknesses_;
-    std::vector<Binding<TColorList, ColorRef>> colors_;
+    std::vector<Binding<RangeSpinEdit, std::int32_t>> thicknesses_;
+    std::vector<Binding<ColorList, ColorRef>> colors_;
     std::vector<Binding<QCheckBox, bool>> checks_;
 };
 

@@ -7,10 +7,10 @@
 
 namespace orbicle {
 
-void addPlasmidOptionsPages(TPropertySheet& sheet, PlasmidOptions& options) {
-    sheet.addPage(new TDimensionsPage(options));
+void addPlasmidOptionsPages(PropertySheet& sheet, PlasmidOptions& options) {
+    sheet.addPage(new DimensionsPage(options));
 
-    auto* drawing = new TPlasmidOptionsPage(QStringLiteral("Drawing"), options);
+    auto* drawing = new PlasmidOptionsPage(QStringLiteral("Drawing"), options);
     drawing->addThickness(816, QStringLiteral("&Line Thickness"),
                           &PlasmidOptions::plasmidLineWidth);
     drawing->addColor(1009, QStringLiteral("Line &Color"), &PlasmidOptions::plasmidLineColor);
@@ -20,7 +20,7 @@ void addPlasmidOptionsPages(TPropertySheet& sheet, PlasmidOptions& options) {
                       &PlasmidOptions::opaqueBackground);
     sheet.addPage(drawing);
 
-    auto* markers = new TPlasmidOptionsPage(QStringLiteral("Markers"), options);
+    auto* markers = new PlasmidOptionsPage(QStringLiteral("Markers"), options);
     markers->addThickness(816, QStringLiteral("&Line Thickness"), &PlasmidOptions::markerLineWidth);
     markers->addColor(1009, QStringLiteral("Line &Color"), &PlasmidOptions::markerColor);
     markers->addCheck(1101, QStringLiteral("&Numbered Labels"),
@@ -28,7 +28,7 @@ void addPlasmidOptionsPages(TPropertySheet& sheet, PlasmidOptions& options) {
     markers->addCheck(1103, QStringLiteral("&Precise Markers"), &PlasmidOptions::preciseMarkers);
     sheet.addPage(markers);
 
-    auto* arcs = new TPlasmidOptionsPage(QStringLiteral("Arcs"), options);
+    auto* arcs = new PlasmidOptionsPage(QStringLiteral("Arcs"), options);
     arcs->addThickness(816, QStringLiteral("&Line Thickness"), &PlasmidOptions::arcLineWidth);
     arcs->addColor(1009, QStringLiteral("Line &Color"), &PlasmidOptions::arcLineColor);
     arcs->addColor(817, QStringLiteral("O&utline Color"), &PlasmidOptions::arcOutlineColor);
@@ -39,7 +39,7 @@ void addPlasmidOptionsPages(TPropertySheet& sheet, PlasmidOptions& options) {
 
 bool runPlasmidOptionsSheet(PlasmidOptions& options, QWidget* parent) {
     PlasmidOptions edited = options;
-    TPropertySheet sheet(QStringLiteral("Plasmid Options"), parent, kCmPlasmidOptions);
+    PropertySheet sheet(QStringLiteral("Plasmid Options"), parent, kCmPlasmidOptions);
     addPlasmidOptionsPages(sheet, edited);
     if (!sheet.run())
         return false;

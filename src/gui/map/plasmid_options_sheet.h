@@ -6,10 +6,10 @@ class QWidget;
 
 namespace orbicle {
 
-class TPropertySheet;
+class PropertySheet;
 
 /// Fills a sheet with the "Dimensions", "Drawing", "Markers" and "Arcs" pages on `options`.
-void addPlasmidOptionsPages(TPropertySheet& sheet, PlasmidOptions& options);
+void addPlasmidOptionsPages(PropertySheet& sheet, PlasmidOptions& options);
 
 /// Runs "Plasmid Options" on a copy of the options; on OK the copy is written back and true
 /// returned. Cancel changes nothing.

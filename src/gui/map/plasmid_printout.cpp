@@ -6,15 +6,15 @@
 
 namespace orbicle {
 
-TPlasmidPrintout::TPlasmidPrintout(QString title, const PlasmidManager& plasmid)
+PlasmidPrintout::PlasmidPrintout(QString title, const PlasmidManager& plasmid)
     : title_(std::move(title)), printout_(plasmid, currentMapDrawOptions(), screenMeasurer()) {}
 
-void TPlasmidPrintout::paintPage(QPainter& painter, QSize pagePixels, int dpiX, int dpiY,
-                                 int page) const {
+void PlasmidPrintout::paintPage(QPainter& painter, QSize pagePixels, int dpiX, int dpiY,
+                                int page) const {
     printout_.paintPage(painter, pagePixels, dpiX, dpiY, page);
 }
 
-int TPlasmidPrintout::printTo(QPrinter& printer) const {
+int PlasmidPrintout::printTo(QPrinter& printer) const {
     printer.setDocName(title_);
     return printout_.printTo(printer);
 }

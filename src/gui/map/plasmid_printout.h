@@ -14,9 +14,9 @@ class PlasmidManager;
 
 /// The Print command's printout of a plasmid's map, in the program's map style (see
 /// MapPrintout): the print job's title and the pages.
-class TPlasmidPrintout {
+class PlasmidPrintout {
   public:
-    TPlasmidPrintout(QString title, const PlasmidManager& plasmid);
+    PlasmidPrintout(QString title, const PlasmidManager& plasmid);
 
     const QString& title() const { return title_; }
     /// Prints every page; returns the number of pages printed (0 when the printer failed).

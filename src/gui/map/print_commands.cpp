@@ -98,7 +98,7 @@ int PrintCommands::print(QWidget* parent, DocumentView* activeView, PlasmidDocum
         showError(parent, QStringLiteral("An Error occurred while initializing printout."));
         return 0;
     }
-    const TPlasmidPrintout printout(document->title(), document->plasmid());
+    const PlasmidPrintout printout(document->title(), document->plasmid());
     if (!runPrintDialog(*printer, parent))
         return 0;
     const int pages = printout.printTo(*printer);
@@ -107,7 +107,7 @@ int PrintCommands::print(QWidget* parent, DocumentView* activeView, PlasmidDocum
     return pages;
 }
 
-bool PrintCommands::printerSetup(QWidget* parent, TMyDocManager& manager) {
+bool PrintCommands::printerSetup(QWidget* parent, DocumentManager& manager) {
     QPrinter* printer = PrintCommands::printer();
     if (printer == nullptr) {
         showError(parent, QStringLiteral("Printer not available."));

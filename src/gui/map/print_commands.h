@@ -9,7 +9,7 @@ namespace orbicle {
 
 class DocumentView;
 class PlasmidDocument;
-class TMyDocManager;
+class DocumentManager;
 
 /// The Print and Printer Setup commands and the program's one printer.
 class PrintCommands {
@@ -31,7 +31,7 @@ class PrintCommands {
     /// Returns the number of pages printed; failures are shown as messages.
     static int print(QWidget* parent, DocumentView* activeView, PlasmidDocument* document);
     /// Runs the printer set-up and gives every document the new printable page area.
-    static bool printerSetup(QWidget* parent, TMyDocManager& manager);
+    static bool printerSetup(QWidget* parent, DocumentManager& manager);
 };
 
 } // namespace orbicle

@@ -10,9 +10,9 @@
 
 namespace orbicle {
 
-TTextPropertyPage::TTextPropertyPage(TextObject& object, QWidget* parent)
-    : TPropertyPage(QStringLiteral("Text"), parent), object_(object),
-      editor_(new TStyledTextEdit(this)), left_(new QRadioButton(QStringLiteral("&Left"))),
+TextPropertyPage::TextPropertyPage(TextObject& object, QWidget* parent)
+    : PropertyPage(QStringLiteral("Text"), parent), object_(object),
+      editor_(new StyledTextEdit(this)), left_(new QRadioButton(QStringLiteral("&Left"))),
       centered_(new QRadioButton(QStringLiteral("&Centered"))),
       right_(new QRadioButton(QStringLiteral("&Right"))) {
     editor_->setObjectName(QString::number(kText));
@@ -46,7 +46,7 @@ TTextPropertyPage::TTextPropertyPage(TextObject& object, QWidget* parent)
     layout->addStretch();
 }
 
-QRadioButton* TTextPropertyPage::button(int id) const {
+QRadioButton* TextPropertyPage::button(int id) const {
     switch (id) {
     case kLeft:
         return left_;
@@ -57,7 +57,7 @@ QRadioButton* TTextPropertyPage::button(int id) const {
     }
 }
 
-void TTextPropertyPage::apply() {
+void TextPropertyPage::apply() {
     object_.text = editor_->styleText();
     object_.alignment = left_->isChecked()    ? kAlignLeft
                         : right_->isChecked() ? kAlignRight

@@ -7,23 +7,23 @@ class QRadioButton;
 namespace orbicle {
 
 class TextObject;
-class TStyledTextEdit;
+class StyledTextEdit;
 
 /// "Text": the styled text of a text object and its alignment (Left, Centered, Right).
-class TTextPropertyPage : public TPropertyPage {
+class TextPropertyPage : public PropertyPage {
     Q_OBJECT
   public:
     enum ControlId { kLeft = 4071, kCentered = 4072, kRight = 4073, kText = 4091 };
 
-    TTextPropertyPage(TextObject& object, QWidget* parent = nullptr);
+    TextPropertyPage(TextObject& object, QWidget* parent = nullptr);
     void apply() override;
 
-    TStyledTextEdit* editor() const { return editor_; }
+    StyledTextEdit* editor() const { return editor_; }
     QRadioButton* button(int id) const;
 
   private:
     TextObject& object_;
-    TStyledTextEdit* editor_;
+    StyledTextEdit* editor_;
     QRadioButton* left_;
     QRadioButton* centered_;
     QRadioButton* right_;

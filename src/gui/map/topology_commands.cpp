@@ -32,7 +32,7 @@ void openSequence(PlasmidDocument& document, QWidget* parent) {
         return;
     std::optional<std::int32_t> origin = plasmid.OpenOriginFromSelection();
     if (!origin) {
-        TOpenSequenceDlg dialog(plasmid.length, parent);
+        OpenSequenceDialog dialog(plasmid.length, parent);
         if (dialog.exec() != QDialog::Accepted)
             return;
         origin = dialog.basePair();

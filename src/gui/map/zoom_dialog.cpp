@@ -18,16 +18,16 @@ struct Preset {
     int zoom;
 };
 
-constexpr std::array<Preset, 6> kPresets = {{{TZoomDialog::kPreset100, 100},
-                                             {TZoomDialog::kPreset150, 150},
-                                             {TZoomDialog::kPreset200, 200},
-                                             {TZoomDialog::kPreset250, 250},
-                                             {TZoomDialog::kPreset300, 300},
-                                             {TZoomDialog::kPreset400, 400}}};
+constexpr std::array<Preset, 6> kPresets = {{{ZoomDialog::kPreset100, 100},
+                                             {ZoomDialog::kPreset150, 150},
+                                             {ZoomDialog::kPreset200, 200},
+                                             {ZoomDialog::kPreset250, 250},
+                                             {ZoomDialog::kPreset300, 300},
+                                             {ZoomDialog::kPreset400, 400}}};
 
 } // namespace
 
-TZoomDialog::TZoomDialog(int currentZoom, QWidget* parent)
+ZoomDialog::ZoomDialog(int currentZoom, QWidget* parent)
     : QDialog(parent), group_(new QButtonGroup(this)), field_(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("Change Display Zoom"));
     auto* box = new QGroupBox(QStringLiteral("Zoom"), this);
@@ -67,15 +67,15 @@ TZoomDialog::TZoomDialog(int currentZoom, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-QRadioButton* TZoomDialog::button(int controlId) const {
+QRadioButton* ZoomDialog::button(int controlId) const {
     return qobject_cast<QRadioButton*>(group_->button(controlId));
 }
 
-void TZoomDialog::updateFieldState() {
+void ZoomDialog::updateFieldState() {
     field_->setEnabled(group_->checkedId() == kCustom);
 }
 
-int TZoomDialog::zoom() const {
+int ZoomDialog::zoom() const {
     const int checked = group_->checkedId();
     for (const Preset& preset : kPresets)
         if (preset.id == checked)

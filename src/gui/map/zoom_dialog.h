@@ -9,7 +9,7 @@ class QSpinBox;
 namespace orbicle {
 
 /// "Change Display Zoom": six preset zooms and a custom value from 50 % to 500 %.
-class TZoomDialog : public QDialog {
+class ZoomDialog : public QDialog {
     Q_OBJECT
   public:
     enum ControlId {
@@ -25,7 +25,7 @@ class TZoomDialog : public QDialog {
     static constexpr int kMinZoom = 50;
     static constexpr int kMaxZoom = 500;
 
-    explicit TZoomDialog(int currentZoom, QWidget* parent = nullptr);
+    explicit ZoomDialog(int currentZoom, QWidget* parent = nullptr);
 
     /// The chosen zoom: the checked preset's value, or the custom field's.
     int zoom() const;

@@ -5,14 +5,14 @@
 
 namespace orbicle {
 
-class TRangeEdit;
+class RangeEdit;
 
 /// "Delete Sequence": the first and last base of the region to delete, each within the
 /// region given.
-class TSeqDeleteDlg : public QDialog {
+class SequenceDeleteDialog : public QDialog {
     Q_OBJECT
   public:
-    TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent = nullptr);
+    SequenceDeleteDialog(std::int32_t from, std::int32_t to, QWidget* parent = nullptr);
     /// Shows another region inside the allowed one in the two fields.
     void setRegion(std::int32_t from, std::int32_t to);
 
@@ -20,12 +20,12 @@ class TSeqDeleteDlg : public QDialog {
     std::int32_t to() const { return chosenTo_; }
     void accept() override;
 
-    TRangeEdit* fromEdit() const { return from_; }
-    TRangeEdit* toEdit() const { return to_; }
+    RangeEdit* fromEdit() const { return from_; }
+    RangeEdit* toEdit() const { return to_; }
 
   private:
-    TRangeEdit* from_;
-    TRangeEdit* to_;
+    RangeEdit* from_;
+    RangeEdit* to_;
     std::int32_t chosenFrom_ = 0;
     std::int32_t chosenTo_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "gui/import/seq_insert_dialog.h"
+#include "gui/import/sequence_insert_dialog.h"
 
 #include "gui/app/command_ids.h"
 #include "gui/app/help_window.h"
@@ -13,13 +13,13 @@
 
 namespace orbicle {
 
-TSeqInsertDlg::TSeqInsertDlg(std::int32_t from, std::int32_t to, std::int32_t length,
-                             QWidget* parent)
+SequenceInsertDialog::SequenceInsertDialog(std::int32_t from, std::int32_t to, std::int32_t length,
+                                           QWidget* parent)
     : QDialog(parent), insert_(new QRadioButton(QStringLiteral("&Insert"), this)),
       replace_(new QRadioButton(QStringLiteral("&Replace"), this)), fromLabel_(new QLabel(this)),
-      toLabel_(new QLabel(this)), from_(new TRangeEdit(from, to, this)),
-      to_(new TRangeEdit(from, to, this)),
-      length_(new TRangeEdit(1, length > 0 ? length : std::int64_t(kMaxBases) - to, this)) {
+      toLabel_(new QLabel(this)), from_(new RangeEdit(from, to, this)),
+      to_(new RangeEdit(from, to, this)),
+      length_(new RangeEdit(1, length > 0 ? length : std::int64_t(kMaxBases) - to, this)) {
     setWindowTitle(QStringLiteral("Insert Sequence"));
     insert_->setObjectName(QStringLiteral("1101"));
     replace_->setObjectName(QStringLiteral("1102"));
@@ -48,7 +48,7 @@ TSeqInsertDlg::TSeqInsertDlg(std::int32_t from, std::int32_t to, std::int32_t le
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TSeqInsertDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SequenceInsertDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmBlankSegment); });
@@ -64,26 +64,26 @@ TSeqInsertDlg::TSeqInsertDlg(std::int32_t from, std::int32_t to, std::int32_t le
     length_->setEnabled(length <= 0);
     insert_->setChecked(true);
     showInsertMode();
-    connect(insert_, &QRadioButton::clicked, this, &TSeqInsertDlg::showInsertMode);
-    connect(replace_, &QRadioButton::clicked, this, &TSeqInsertDlg::showReplaceMode);
+    connect(insert_, &QRadioButton::clicked, this, &SequenceInsertDialog::showInsertMode);
+    connect(replace_, &QRadioButton::clicked, this, &SequenceInsertDialog::showReplaceMode);
 }
 
-void TSeqInsertDlg::showInsertMode() {
+void SequenceInsertDialog::showInsertMode() {
     from_->setEnabled(true);
     to_->setEnabled(false);
     toLabel_->clear();
     fromLabel_->setText(QStringLiteral("At:"));
 }
 
-void TSeqInsertDlg::showReplaceMode() {
+void SequenceInsertDialog::showReplaceMode() {
     from_->setEnabled(true);
     to_->setEnabled(true);
     fromLabel_->setText(QStringLiteral("From:"));
     toLabel_->setText(QStringLiteral("to:"));
 }
 
-void TSeqInsertDlg::accept() {
-    for (TRangeEdit* edit : {from_, to_, length_})
+void SequenceInsertDialog::accept() {
+    for (RangeEdit* edit : {from_, to_, length_})
         if (!edit->checkRange(this))
             return;
     std::int64_t from = 0;

@@ -1,4 +1,4 @@
-#include "gui/analysis/plas_repo_view.h"
+#include "gui/analysis/report_view.h"
 
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -12,8 +12,8 @@
 
 namespace orbicle {
 
-TPlasRepoView::TPlasRepoView(PlasmidDocument& document, std::unique_ptr<ReportPainter> report,
-                             QWidget* parent)
+ReportView::ReportView(PlasmidDocument& document, std::unique_ptr<ReportPainter> report,
+                       QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), report_(std::move(report)) {
     setAttribute(Qt::WA_DeleteOnClose);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -23,11 +23,11 @@ TPlasRepoView::TPlasRepoView(PlasmidDocument& document, std::unique_ptr<ReportPa
     document_.attachView(this);
 }
 
-TPlasRepoView::~TPlasRepoView() {
+ReportView::~ReportView() {
     document_.detachView(this);
 }
 
-void TPlasRepoView::rebuild() {
+void ReportView::rebuild() {
     report_->setDocumentTitle(document_.title());
     updateScroller();
     viewport()->update();
@@ -35,7 +35,7 @@ void TPlasRepoView::rebuild() {
 
 // --- Screen -----------------------------------------------------------------------------------
 
-void TPlasRepoView::paintEvent(QPaintEvent* event) {
+void ReportView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.fillRect(event->rect(), Qt::white);
     if (printing_ || suspended_)
@@ -64,7 +64,7 @@ void TPlasRepoView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void TPlasRepoView::updateScroller() {
+void ReportView::updateScroller() {
     const int visibleX = viewport()->width() / horizontalUnit();
     const int visibleY = viewport()->height() / std::max(1, report_->lineHeight());
     horizontalScrollBar()->setRange(0, std::max(0, horizontalRange() - visibleX));
@@ -75,18 +75,18 @@ void TPlasRepoView::updateScroller() {
     verticalScrollBar()->setSingleStep(1);
 }
 
-void TPlasRepoView::resizeEvent(QResizeEvent* event) {
+void ReportView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScroller();
 }
 
-void TPlasRepoView::scrollContentsBy(int, int) {
+void ReportView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
 // --- Printing ---------------------------------------------------------------------------------
 
-int TPlasRepoView::printTo(QPrinter& printer) {
+int ReportView::printTo(QPrinter& printer) {
     printing_ = true;
     report_->setDocumentTitle(document_.title());
     const int printed = report_->printTo(printer);
@@ -99,7 +99,7 @@ int TPlasRepoView::printTo(QPrinter& printer) {
 
 // --- Notifications and commands ---------------------------------------------------------------
 
-void TPlasRepoView::documentNotify(const DocumentNotification& notification) {
+void ReportView::documentNotify(const DocumentNotification& notification) {
     switch (notification.change) {
     case DocumentChange::Revert:
     case DocumentChange::ObjectAdded:
@@ -124,18 +124,18 @@ void TPlasRepoView::documentNotify(const DocumentNotification& notification) {
     }
 }
 
-std::vector<DocumentView::MenuLayout> TPlasRepoView::menus() const {
+std::vector<DocumentView::MenuLayout> ReportView::menus() const {
     return {
         {QStringLiteral("&View"),
          {kCmViewDrawing, kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest}}};
 }
 
-bool TPlasRepoView::commandState(int, bool&) const {
+bool ReportView::commandState(int, bool&) const {
     // The View commands and printing are the frame's: they open views of this document.
     return false;
 }
 
-void TPlasRepoView::closeEvent(QCloseEvent* event) {
+void ReportView::closeEvent(QCloseEvent* event) {
     answerCloseEvent(event);
 }
 

@@ -1,4 +1,4 @@
-#include "gui/map/plas_draw_view.h"
+#include "gui/map/map_view.h"
 
 #include "core/map/map_layout_engine.h"
 #include "core/model/arc_object.h"
@@ -54,7 +54,7 @@ QAction* addCommand(QMenu& menu, const QString& text, int id, bool enabled) {
 
 } // namespace
 
-TPlasDrawView::TPlasDrawView(PlasmidDocument& document, QWidget* parent)
+MapView::MapView(PlasmidDocument& document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), pageRect_(currentPageArea()) {
     setAttribute(Qt::WA_DeleteOnClose);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -66,13 +66,13 @@ TPlasDrawView::TPlasDrawView(PlasmidDocument& document, QWidget* parent)
     updateScroller();
 }
 
-TPlasDrawView::~TPlasDrawView() {
+MapView::~MapView() {
     document_.detachView(this);
 }
 
 // --- Mapping and scrolling --------------------------------------------------------------------
 
-MapViewMapping TPlasDrawView::unscrolledMapping() const {
+MapViewMapping MapView::unscrolledMapping() const {
     MapViewMapping m;
     m.dpiX = logicalDpiX();
     m.dpiY = logicalDpiY();
@@ -81,7 +81,7 @@ MapViewMapping TPlasDrawView::unscrolledMapping() const {
     return m;
 }
 
-MapViewMapping TPlasDrawView::mapping() const {
+MapViewMapping MapView::mapping() const {
     MapViewMapping m = unscrolledMapping();
     m.scroll = QPoint(horizontalScrollBar()->value() * scrollUnitX(),
                       verticalScrollBar()->value() * scrollUnitY());
@@ -96,14 +96,14 @@ MapViewMapping TPlasDrawView::mapping() const {
 }
 
 // One scroll unit is a quarter inch at the current zoom.
-int TPlasDrawView::scrollUnitX() const {
+int MapView::scrollUnitX() const {
     return std::max(1, unscrolledMapping().viewportExtentX() / 4);
 }
-int TPlasDrawView::scrollUnitY() const {
+int MapView::scrollUnitY() const {
     return std::max(1, unscrolledMapping().viewportExtentY() / 4);
 }
 
-void TPlasDrawView::updateScroller() {
+void MapView::updateScroller() {
     const int unitX = scrollUnitX();
     const int unitY = scrollUnitY();
     const int rangeX = pageRect_.width() * 4 / 1440;
@@ -118,7 +118,7 @@ void TPlasDrawView::updateScroller() {
     verticalScrollBar()->setSingleStep(1);
 }
 
-void TPlasDrawView::resizeEvent(QResizeEvent* event) {
+void MapView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScroller();
     // Until the map was first shown, every new size centres the page: the window reaches its
@@ -131,7 +131,7 @@ void TPlasDrawView::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void TPlasDrawView::fitPageIntoWindow() {
+void MapView::fitPageIntoWindow() {
     // The standard map fills its page: a new window shows the whole page, zoomed out as far
     // as needed but never in beyond 100 %.
     if (pageRect_.width() <= 0 || pageRect_.height() <= 0)
@@ -139,16 +139,16 @@ void TPlasDrawView::fitPageIntoWindow() {
     const MapViewMapping m = unscrolledMapping();
     const double across = viewport()->width() * 1440.0 * 100 / (double(pageRect_.width()) * m.dpiX);
     const double down = viewport()->height() * 1440.0 * 100 / (double(pageRect_.height()) * m.dpiY);
-    zoom_ = std::clamp(int(std::floor(std::min(across, down))), TZoomDialog::kMinZoom, 100);
+    zoom_ = std::clamp(int(std::floor(std::min(across, down))), ZoomDialog::kMinZoom, 100);
     updateScroller();
 }
 
-void TPlasDrawView::scrollContentsBy(int, int) {
+void MapView::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-void TPlasDrawView::setZoom(int zoom) {
-    zoom = std::clamp(zoom, TZoomDialog::kMinZoom, TZoomDialog::kMaxZoom);
+void MapView::setZoom(int zoom) {
+    zoom = std::clamp(zoom, ZoomDialog::kMinZoom, ZoomDialog::kMaxZoom);
     if (zoom == zoom_)
         return;
     // Keep the map point in the middle of the window where it is.
@@ -167,11 +167,11 @@ void TPlasDrawView::setZoom(int zoom) {
 
 // --- Painting ---------------------------------------------------------------------------------
 
-void TPlasDrawView::takeBackground() {
+void MapView::takeBackground() {
     background_ = document_.plasmid().options.backgroundColor;
 }
 
-void TPlasDrawView::paintEvent(QPaintEvent* event) {
+void MapView::paintEvent(QPaintEvent* event) {
     scrolledToMiddle_ = true;
     QPainter painter(viewport());
     painter.fillRect(event->rect(), toQColor(background_));
@@ -200,7 +200,7 @@ void TPlasDrawView::paintEvent(QPaintEvent* event) {
 
 // --- Standard layout ---------------------------------------------------------------------------
 
-const MapLayout* TPlasDrawView::standardLayout() const {
+const MapLayout* MapView::standardLayout() const {
     if (currentMapStyle() != MapStyle::Standard)
         return nullptr;
     // While the document defers its notifications the objects may change unannounced.
@@ -214,11 +214,11 @@ const MapLayout* TPlasDrawView::standardLayout() const {
     return &*layout_;
 }
 
-void TPlasDrawView::forgetLayout() {
+void MapView::forgetLayout() {
     layout_.reset();
 }
 
-ObjectBase* TPlasDrawView::objectAt(TPoint point) const {
+ObjectBase* MapView::objectAt(TPoint point) const {
     if (const MapLayout* layout = standardLayout())
         return const_cast<ObjectBase*>(layout->objectAt(point));
     for (const auto& object : document_.plasmid().Objects())
@@ -227,7 +227,7 @@ ObjectBase* TPlasDrawView::objectAt(TPoint point) const {
     return nullptr;
 }
 
-QString TPlasDrawView::toolTipAt(TPoint point) const {
+QString MapView::toolTipAt(TPoint point) const {
     const MapLayout* layout = standardLayout();
     const MapLabel* label = layout != nullptr ? layout->labelAt(point) : nullptr;
     if (label == nullptr || label->names.size() < 2)
@@ -238,7 +238,7 @@ QString TPlasDrawView::toolTipAt(TPoint point) const {
     return names.join(QStringLiteral("\n"));
 }
 
-ObjectBase* TPlasDrawView::selectAt(TPoint point, bool extend) {
+ObjectBase* MapView::selectAt(TPoint point, bool extend) {
     if (standardLayout() == nullptr)
         return document_.selectAt(point, extend);
     ObjectBase* hit = objectAt(point);
@@ -249,7 +249,7 @@ ObjectBase* TPlasDrawView::selectAt(TPoint point, bool extend) {
     return hit;
 }
 
-bool TPlasDrawView::viewportEvent(QEvent* event) {
+bool MapView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString tip = toolTipAt(mapping().toMap(help->pos()));
@@ -262,13 +262,13 @@ bool TPlasDrawView::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void TPlasDrawView::repaintArea(const TRect& area) {
+void MapView::repaintArea(const TRect& area) {
     if (area.isEmpty())
         return;
     viewport()->update(mapping().toDeviceArea(area));
 }
 
-void TPlasDrawView::repaintSelectionOf(const ChangeRecord& record) {
+void MapView::repaintSelectionOf(const ChangeRecord& record) {
     // The stored bounds are not where the standard layout draws.
     if (currentMapStyle() == MapStyle::Standard) {
         viewport()->update();
@@ -281,7 +281,7 @@ void TPlasDrawView::repaintSelectionOf(const ChangeRecord& record) {
         repaintArea(selectionArea(*record.object));
 }
 
-void TPlasDrawView::repaintRecord(const ChangeRecord& record) {
+void MapView::repaintRecord(const ChangeRecord& record) {
     if (record.markersMoved || currentMapStyle() == MapStyle::Standard) {
         viewport()->update();
         return;
@@ -292,7 +292,7 @@ void TPlasDrawView::repaintRecord(const ChangeRecord& record) {
 
 // --- Notifications ----------------------------------------------------------------------------
 
-void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
+void MapView::documentNotify(const DocumentNotification& notification) {
     switch (notification.change) {
     case DocumentChange::ObjectAdded:
     case DocumentChange::ObjectRemoved:
@@ -342,7 +342,7 @@ void TPlasDrawView::documentNotify(const DocumentNotification& notification) {
 
 // --- Mouse ------------------------------------------------------------------------------------
 
-void TPlasDrawView::mousePressEvent(QMouseEvent* event) {
+void MapView::mousePressEvent(QMouseEvent* event) {
     const QPoint device = event->position().toPoint();
     const TPoint point = mapping().toMap(device);
     const bool extend = extendsSelection(event->modifiers());
@@ -362,7 +362,7 @@ void TPlasDrawView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void TPlasDrawView::beginDrag(TPoint point) {
+void MapView::beginDrag(TPoint point) {
     dragging_ = true;
     dragStart_ = dragLast_ = point;
     dragRects_.clear();
@@ -378,7 +378,7 @@ void TPlasDrawView::beginDrag(TPoint point) {
     viewport()->update();
 }
 
-void TPlasDrawView::mouseMoveEvent(QMouseEvent* event) {
+void MapView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_)
         return;
     const TPoint point = mapping().toMap(event->position().toPoint());
@@ -394,13 +394,13 @@ void TPlasDrawView::mouseMoveEvent(QMouseEvent* event) {
     dragLast_ = point;
 }
 
-void TPlasDrawView::mouseReleaseEvent(QMouseEvent* event) {
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
     if (!dragging_ || event->button() != Qt::LeftButton)
         return;
     endDrag(mapping().toMap(event->position().toPoint()));
 }
 
-void TPlasDrawView::endDrag(TPoint point) {
+void MapView::endDrag(TPoint point) {
     for (const TRect& r : dragRects_)
         repaintArea(r);
     dragging_ = false;
@@ -418,7 +418,7 @@ void TPlasDrawView::endDrag(TPoint point) {
     document_.moveSelectedTexts(dx, dy);
 }
 
-void TPlasDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     selectAt(mapping().toMap(event->position().toPoint()), extendsSelection(event->modifiers()));
@@ -428,7 +428,7 @@ void TPlasDrawView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // --- Context menu -----------------------------------------------------------------------------
 
-void TPlasDrawView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend) {
+void MapView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend) {
     const TPoint point = mapping().toMap(devicePoint);
     ObjectBase* underMouse = objectAt(point);
     if (underMouse == nullptr || !underMouse->selected)
@@ -447,7 +447,7 @@ void TPlasDrawView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool
         handleCommand(chosen);
 }
 
-void TPlasDrawView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) const {
+void MapView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) const {
     const auto selected = document_.plasmid().SelectedObjects();
     bool enabled = false;
     const auto state = [this, &enabled](int id) {
@@ -493,7 +493,7 @@ void TPlasDrawView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) 
 
 // --- Commands ---------------------------------------------------------------------------------
 
-std::vector<DocumentView::MenuLayout> TPlasDrawView::menus() const {
+std::vector<DocumentView::MenuLayout> MapView::menus() const {
     return {
         {QStringLiteral("&Edit"),
          {kCmEditCopy, 0, kCmEditItem, kCmDeleteItem, 0, kCmCloseSequence, kCmOpenSequence, 0,
@@ -508,7 +508,7 @@ std::vector<DocumentView::MenuLayout> TPlasDrawView::menus() const {
     };
 }
 
-bool TPlasDrawView::commandState(int id, bool& enabled) const {
+bool MapView::commandState(int id, bool& enabled) const {
     const PlasmidManager& plasmid = document_.plasmid();
     switch (id) {
     case kCmEditCopy:
@@ -550,11 +550,11 @@ bool TPlasDrawView::commandState(int id, bool& enabled) const {
     }
 }
 
-bool TPlasDrawView::commandChecked(int id) const {
+bool MapView::commandChecked(int id) const {
     return id == kCmClassicLayout && currentMapStyle() == MapStyle::Classic;
 }
 
-void TPlasDrawView::carryOutCommand(int id) {
+void MapView::carryOutCommand(int id) {
     switch (id) {
     case kCmEditCopy:
         copyToClipboard();
@@ -615,24 +615,24 @@ void TPlasDrawView::carryOutCommand(int id) {
     }
 }
 
-void TPlasDrawView::copyToClipboard() {
+void MapView::copyToClipboard() {
     copyMapToClipboard(document_.plasmid());
 }
 
-void TPlasDrawView::deleteItem() {
+void MapView::deleteItem() {
     document_.deleteSelected();
 }
 
-void TPlasDrawView::editItem() {
+void MapView::editItem() {
     editSelection(document_, this);
 }
 
-void TPlasDrawView::askZoom() {
+void MapView::askZoom() {
     int chosen = 0;
     if (zoomAsker_) {
         chosen = zoomAsker_(zoom_);
     } else {
-        TZoomDialog dialog(zoom_, this);
+        ZoomDialog dialog(zoom_, this);
         if (dialog.exec() == QDialog::Accepted)
             chosen = dialog.zoom();
     }
@@ -643,7 +643,7 @@ void TPlasDrawView::askZoom() {
     }
 }
 
-void TPlasDrawView::toggleClassicLayout() {
+void MapView::toggleClassicLayout() {
     const bool classic = currentMapStyle() != MapStyle::Classic;
     saveMapStyleSetting(classic ? MapStyle::Classic : MapStyle::Standard);
     // The classic map's crowded labels were left unarranged while the standard map was shown:
@@ -661,13 +661,13 @@ void TPlasDrawView::toggleClassicLayout() {
     }
     QApplication::restoreOverrideCursor();
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* view = qobject_cast<TPlasDrawView*>(widget)) {
+        if (auto* view = qobject_cast<MapView*>(widget)) {
             view->forgetLayout();
             view->viewport()->update();
         }
 }
 
-void TPlasDrawView::closeEvent(QCloseEvent* event) {
+void MapView::closeEvent(QCloseEvent* event) {
     answerCloseEvent(event);
 }
 

@@ -8,12 +8,12 @@ class QRadioButton;
 
 namespace orbicle {
 
-class TRangeEdit;
+class RangeEdit;
 
 /// "Insert Sequence": insert at a position, or replace a region, by a given number of bases.
 /// From and to take numbers within the region given; Length is fixed when a length is given
 /// (the bases come from a file), else it takes 1 up to what keeps the plasmid at 60000 bases.
-class TSeqInsertDlg : public QDialog {
+class SequenceInsertDialog : public QDialog {
     Q_OBJECT
   public:
     static constexpr std::int32_t kMaxBases = 60000;
@@ -26,8 +26,8 @@ class TSeqInsertDlg : public QDialog {
     };
 
     /// `length` 0 lets the user choose the number of bases.
-    TSeqInsertDlg(std::int32_t from, std::int32_t to, std::int32_t length,
-                  QWidget* parent = nullptr);
+    SequenceInsertDialog(std::int32_t from, std::int32_t to, std::int32_t length,
+                         QWidget* parent = nullptr);
 
     /// The choices; meaningful after the dialog was confirmed.
     Result choices() const { return result_; }
@@ -35,9 +35,9 @@ class TSeqInsertDlg : public QDialog {
 
     QRadioButton* insertButton() const { return insert_; }
     QRadioButton* replaceButton() const { return replace_; }
-    TRangeEdit* fromEdit() const { return from_; }
-    TRangeEdit* toEdit() const { return to_; }
-    TRangeEdit* lengthEdit() const { return length_; }
+    RangeEdit* fromEdit() const { return from_; }
+    RangeEdit* toEdit() const { return to_; }
+    RangeEdit* lengthEdit() const { return length_; }
     QLabel* fromLabel() const { return fromLabel_; }
     QLabel* toLabel() const { return toLabel_; }
 
@@ -49,9 +49,9 @@ class TSeqInsertDlg : public QDialog {
     QRadioButton* replace_;
     QLabel* fromLabel_;
     QLabel* toLabel_;
-    TRangeEdit* from_;
-    TRangeEdit* to_;
-    TRangeEdit* length_;
+    RangeEdit* from_;
+    RangeEdit* to_;
+    RangeEdit* length_;
     Result result_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/analysis/digest_fragment.h"
-#include "gui/analysis/plas_repo_view.h"
+#include "gui/analysis/report_view.h"
 #include "render/digest_report_painter.h"
 
 #include <vector>
@@ -10,10 +10,10 @@ namespace orbicle {
 
 /// The digest listing: one line per fragment cut at the site markers on the map, with its
 /// size, extent and end enzymes, and both strands drawn at its two ends.
-class TPlasDigestView : public TPlasRepoView {
+class DigestView : public ReportView {
     Q_OBJECT
   public:
-    explicit TPlasDigestView(PlasmidDocument& document, QWidget* parent = nullptr);
+    explicit DigestView(PlasmidDocument& document, QWidget* parent = nullptr);
 
     QString viewName() const override { return QStringLiteral("Digest View"); }
     void rebuild() override;

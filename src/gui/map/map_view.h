@@ -20,11 +20,11 @@ class ObjectBase;
 /// the context menu. In the standard style it shows the layout made for its page (as it will
 /// print) and names the members of a grouped label in its tool tip; in the classic style it
 /// draws the geometry stored in the objects and repaints what the notifications name.
-class TPlasDrawView : public QAbstractScrollArea, public DocumentView {
+class MapView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
   public:
-    explicit TPlasDrawView(PlasmidDocument& document, QWidget* parent = nullptr);
-    ~TPlasDrawView() override;
+    explicit MapView(PlasmidDocument& document, QWidget* parent = nullptr);
+    ~MapView() override;
 
     // DocumentView
     PlasmidDocument& document() const override { return document_; }

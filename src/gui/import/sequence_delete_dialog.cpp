@@ -1,4 +1,4 @@
-#include "gui/import/seq_delete_dialog.h"
+#include "gui/import/sequence_delete_dialog.h"
 
 #include "gui/app/command_ids.h"
 #include "gui/app/help_window.h"
@@ -11,8 +11,8 @@
 
 namespace orbicle {
 
-TSeqDeleteDlg::TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent)
-    : QDialog(parent), from_(new TRangeEdit(from, to, this)), to_(new TRangeEdit(from, to, this)),
+SequenceDeleteDialog::SequenceDeleteDialog(std::int32_t from, std::int32_t to, QWidget* parent)
+    : QDialog(parent), from_(new RangeEdit(from, to, this)), to_(new RangeEdit(from, to, this)),
       chosenFrom_(from), chosenTo_(to) {
     setWindowTitle(QStringLiteral("Delete Sequence"));
     from_->setObjectName(QStringLiteral("812"));
@@ -32,7 +32,7 @@ TSeqDeleteDlg::TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TSeqDeleteDlg::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SequenceDeleteDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmDeleteRegion); });
@@ -42,14 +42,14 @@ TSeqDeleteDlg::TSeqDeleteDlg(std::int32_t from, std::int32_t to, QWidget* parent
     layout->addWidget(buttons);
 }
 
-void TSeqDeleteDlg::setRegion(std::int32_t from, std::int32_t to) {
+void SequenceDeleteDialog::setRegion(std::int32_t from, std::int32_t to) {
     from_->setValue(from);
     to_->setValue(to);
     chosenFrom_ = from;
     chosenTo_ = to;
 }
 
-void TSeqDeleteDlg::accept() {
+void SequenceDeleteDialog::accept() {
     if (!from_->checkRange(this) || !to_->checkRange(this))
         return;
     std::int64_t from = 0;

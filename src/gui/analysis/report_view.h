@@ -17,12 +17,12 @@ namespace orbicle {
 /// printer, a page header, a list of equal-height items, printing page by page) shown in a
 /// window that scrolls, and a rebuild on every document change. A derived view gives its
 /// report, which lists the items and draws them.
-class TPlasRepoView : public QAbstractScrollArea, public DocumentView, public PrintableView {
+class ReportView : public QAbstractScrollArea, public DocumentView, public PrintableView {
     Q_OBJECT
   public:
-    TPlasRepoView(PlasmidDocument& document, std::unique_ptr<ReportPainter> report,
-                  QWidget* parent = nullptr);
-    ~TPlasRepoView() override;
+    ReportView(PlasmidDocument& document, std::unique_ptr<ReportPainter> report,
+               QWidget* parent = nullptr);
+    ~ReportView() override;
 
     // DocumentView
     PlasmidDocument& document() const override { return document_; }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/analysis/sequence_listing_layout.h"
-#include "gui/analysis/plas_repo_view.h"
+#include "gui/analysis/report_view.h"
 #include "render/listing_report_painter.h"
 
 namespace orbicle {
 
 /// The read-only double-strand listing of the sequence in numbered blocks of 50 bases, with
 /// arc colours and the markers' cuts.
-class TPlasSequenceView : public TPlasRepoView {
+class SequenceListingView : public ReportView {
     Q_OBJECT
   public:
-    explicit TPlasSequenceView(PlasmidDocument& document, QWidget* parent = nullptr);
+    explicit SequenceListingView(PlasmidDocument& document, QWidget* parent = nullptr);
 
     QString viewName() const override { return QStringLiteral("Sequence View"); }
     void rebuild() override;
