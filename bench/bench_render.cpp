@@ -26,8 +26,8 @@ constexpr std::int32_t kLength = 50000;
 std::unique_ptr<PlasmidManager> makeSitePlasmid(int markers) {
     static const QtTextMeasurer measurer;
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->SetMeasurer(&measurer);
-    plasmid->InitBlank("pBench", kLength, false);
+    plasmid->setMeasurer(&measurer);
+    plasmid->initBlank("pBench", kLength, false);
     const PlasmidOptions& options = plasmid->options;
     std::uint32_t seed = 12345;
     for (int i = 0; i < markers; ++i) {
@@ -44,10 +44,10 @@ std::unique_ptr<PlasmidManager> makeSitePlasmid(int markers) {
         marker->labelPoint = at(options.outerRadius);
         marker->bounds = {marker->labelPoint.x, marker->labelPoint.y, marker->labelPoint.x,
                           marker->labelPoint.y};
-        marker->MeasureBounds(measurer);
-        plasmid->AppendStored(std::move(marker));
+        marker->measureBounds(measurer);
+        plasmid->appendStored(std::move(marker));
     }
-    plasmid->LayoutAllLabels();
+    plasmid->layoutAllLabels();
     return plasmid;
 }
 
@@ -56,7 +56,7 @@ void BM_DrawToRecordingCanvas(benchmark::State& state) {
     RecordingCanvas canvas;
     for (auto _ : state) {
         canvas.clear();
-        MapRenderer(canvas, plasmid->Measurer(), true).drawPlasmid(*plasmid);
+        MapRenderer(canvas, plasmid->measurer(), true).drawPlasmid(*plasmid);
         benchmark::DoNotOptimize(canvas.calls().data());
     }
 }
@@ -76,7 +76,7 @@ BENCHMARK(BM_RenderImage)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 std::unique_ptr<PlasmidManager> makeLargeSitePlasmid(int markers) {
     constexpr std::int32_t kLargeLength = 150000;
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->InitBlank("pLarge", kLargeLength, false);
+    plasmid->initBlank("pLarge", kLargeLength, false);
     std::uint32_t seed = 12345;
     for (int i = 0; i < markers; ++i) {
         seed = seed * 1103515245u + 12345u;
@@ -84,7 +84,7 @@ std::unique_ptr<PlasmidManager> makeLargeSitePlasmid(int markers) {
         auto marker = std::make_unique<MarkerObject>(StyleText(formatString("Enz%dI", i % 97)),
                                                      position, GlobalOptions::current().markerFont);
         marker->automatic = true;
-        plasmid->AppendStored(std::move(marker));
+        plasmid->appendStored(std::move(marker));
     }
     return plasmid;
 }

@@ -23,7 +23,7 @@ constexpr std::int32_t kLargePlasmidLength = 150000;
 /// (a fixed sequence, so every run lays out the same map), laid out once.
 std::unique_ptr<PlasmidManager> plasmidWithSites(std::int64_t count) {
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->InitBlank("Benchmark plasmid", kPlasmidLength, false);
+    plasmid->initBlank("Benchmark plasmid", kPlasmidLength, false);
     std::uint32_t state = 12345;
     static const char* const kNames[] = {"EcoRI", "HindIII", "BamHI", "PstI", "SmaI",
                                          "XbaI",  "SalI",    "KpnI",  "NotI", "BglII"};
@@ -32,16 +32,16 @@ std::unique_ptr<PlasmidManager> plasmidWithSites(std::int64_t count) {
         const auto position = static_cast<std::int32_t>((state >> 8) % kPlasmidLength);
         auto marker = std::make_unique<MarkerObject>(StyleText(kNames[i % 10]), position);
         marker->automatic = true;
-        plasmid->AppendStored(std::move(marker));
+        plasmid->appendStored(std::move(marker));
     }
-    plasmid->LayoutAllLabels();
+    plasmid->layoutAllLabels();
     return plasmid;
 }
 
 void BM_FullRelayout(benchmark::State& state) {
     auto plasmid = plasmidWithSites(state.range(0));
     for (auto _ : state) {
-        plasmid->LayoutAllLabels();
+        plasmid->layoutAllLabels();
         benchmark::DoNotOptimize(plasmid->repaintArea);
     }
     state.SetComplexityN(state.range(0));
@@ -57,7 +57,7 @@ BENCHMARK(BM_FullRelayout)
 /// stored without any layout.
 std::unique_ptr<PlasmidManager> largePlasmidWithSites(std::int64_t count) {
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->InitBlank("pLarge", kLargePlasmidLength, false);
+    plasmid->initBlank("pLarge", kLargePlasmidLength, false);
     std::uint32_t state = 12345;
     for (std::int64_t i = 0; i < count; ++i) {
         state = state * 1103515245u + 12345u;
@@ -65,7 +65,7 @@ std::unique_ptr<PlasmidManager> largePlasmidWithSites(std::int64_t count) {
         auto marker = std::make_unique<MarkerObject>(StyleText(formatString("Enz%dI", int(i % 97))),
                                                      position);
         marker->automatic = true;
-        plasmid->AppendStored(std::move(marker));
+        plasmid->appendStored(std::move(marker));
     }
     return plasmid;
 }

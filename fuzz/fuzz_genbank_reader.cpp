@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const orbicle::GenBankWarning& warning : read.warnings)
                 (void)warning.describe();
             for (const orbicle::Feature& feature : record.features) {
-                (void)feature.Name();
+                (void)feature.name();
                 (void)feature.shortName();
                 (void)feature.ranges(record.length());
             }

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orbicle::GlobalOptions options;
-    orbicle::ReadGlobalOptions(std::string_view(reinterpret_cast<const char*>(data), size),
+    orbicle::readGlobalOptions(std::string_view(reinterpret_cast<const char*>(data), size),
                                options);
     return 0;
 }

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orbicle::PlasmidManager plasmid;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (!orbicle::ReadPlasmid(bytes, plasmid))
+    if (!orbicle::readPlasmid(bytes, plasmid))
         return 0;
     const orbicle::FixedTextMeasurer& measurer = orbicle::FixedTextMeasurer::instance();
     for (const bool linear : {false, true}) {

@@ -10,11 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orbicle::PlasmidManager plasmid;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (!orbicle::ReadPlasmid(bytes, plasmid))
+    if (!orbicle::readPlasmid(bytes, plasmid))
         return 0;
-    const std::string written = orbicle::WritePlasmid(plasmid);
+    const std::string written = orbicle::writePlasmid(plasmid);
     orbicle::PlasmidManager again;
-    if (!orbicle::ReadPlasmid(written, again) || orbicle::WritePlasmid(again) != written)
+    if (!orbicle::readPlasmid(written, again) || orbicle::writePlasmid(again) != written)
         std::abort();
     return 0;
 }

@@ -12,7 +12,7 @@ namespace orbicle::cli {
 namespace {
 
 nlohmann::json endName(const MarkerObject* marker) {
-    return marker ? nlohmann::json(marker->GetLabel()) : nlohmann::json(nullptr);
+    return marker ? nlohmann::json(marker->getLabel()) : nlohmann::json(nullptr);
 }
 
 } // namespace

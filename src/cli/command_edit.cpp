@@ -117,23 +117,23 @@ bool applyOperation(std::string_view name, PlasmidManager& plasmid,
                     const std::vector<std::int32_t>& numbers, const std::string& text,
                     const PlasmidManager& other) {
     if (name == "delete")
-        return plasmid.DeleteRegion(numbers[0], numbers[1]);
+        return plasmid.deleteRegion(numbers[0], numbers[1]);
     if (name == "insert" || name == "replace") {
         const auto count = textLength(text);
         if (!count)
             return false;
-        return name == "insert" ? plasmid.InsertText(numbers[0], text, *count)
-                                : plasmid.ReplaceRegion(numbers[0], numbers[1], text, *count);
+        return name == "insert" ? plasmid.insertText(numbers[0], text, *count)
+                                : plasmid.replaceRegion(numbers[0], numbers[1], text, *count);
     }
     if (name == "blank")
-        return plasmid.InsertText(numbers[0], std::nullopt, numbers[1]);
+        return plasmid.insertText(numbers[0], std::nullopt, numbers[1]);
     if (name == "insert-plasmid")
-        return plasmid.InsertPlasmid(numbers[0], other);
+        return plasmid.insertPlasmid(numbers[0], other);
     if (name == "replace-plasmid")
-        return plasmid.ReplaceWithPlasmid(numbers[0], numbers[1], other);
+        return plasmid.replaceWithPlasmid(numbers[0], numbers[1], other);
     if (name == "open")
-        return plasmid.OpenAt(numbers[0]);
-    return plasmid.CloseCircle();
+        return plasmid.openAt(numbers[0]);
+    return plasmid.closeCircle();
 }
 
 } // namespace

@@ -25,7 +25,7 @@ Json RecordToJson(const SequenceData& data, const std::vector<GenBankWarning>& w
     for (const Feature& feature : data.features) {
         Json item = featureToJson(feature);
         item["keyName"] = textToJson(std::string(feature.keyName()));
-        item["name"] = textToJson(feature.Name());
+        item["name"] = textToJson(feature.name());
         item["shortName"] = textToJson(feature.shortName());
         item["ranges"] = RangesToJson(feature, data.length());
         features.push_back(std::move(item));
@@ -52,7 +52,7 @@ void PrintRecord(std::ostream& stream, const SequenceData& data, bool withBases)
         << "\naccession: " << data.accession << "\nlength: " << data.length()
         << "\nfeatures: " << data.features.size() << '\n';
     for (const Feature& feature : data.features) {
-        out << "  " << feature.Name() << "  " << feature.locationText;
+        out << "  " << feature.name() << "  " << feature.locationText;
         if (feature.count >= 1)
             out << "  [" << feature.positions[0];
         if (feature.count >= 2)

@@ -98,8 +98,8 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     }
     PlasmidManager plasmid;
-    plasmid.SetMeasurer(&labelMeasurer());
-    plasmid.SetSequence(std::move(data), false);
+    plasmid.setMeasurer(&labelMeasurer());
+    plasmid.setSequence(std::move(data), false);
     if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
     return kExitOk;

@@ -17,8 +17,8 @@ int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!read)
         return kExitBadInput;
     int texts = 0, markers = 0, arcs = 0;
-    for (const auto& object : plasmid.Objects()) {
-        switch (object->Kind()) {
+    for (const auto& object : plasmid.objects()) {
+        switch (object->kind()) {
         case ObjectKind::Text:
             ++texts;
             break;
@@ -33,7 +33,7 @@ int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
     io.out << path << ": plasmid file version " << read.fileVersion << '\n'
            << "  length:   " << plasmid.length << " bp, "
            << (plasmid.linear ? "linear" : "circular") << '\n'
-           << "  objects:  " << plasmid.ObjectCount() << " (" << texts << " texts, " << markers
+           << "  objects:  " << plasmid.objectCount() << " (" << texts << " texts, " << markers
            << " markers, " << arcs << " arcs)\n";
     if (plasmid.sequence) {
         const SequenceData& sequence = *plasmid.sequence;
@@ -48,8 +48,8 @@ int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
     } else {
         io.out << "  sequence: none\n";
     }
-    for (const auto& object : plasmid.Objects())
-        io.out << "  - " << object->Describe() << '\n';
+    for (const auto& object : plasmid.objects())
+        io.out << "  - " << object->describe() << '\n';
     return kExitOk;
 }
 

@@ -83,11 +83,11 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
         std::sort(selected.begin(), selected.end());
         selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     }
-    const std::size_t objectsBefore = plasmid.ObjectCount();
+    const std::size_t objectsBefore = plasmid.objectCount();
     labelSites(plasmid, enzymes, orderChosenEnzymes(enzymes, enzymeNames.entriesOf(selected)));
     if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
-    io.out << selected.size() << " enzymes chosen, " << plasmid.ObjectCount() - objectsBefore
+    io.out << selected.size() << " enzymes chosen, " << plasmid.objectCount() - objectsBefore
            << " site markers added\n";
     return kExitOk;
 }

@@ -73,7 +73,7 @@ int runLabelFeatures(const std::vector<std::string>& arguments, CliStreams& io) 
         return reportUsageError(io.err, "unknown feature key '" + *unknown + "'");
     // A plasmid without a sequence has no features: it is written back unchanged.
     if (plasmid.sequence && plasmid.length > 0)
-        plasmid.LabelFeatures(chosenFeatures(*plasmid.sequence, keys));
+        plasmid.labelFeatures(chosenFeatures(*plasmid.sequence, keys));
     if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
     return kExitOk;

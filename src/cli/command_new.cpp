@@ -29,8 +29,8 @@ int runNew(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     }
     PlasmidManager plasmid;
-    plasmid.SetMeasurer(&labelMeasurer());
-    plasmid.InitBlank(args.value("--title").value_or(""), static_cast<std::int32_t>(*length),
+    plasmid.setMeasurer(&labelMeasurer());
+    plasmid.initBlank(args.value("--title").value_or(""), static_cast<std::int32_t>(*length),
                       args.flag("--linear"));
     if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;

@@ -88,7 +88,7 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
 
     QtApplicationScope application;
     PlasmidManager plasmid;
-    plasmid.SetMeasurer(&screenMeasurer());
+    plasmid.setMeasurer(&screenMeasurer());
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
     // The document title the program would show: the file's name.

@@ -76,14 +76,14 @@ Json objectToJson(const ObjectBase& object) {
     for (const unsigned char style : text.text.styles)
         styles.push_back(style);
     const TRect& b = object.bounds;
-    json result = {{"class", className(object.Kind())},
+    json result = {{"class", className(object.kind())},
                    {"bounds", json::array({b.left, b.top, b.right, b.bottom})},
                    {"automatic", object.automatic},
                    {"text", textToJson(text.text.text)},
                    {"styles", styles},
                    {"alignment", text.alignment},
                    {"font", fontToJson(text.font)}};
-    if (object.Kind() == ObjectKind::Text)
+    if (object.kind() == ObjectKind::Text)
         return result;
     const auto& marker = static_cast<const MarkerObject&>(object);
     result["position"] = marker.position;
@@ -93,7 +93,7 @@ Json objectToJson(const ObjectBase& object) {
     result["enzymeIndex"] = marker.enzymeIndex;
     result["sitePosition"] = marker.sitePosition;
     result["siteLength"] = marker.siteLength;
-    if (object.Kind() == ObjectKind::Marker)
+    if (object.kind() == ObjectKind::Marker)
         return result;
     const auto& arc = static_cast<const ArcObject&>(object);
     result["length"] = arc.length;
@@ -145,7 +145,7 @@ Json sequenceToJson(const SequenceData& sequence, bool withBases) {
 
 Json plasmidToJson(const PlasmidManager& plasmid, std::uint32_t fileVersion, bool withBases) {
     json objects = json::array();
-    for (const auto& object : plasmid.Objects())
+    for (const auto& object : plasmid.objects())
         objects.push_back(objectToJson(*object));
     return {{"version", fileVersion},
             {"length", plasmid.length},

@@ -7,14 +7,14 @@
 namespace orbicle::cli {
 
 Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err) {
-    plasmid.SetMeasurer(&labelMeasurer());
-    Result read = ReadPlasmidFile(path, plasmid);
+    plasmid.setMeasurer(&labelMeasurer());
+    Result read = readPlasmidFile(path, plasmid);
     reportIfFailed(err, path, read);
     return read;
 }
 
 Result savePlasmid(const std::string& path, const PlasmidManager& plasmid, std::ostream& err) {
-    Result written = WritePlasmidFile(path, plasmid);
+    Result written = writePlasmidFile(path, plasmid);
     reportIfFailed(err, path, written);
     return written;
 }

@@ -143,7 +143,7 @@ MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOption
     canvas.setAnisotropicWindow(extent);
     if (plasmid.options.opaqueBackground)
         canvas.fillRect(extent, plasmid.options.backgroundColor);
-    MapRenderer(canvas, plasmid.Measurer(), options.geometricArcs).drawPlasmid(plasmid);
+    MapRenderer(canvas, plasmid.measurer(), options.geometricArcs).drawPlasmid(plasmid);
     return {extent, canvas.metafileBytes()};
 }
 

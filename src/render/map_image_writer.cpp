@@ -103,7 +103,7 @@ void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize
         const TRect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
         painter.setWorldTransform(bitmapExportMapping(extent, deviceSize).transform());
         QtPainterCanvas canvas(painter);
-        MapRenderer(canvas, plasmid.Measurer(), options.geometricArcs).drawPlasmid(plasmid);
+        MapRenderer(canvas, plasmid.measurer(), options.geometricArcs).drawPlasmid(plasmid);
     }
     painter.restore();
 }

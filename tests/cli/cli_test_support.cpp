@@ -46,7 +46,7 @@ std::string CliTest::writeFile(const std::string& name, const std::string& bytes
 }
 
 std::string CliTest::writePlasmid(const std::string& name, const PlasmidManager& plasmid) const {
-    const Result written = WritePlasmidFile(path(name), plasmid);
+    const Result written = writePlasmidFile(path(name), plasmid);
     EXPECT_TRUE(written) << written.description();
     return path(name);
 }

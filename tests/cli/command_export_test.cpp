@@ -26,13 +26,13 @@ class CommandExport : public test::CliTest {
     void SetUp() override {
         CliTest::SetUp();
         PlasmidManager plasmid;
-        plasmid.InitBlank("pDemo", 3000, false);
+        plasmid.initBlank("pDemo", 3000, false);
         auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), 250);
         marker->bounds = {2100, -150, 3300, 150};
         marker->sitePoint = {1728, 0};
         marker->elbowPoint = {1728, 0};
         marker->labelPoint = {2016, 0};
-        plasmid.AppendStored(std::move(marker));
+        plasmid.appendStored(std::move(marker));
         input_ = writePlasmid("demo.pls", plasmid);
     }
 

@@ -23,9 +23,9 @@ class CommandRender : public test::CliTest {
     void SetUp() override {
         CliTest::SetUp();
         PlasmidManager plasmid;
-        plasmid.InitBlank("pDemo", 3000, false);
+        plasmid.initBlank("pDemo", 3000, false);
         auto arc = std::make_unique<ArcObject>(StyleText("bla"), 100, 800, kArrowClockwise);
-        plasmid.AppendStored(std::move(arc));
+        plasmid.appendStored(std::move(arc));
         input_ = writePlasmid("demo.pls", plasmid);
     }
 

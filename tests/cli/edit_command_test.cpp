@@ -40,16 +40,16 @@ class EditCommand : public test::CliTest {
         auto sequence = std::make_unique<SequenceData>();
         for (int i = 0; i < 5000; ++i)
             sequence->bases += "ACGT"[i % 4];
-        base.SetSequence(std::move(sequence), false);
-        base.AppendStored(std::make_unique<ArcObject>(StyleText("gene"), 100, 301));
-        base.AppendStored(std::make_unique<MarkerObject>(StyleText("site"), 2000));
+        base.setSequence(std::move(sequence), false);
+        base.appendStored(std::make_unique<ArcObject>(StyleText("gene"), 100, 301));
+        base.appendStored(std::make_unique<MarkerObject>(StyleText("site"), 2000));
         writePlasmid("base.pls", base);
 
         PlasmidManager other;
         auto otherSequence = std::make_unique<SequenceData>();
         otherSequence->bases = std::string(50, 'g');
-        other.SetSequence(std::move(otherSequence), false);
-        other.AppendStored(std::make_unique<ArcObject>(StyleText("insert"), 10, 5));
+        other.setSequence(std::move(otherSequence), false);
+        other.appendStored(std::make_unique<ArcObject>(StyleText("insert"), 10, 5));
         writePlasmid("other.pls", other);
     }
 

@@ -37,7 +37,7 @@ class LabelFeaturesCommand : public test::CliTest {
         site.note = "ori";
         sequence->features = {range, other, site};
         PlasmidManager plasmid;
-        plasmid.SetSequence(std::move(sequence), false);
+        plasmid.setSequence(std::move(sequence), false);
         return writePlasmid("in.pls", plasmid);
     }
 
@@ -57,17 +57,17 @@ TEST_F(LabelFeaturesCommand, AllFeaturesBecomeArcsAndMarkers) {
     const std::string input = writeInput();
     ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "all"}), 0) << err_;
     PlasmidManager result;
-    ASSERT_TRUE(ReadPlasmidFile(path("out.pls"), result));
+    ASSERT_TRUE(readPlasmidFile(path("out.pls"), result));
     int arcs = 0, markers = 0;
-    for (const auto& object : result.Objects()) {
-        if (object->Kind() == ObjectKind::Arc) {
+    for (const auto& object : result.objects()) {
+        if (object->kind() == ObjectKind::Arc) {
             ++arcs;
             const auto& arc = static_cast<const ArcObject&>(*object);
             if (arc.position == 100) {
                 EXPECT_EQ(arc.arrowheads, kArrowAntiClockwise);
             }
         }
-        markers += object->Kind() == ObjectKind::Marker;
+        markers += object->kind() == ObjectKind::Marker;
     }
     EXPECT_EQ(arcs, 2);
     EXPECT_EQ(markers, 1);
@@ -77,10 +77,10 @@ TEST_F(LabelFeaturesCommand, KeysAreNamedAsTheFileNamesThem) {
     const std::string input = writeInput();
     ASSERT_EQ(run({input, "-o", path("out.pls"), "--features", "gene"}), 0) << err_;
     PlasmidManager result;
-    ASSERT_TRUE(ReadPlasmidFile(path("out.pls"), result));
+    ASSERT_TRUE(readPlasmidFile(path("out.pls"), result));
     std::vector<std::string> labels;
-    for (const auto& object : result.Objects())
-        if (object->Kind() == ObjectKind::Arc)
+    for (const auto& object : result.objects())
+        if (object->kind() == ObjectKind::Arc)
             labels.push_back(static_cast<const ArcObject&>(*object).text.text);
     EXPECT_EQ(labels, std::vector<std::string>{"tet"});
     // A key of the key table that no feature has labels nothing.

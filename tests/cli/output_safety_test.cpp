@@ -48,8 +48,8 @@ class OutputSafety : public test::CliTest {
         sequence->definition = "pSafe";
         for (int i = 0; i < 2000; ++i)
             sequence->bases += "ACGT"[(i * 7) % 4];
-        plasmid.SetSequence(std::move(sequence), false);
-        plasmidBytes_ = WritePlasmid(plasmid);
+        plasmid.setSequence(std::move(sequence), false);
+        plasmidBytes_ = orbicle::writePlasmid(plasmid);
         input_ = writeFile("in.pls", plasmidBytes_);
     }
 
@@ -165,10 +165,10 @@ TEST_F(OutputSafety, WhatIsNotAPlasmidOrASequenceIsRefusedAtOnce) {
     mismatched.sequence = std::make_unique<SequenceData>();
     mismatched.sequence->bases = "ACGT";
     mismatched.length = 100;
-    writeFile("mismatched.pls", WritePlasmid(mismatched));
+    writeFile("mismatched.pls", orbicle::writePlasmid(mismatched));
     PlasmidManager negative;
     negative.length = -5;
-    writeFile("negative.pls", WritePlasmid(negative));
+    writeFile("negative.pls", orbicle::writePlasmid(negative));
     std::string newer = plasmidBytes_;
     newer[1] = 0x02; // stream version 0x0102
     writeFile("newer.pls", newer);

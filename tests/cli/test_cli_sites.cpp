@@ -44,7 +44,7 @@ class CliSites : public test::CliTest {
         PlasmidManager plasmid;
         auto sequence = std::make_unique<SequenceData>();
         sequence->bases = bases;
-        plasmid.SetSequence(std::move(sequence), false);
+        plasmid.setSequence(std::move(sequence), false);
         return writePlasmid(name, plasmid);
     }
 
@@ -197,10 +197,10 @@ TEST_F(CliSites, SitesErrors) {
 
 std::vector<std::string> markerLabels(const std::string& file) {
     PlasmidManager plasmid;
-    EXPECT_TRUE(ReadPlasmidFile(file, plasmid));
+    EXPECT_TRUE(readPlasmidFile(file, plasmid));
     std::vector<std::string> labels;
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == ObjectKind::Marker)
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == ObjectKind::Marker)
             labels.push_back(static_cast<const MarkerObject&>(*object).text.text + "@" +
                              std::to_string(static_cast<const MarkerObject&>(*object).position));
     return labels;
@@ -320,12 +320,12 @@ struct LabelledMarker {
 
 std::vector<LabelledMarker> siteMarkersOf(const std::string& file) {
     PlasmidManager plasmid;
-    EXPECT_TRUE(ReadPlasmidFile(file, plasmid));
+    EXPECT_TRUE(readPlasmidFile(file, plasmid));
     std::vector<LabelledMarker> markers;
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == ObjectKind::Marker && object->automatic) {
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == ObjectKind::Marker && object->automatic) {
             const auto& marker = static_cast<const MarkerObject&>(*object);
-            markers.push_back({marker.GetLabel(), marker.position});
+            markers.push_back({marker.getLabel(), marker.position});
         }
     return markers;
 }

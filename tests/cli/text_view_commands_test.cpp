@@ -39,7 +39,7 @@ class TextViewCommands : public test::CliTest {
             sequence->bases += "ACGT"[i % 4];
         sequence->bases.replace(395, 6, "GAATTC");
         sequence->bases.replace(446, 6, "AAGCTT");
-        plasmid.SetSequence(std::move(sequence), linear);
+        plasmid.setSequence(std::move(sequence), linear);
         addSite(plasmid, "EcoRI", 396, 395);
         addSite(plasmid, "HindIII", 447, 446);
         return writePlasmid(name, plasmid);
@@ -49,7 +49,7 @@ class TextViewCommands : public test::CliTest {
         marker->automatic = true;
         marker->sitePosition = site;
         marker->siteLength = 6;
-        plasmid.AppendStored(std::move(marker));
+        plasmid.appendStored(std::move(marker));
     }
     std::string input_;
     std::string big_;

@@ -51,7 +51,7 @@ auto chooseSize(const char* width, const char* height) {
 class ExportGraphicCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        document.plasmid().InitBlank("pExport", 3000, false);
+        document.plasmid().initBlank("pExport", 3000, false);
         document.addObject(std::make_unique<MarkerObject>(StyleText("EcoRI"), 400));
         document.setModified(false);
     }
@@ -226,7 +226,7 @@ TEST(ExportGraphicFrameTest, FrameOffersTheCommandForAnOpenPlasmid) {
     frame.runCommand(kCmFileNew);
     ASSERT_EQ(manager.documents().size(), 1u);
     PlasmidDocument* document = manager.documents().front();
-    document->plasmid().InitBlank("pFrame", 2000, false);
+    document->plasmid().initBlank("pFrame", 2000, false);
     EXPECT_TRUE(frame.commandEnabled(kCmExportGraphic));
 
     QTemporaryDir dir;

@@ -51,8 +51,8 @@ class FeatureDialogTest : public ::testing::Test {
             feature("rep_origin", {400, 500}, false, ""),
             feature("promoter", {650, 680}, false, "lacZ"),
         };
-        document.plasmid().SetSequence(std::move(data), false);
-        document.plasmid().OfferArc(std::make_unique<ArcObject>(StyleText("old"), 600, 101));
+        document.plasmid().setSequence(std::move(data), false);
+        document.plasmid().offerArc(std::make_unique<ArcObject>(StyleText("old"), 600, 101));
         document.setModified(false);
     }
 
@@ -65,8 +65,8 @@ class FeatureDialogTest : public ::testing::Test {
     }
     std::vector<const ObjectBase*> objectsOf(ObjectKind kind) const {
         std::vector<const ObjectBase*> found;
-        for (const auto& object : document.plasmid().Objects())
-            if (object->Kind() == kind)
+        for (const auto& object : document.plasmid().objects())
+            if (object->kind() == kind)
                 found.push_back(object.get());
         return found;
     }
@@ -137,17 +137,17 @@ TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
     const auto* bla = static_cast<const ArcObject*>(arcs[1]);
     EXPECT_EQ(bla->position, 100);
     EXPECT_EQ(bla->length, 101);
-    EXPECT_EQ(bla->GetLabel(), "bla");
+    EXPECT_EQ(bla->getLabel(), "bla");
     const auto markers = objectsOf(ObjectKind::Marker);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(static_cast<const MarkerObject*>(markers[0])->position, 57);
-    EXPECT_EQ(static_cast<const MarkerObject*>(markers[0])->GetLabel(), "site");
+    EXPECT_EQ(static_cast<const MarkerObject*>(markers[0])->getLabel(), "site");
     EXPECT_TRUE(document.isModified());
     EXPECT_TRUE(prompts.messages.isEmpty()) << "an overlap is dropped without a message";
 }
 
 TEST_F(FeatureDialogTest, CancelChangesNothingAndOkWithNoChoiceOnlyMarksTheDocument) {
-    const std::size_t objects = document.plasmid().ObjectCount();
+    const std::size_t objects = document.plasmid().objectCount();
     {
         test::OnModalDialog<FeatureDialog> cancel(
             [](FeatureDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Cancel); });
@@ -159,11 +159,11 @@ TEST_F(FeatureDialogTest, CancelChangesNothingAndOkWithNoChoiceOnlyMarksTheDocum
             [](FeatureDialog& dialog) { test::clickButton(dialog, QDialogButtonBox::Ok); });
         features::labelFeatures(document, nullptr);
     }
-    EXPECT_EQ(document.plasmid().ObjectCount(), objects);
+    EXPECT_EQ(document.plasmid().objectCount(), objects);
     EXPECT_TRUE(document.isModified());
 
     PlasmidDocument bare;
-    bare.plasmid().InitBlank("pBare", 500, false);
+    bare.plasmid().initBlank("pBare", 500, false);
     EXPECT_FALSE(features::commandEnabled(bare.plasmid())) << "no sequence data";
 }
 

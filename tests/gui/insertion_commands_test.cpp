@@ -64,10 +64,10 @@ class InsertionCommandsTest : public ::testing::Test {
     /// A plasmid file of the given length with one marker, in the temporary folder.
     QString writePlasmid(const char* name, std::int32_t length, std::int32_t markerAt) {
         PlasmidManager plasmid;
-        plasmid.InitBlank(name, length, false);
-        plasmid.AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), markerAt));
+        plasmid.initBlank(name, length, false);
+        plasmid.appendStored(std::make_unique<MarkerObject>(StyleText("mk"), markerAt));
         const QString path = dir.filePath(QString::fromLatin1(name) + ".pls");
-        const Result written = WritePlasmidFile(path.toStdString(), plasmid);
+        const Result written = writePlasmidFile(path.toStdString(), plasmid);
         EXPECT_TRUE(written) << written.description();
         return path;
     }
@@ -80,13 +80,13 @@ class InsertionCommandsTest : public ::testing::Test {
     }
     std::vector<std::int32_t> markerPositions() const {
         std::vector<std::int32_t> positions;
-        for (const auto& object : document.plasmid().Objects())
-            if (object->Kind() == ObjectKind::Marker)
+        for (const auto& object : document.plasmid().objects())
+            if (object->kind() == ObjectKind::Marker)
                 positions.push_back(static_cast<const MarkerObject&>(*object).position);
         return positions;
     }
     /// The plasmid as stored, to see that a refusal changed nothing.
-    std::string snapshot() const { return WritePlasmid(document.plasmid()); }
+    std::string snapshot() const { return orbicle::writePlasmid(document.plasmid()); }
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
@@ -127,7 +127,7 @@ TEST_F(InsertionCommandsTest, GenBankIntoAnEmptyPlasmidTakesTheWholeRecord) {
 TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
     SequenceData record;
     ASSERT_TRUE(ReadGenBank(record, dataPath("genbank/pUC19.gb").toStdString()));
-    document.plasmid().InitBlank("pHost", 500, false);
+    document.plasmid().initBlank("pHost", 500, false);
     const std::string before = snapshot();
     prompts.fileToOpen = dataPath("genbank/pUC19.gb");
     test::OnModalDialog<SequenceInsertDialog> insert([](SequenceInsertDialog& dialog) {
@@ -187,7 +187,7 @@ TEST_F(InsertionCommandsTest, GenBankWithDamagedLinesSaysWhatWasPutRightAndImpor
 }
 
 TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing) {
-    document.plasmid().InitBlank("pHost", 500, false);
+    document.plasmid().initBlank("pHost", 500, false);
     const std::string before = snapshot();
     struct Case {
         QString path;
@@ -315,8 +315,8 @@ TEST_F(InsertionCommandsTest, InsertDialogModesAndRanges) {
 }
 
 TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
-    document.plasmid().InitBlank("pHost", 100, false);
-    document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), 50));
+    document.plasmid().initBlank("pHost", 100, false);
+    document.plasmid().appendStored(std::make_unique<MarkerObject>(StyleText("mk"), 50));
     const std::string before = snapshot();
 
     struct Case {
@@ -373,11 +373,11 @@ TEST_F(InsertionCommandsTest, BlankSegmentOnAnEmptyPlasmidCreatesIt) {
     EXPECT_TRUE(document.isModified());
 }
 
-TEST_F(InsertionCommandsTest, DeleteRegion) {
+TEST_F(InsertionCommandsTest, deleteRegion) {
     EXPECT_FALSE(insertion::commandEnabled(document.plasmid(), kCmDeleteRegion));
-    document.plasmid().InitBlank("pHost", 100, false);
+    document.plasmid().initBlank("pHost", 100, false);
     EXPECT_TRUE(insertion::commandEnabled(document.plasmid(), kCmDeleteRegion));
-    document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("mk"), 50));
+    document.plasmid().appendStored(std::make_unique<MarkerObject>(StyleText("mk"), 50));
     const std::string before = snapshot();
 
     const auto answer = [](const char* from, const char* to) {
@@ -412,10 +412,10 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
 }
 
 TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable) {
-    document.plasmid().SetSequence(readRecord("genbank/pUC19.gb"), false);
+    document.plasmid().setSequence(readRecord("genbank/pUC19.gb"), false);
     auto arc = std::make_unique<ArcObject>(StyleText("gene"), 100, 300);
     ArcObject* gene = arc.get();
-    document.plasmid().AppendStored(std::move(arc));
+    document.plasmid().appendStored(std::move(arc));
     MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     const std::string before = snapshot();
@@ -432,7 +432,7 @@ TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable
         ASSERT_TRUE(dialog.shown());
     }
     EXPECT_EQ(document.plasmid().length, 2386);
-    EXPECT_EQ(document.plasmid().ObjectCount(), 2u) << "the arc went with its bases";
+    EXPECT_EQ(document.plasmid().objectCount(), 2u) << "the arc went with its bases";
     document.undoStack()->undo();
     EXPECT_EQ(snapshot(), before);
 
@@ -456,8 +456,8 @@ TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable
 }
 
 TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {
-    document.plasmid().InitBlank("pHost", 1000, false);
-    document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("host"), 500));
+    document.plasmid().initBlank("pHost", 1000, false);
+    document.plasmid().appendStored(std::make_unique<MarkerObject>(StyleText("host"), 500));
     prompts.fileToOpen = writePlasmid("pOther", 200, 50);
     {
         test::OnModalDialog<SequenceInsertDialog> dialog([](SequenceInsertDialog& d) {

@@ -67,22 +67,22 @@ class MapEditingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         savedGlobals = GlobalOptions::current();
-        document.plasmid().InitBlank("", 5000, false);
-        document.plasmid().Clear();
+        document.plasmid().initBlank("", 5000, false);
+        document.plasmid().clear();
         auto text = std::make_unique<TextObject>(StyleText("pBR322"));
         text->alignment = kAlignRight;
         text->bounds = {-1000, -1000, -400, -800};
-        document.plasmid().AppendStored(std::move(text));
+        document.plasmid().appendStored(std::move(text));
         auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), 1200);
         marker->bounds = {500, 500, 900, 700};
-        document.plasmid().AppendStored(std::move(marker));
+        document.plasmid().appendStored(std::move(marker));
         document.setModified(false);
         QObject::connect(&document, &PlasmidDocument::notified,
                          [this](DocumentChange change) { changes.push_back(change); });
     }
     void TearDown() override { GlobalOptions::current() = savedGlobals; }
 
-    ObjectBase* object(std::size_t i) { return document.plasmid().ObjectAt(i); }
+    ObjectBase* object(std::size_t i) { return document.plasmid().objectAt(i); }
     TextObject* text() { return static_cast<TextObject*>(object(0)); }
 
     test::RecordingPrompts prompts;
@@ -156,7 +156,7 @@ TEST_F(MapEditingTest, NewObjectsTakeTheGlobalFontOfTheirKind) {
     });
     ObjectBase* added = addNewObject(document, ObjectKind::Text, nullptr);
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(document.plasmid().ObjectCount(), 3u);
+    EXPECT_EQ(document.plasmid().objectCount(), 3u);
     EXPECT_EQ(static_cast<TextObject*>(added)->font.size, 200);
     EXPECT_EQ(static_cast<TextObject*>(added)->text.text, "new");
     EXPECT_FALSE(added->bounds.isEmpty());
@@ -169,13 +169,13 @@ TEST_F(MapEditingTest, NewObjectsTakeTheGlobalFontOfTheirKind) {
 TEST_F(MapEditingTest, CancelledNewObjectIsNotAdded) {
     ScriptedSheets sheets([](PropertySheet&) { return false; });
     EXPECT_EQ(addNewObject(document, ObjectKind::Text, nullptr), nullptr);
-    EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
+    EXPECT_EQ(document.plasmid().objectCount(), 2u);
     EXPECT_FALSE(document.isModified());
 }
 
 TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     changes.clear();
-    const std::string before = WritePlasmid(document.plasmid());
+    const std::string before = writePlasmid(document.plasmid());
     ScriptedSheets sheets([](PropertySheet& sheet) {
         sheet.page(0)->findChild<RangeSpinEdit*>(QStringLiteral("813"))->spinBox()->setValue(2.0);
         return true;
@@ -187,7 +187,7 @@ TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
     EXPECT_EQ(changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
     EXPECT_TRUE(document.isModified());
     document.undoStack()->undo();
-    EXPECT_EQ(WritePlasmid(document.plasmid()), before);
+    EXPECT_EQ(writePlasmid(document.plasmid()), before);
     EXPECT_EQ(changes.back(), DocumentChange::PlasmidChanged)
         << "every view redraws after the undo too";
 }
@@ -195,11 +195,11 @@ TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
 TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
     const ScopedMapStyle classic(MapStyle::Classic); // one ring: arcs must not overlap
     auto& plasmid = document.plasmid();
-    plasmid.AddObject(std::make_unique<ArcObject>(StyleText("bla"), 100, 100));
-    ObjectBase* moved = plasmid.AddObject(std::make_unique<ArcObject>(StyleText("ori"), 1000, 100));
-    ASSERT_EQ(plasmid.ObjectCount(), 4u);
+    plasmid.addObject(std::make_unique<ArcObject>(StyleText("bla"), 100, 100));
+    ObjectBase* moved = plasmid.addObject(std::make_unique<ArcObject>(StyleText("ori"), 1000, 100));
+    ASSERT_EQ(plasmid.objectCount(), 4u);
     document.selectObject(moved, true);
-    const std::string before = WritePlasmid(plasmid);
+    const std::string before = writePlasmid(plasmid);
     ScriptedSheets sheets([](PropertySheet& sheet) {
         pageOf<ArcPropertyPage>(sheet)->basePair()->setText(QStringLiteral("150"));
         return true;
@@ -213,18 +213,18 @@ TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
         QStringList{QStringLiteral(
             "You have attempted to create an Arc which would interfere with existing arcs.")});
     EXPECT_EQ(prompts.captions, QStringList{QStringLiteral("Error!")});
-    EXPECT_EQ(plasmid.IndexOf(moved), -1);
-    EXPECT_EQ(plasmid.ObjectCount(), 3u);
+    EXPECT_EQ(plasmid.indexOf(moved), -1);
+    EXPECT_EQ(plasmid.objectCount(), 3u);
     ASSERT_NE(document.lastRecord(), nullptr);
     EXPECT_EQ(document.lastRecord()->change, DocumentChange::EditItem);
     ASSERT_EQ(document.lastRecord()->removed.size(), 1u);
     EXPECT_EQ(document.lastRecord()->removed.front().get(), moved);
-    EXPECT_TRUE(plasmid.TakeRejectedObjects().empty());
+    EXPECT_TRUE(plasmid.takeRejectedObjects().empty());
 
     // Undo brings the arc back where it was.
     document.undoStack()->undo();
-    EXPECT_EQ(WritePlasmid(plasmid), before);
-    EXPECT_EQ(plasmid.ObjectCount(), 4u);
+    EXPECT_EQ(writePlasmid(plasmid), before);
+    EXPECT_EQ(plasmid.objectCount(), 4u);
 }
 
 TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
@@ -262,7 +262,7 @@ TEST_F(MapEditingTest, MapViewOpensTheSheetsByDoubleClickAndCommands) {
     document.setPageArea({-5760, -7560, 5760, 7560});
     ScriptedSheets sheets([](PropertySheet&) { return false; });
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.mapping().toDevice({700, 600}));
-    EXPECT_EQ(document.plasmid().FirstSelected(), object(1));
+    EXPECT_EQ(document.plasmid().firstSelected(), object(1));
     EXPECT_TRUE(view.handleCommand(kCmPlasmidOptions));
     EXPECT_TRUE(view.handleCommand(kCmAddText));
     EXPECT_TRUE(view.handleCommand(kCmAddMarker)) << "disabled without a sequence";
@@ -291,7 +291,7 @@ TEST_F(MapEditingTest, GlobalPropertiesAreSavedAndReadBack) {
 
     GlobalOptions read;
     ASSERT_TRUE(
-        ReadGlobalOptionsFile((app.path() + QStringLiteral("/ORBICLE.CFG")).toStdString(), read));
+        readGlobalOptionsFile((app.path() + QStringLiteral("/ORBICLE.CFG")).toStdString(), read));
     EXPECT_EQ(read, GlobalOptions::current());
     EXPECT_TRUE(prompts.messages.isEmpty());
     setGlobalOptionsFolders(QString(), QString());

@@ -27,16 +27,16 @@ class MapViewTest : public ::testing::Test {
 
     void SetUp() override {
         auto& plasmid = document.plasmid();
-        plasmid.InitBlank("", 5000, false);
-        plasmid.Clear();
-        plasmid.AppendStored(text({-1000, -1000, -400, -800}, "pTitle"));
-        plasmid.AppendStored(text({-1000, 800, -400, 1000}, "5000 bp"));
+        plasmid.initBlank("", 5000, false);
+        plasmid.clear();
+        plasmid.appendStored(text({-1000, -1000, -400, -800}, "pTitle"));
+        plasmid.appendStored(text({-1000, 800, -400, 1000}, "5000 bp"));
         auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), 1200);
         marker->bounds = {500, 500, 900, 700};
-        plasmid.AppendStored(std::move(marker));
+        plasmid.appendStored(std::move(marker));
         auto arc = std::make_unique<ArcObject>(StyleText("bla"), 3000, 800);
         arc->bounds = {500, -700, 900, -500};
-        plasmid.AppendStored(std::move(arc));
+        plasmid.appendStored(std::move(arc));
 
         view = new MapView(document);
         view->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -63,8 +63,8 @@ class MapViewTest : public ::testing::Test {
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::mouseClick(view->viewport(), button, modifiers, at(p));
     }
-    std::vector<ObjectBase*> selected() const { return document.plasmid().SelectedObjects(); }
-    ObjectBase* object(std::size_t i) const { return document.plasmid().ObjectAt(i); }
+    std::vector<ObjectBase*> selected() const { return document.plasmid().selectedObjects(); }
+    ObjectBase* object(std::size_t i) const { return document.plasmid().objectAt(i); }
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
@@ -168,9 +168,9 @@ TEST_F(MapViewTest, DeleteItemRemovesTheSelection) {
     ASSERT_TRUE(view->commandState(kCmDeleteItem, enabled));
     EXPECT_TRUE(enabled);
     EXPECT_TRUE(view->handleCommand(kCmDeleteItem));
-    ASSERT_EQ(document.plasmid().ObjectCount(), 2u);
-    EXPECT_EQ(object(0)->Kind(), ObjectKind::Text);
-    EXPECT_EQ(object(1)->Kind(), ObjectKind::Text);
+    ASSERT_EQ(document.plasmid().objectCount(), 2u);
+    EXPECT_EQ(object(0)->kind(), ObjectKind::Text);
+    EXPECT_EQ(object(1)->kind(), ObjectKind::Text);
     EXPECT_TRUE(document.isModified());
 }
 

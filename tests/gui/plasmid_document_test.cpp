@@ -62,11 +62,11 @@ std::unique_ptr<MarkerObject> markerAt(TRect bounds, std::int32_t position) {
 
 /// A document holding two texts and a marker, stored without layout so the boxes stay put.
 void fillFixture(PlasmidDocument& document) {
-    document.plasmid().InitBlank("", 5000, false);
-    document.plasmid().Clear();
-    document.plasmid().AppendStored(textAt({-1000, -1000, -400, -800}, "pTitle"));
-    document.plasmid().AppendStored(textAt({-1000, 800, -400, 1000}, "5000 bp"));
-    document.plasmid().AppendStored(markerAt({500, 500, 900, 700}, 1200));
+    document.plasmid().initBlank("", 5000, false);
+    document.plasmid().clear();
+    document.plasmid().appendStored(textAt({-1000, -1000, -400, -800}, "pTitle"));
+    document.plasmid().appendStored(textAt({-1000, 800, -400, 1000}, "5000 bp"));
+    document.plasmid().appendStored(markerAt({500, 500, 900, 700}, 1200));
 }
 
 class PlasmidDocumentTest : public ::testing::Test {
@@ -84,23 +84,23 @@ TEST_F(PlasmidDocumentTest, SaveRevertAndReopenKeepEverything) {
     ASSERT_TRUE(document.saveAs(pathOf("a.pls")));
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(document.title(), "a.pls");
-    const std::string saved = WritePlasmid(document.plasmid());
+    const std::string saved = writePlasmid(document.plasmid());
 
     ListeningView view(document);
     document.selectAt({-900, -900}, false);
     ASSERT_TRUE(document.deleteSelected());
     EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
+    EXPECT_EQ(document.plasmid().objectCount(), 2u);
 
     ASSERT_TRUE(document.revert());
     EXPECT_FALSE(document.isModified());
-    EXPECT_EQ(document.plasmid().ObjectCount(), 3u);
+    EXPECT_EQ(document.plasmid().objectCount(), 3u);
     EXPECT_EQ(view.changes.back(), DocumentChange::Revert);
-    EXPECT_EQ(WritePlasmid(document.plasmid()), saved);
+    EXPECT_EQ(writePlasmid(document.plasmid()), saved);
 
     PlasmidDocument reopened;
     ASSERT_TRUE(reopened.open(pathOf("a.pls")));
-    EXPECT_EQ(WritePlasmid(reopened.plasmid()), saved);
+    EXPECT_EQ(writePlasmid(reopened.plasmid()), saved);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(PlasmidDocumentTest, FailedOpenShowsMessageAndKeepsThePlasmid) {
         prompts.messages.clear();
         PlasmidDocument document;
         fillFixture(document);
-        const std::string before = WritePlasmid(document.plasmid());
+        const std::string before = writePlasmid(document.plasmid());
         EXPECT_FALSE(document.open(pathOf(c.file)));
         // The framework's message, then the file and the reader's reason.
         ASSERT_EQ(prompts.messages.size(), 1);
@@ -137,7 +137,7 @@ TEST_F(PlasmidDocumentTest, FailedOpenShowsMessageAndKeepsThePlasmid) {
             prompts.messages[0].startsWith(QStringLiteral("%1\n\n%2: ").arg(c.message, c.file)))
             << prompts.messages[0].toStdString();
         EXPECT_EQ(prompts.captions.last(), "Orbicle 2.7");
-        EXPECT_EQ(WritePlasmid(document.plasmid()), before);
+        EXPECT_EQ(writePlasmid(document.plasmid()), before);
         EXPECT_TRUE(document.path().isEmpty());
     }
 }
@@ -170,23 +170,23 @@ TEST_F(PlasmidDocumentTest, SelectionFollowsClickRules) {
     fillFixture(document);
     ListeningView view(document);
     auto& plasmid = document.plasmid();
-    ObjectBase* title = plasmid.ObjectAt(0);
-    ObjectBase* size = plasmid.ObjectAt(1);
+    ObjectBase* title = plasmid.objectAt(0);
+    ObjectBase* size = plasmid.objectAt(1);
 
     EXPECT_EQ(document.selectAt({-900, -900}, false), title);
-    EXPECT_EQ(plasmid.SelectedObjects(), std::vector<ObjectBase*>{title});
+    EXPECT_EQ(plasmid.selectedObjects(), std::vector<ObjectBase*>{title});
     document.selectAt({-900, 900}, true);
-    EXPECT_EQ(plasmid.SelectedObjects(), (std::vector<ObjectBase*>{title, size}));
+    EXPECT_EQ(plasmid.selectedObjects(), (std::vector<ObjectBase*>{title, size}));
     // Extending on empty space or on a selected object changes nothing.
     EXPECT_EQ(document.selectAt({0, 0}, true), nullptr);
     document.selectAt({-900, -900}, true);
-    EXPECT_EQ(plasmid.SelectedObjects(), (std::vector<ObjectBase*>{title, size}));
+    EXPECT_EQ(plasmid.selectedObjects(), (std::vector<ObjectBase*>{title, size}));
     // A plain click selects exactly what it hits; the record names what was deselected.
     document.selectAt({600, 600}, false);
-    EXPECT_EQ(plasmid.SelectedObjects(), std::vector<ObjectBase*>{plasmid.ObjectAt(2)});
+    EXPECT_EQ(plasmid.selectedObjects(), std::vector<ObjectBase*>{plasmid.objectAt(2)});
     EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, 1000}));
     document.selectAt({0, 0}, false);
-    EXPECT_TRUE(plasmid.SelectedObjects().empty());
+    EXPECT_TRUE(plasmid.selectedObjects().empty());
     EXPECT_FALSE(document.isModified()) << "selecting is not a change of the plasmid";
     EXPECT_EQ(view.changes.back(), DocumentChange::SelectionChanged);
 }
@@ -200,8 +200,8 @@ TEST_F(PlasmidDocumentTest, MovingAndDeletingNotifyWithTheirAreas) {
     document.selectAt({-900, -900}, false);
     document.selectAt({600, 600}, true);
     ASSERT_TRUE(document.moveSelectedTexts(100, -50));
-    EXPECT_EQ(plasmid.ObjectAt(0)->bounds, (TRect{-900, -1050, -300, -850}));
-    EXPECT_EQ(plasmid.ObjectAt(2)->bounds, (TRect{500, 500, 900, 700})) << "markers stay";
+    EXPECT_EQ(plasmid.objectAt(0)->bounds, (TRect{-900, -1050, -300, -850}));
+    EXPECT_EQ(plasmid.objectAt(2)->bounds, (TRect{500, 500, 900, 700})) << "markers stay";
     EXPECT_EQ(view.changes.back(), DocumentChange::TextsMoved);
     EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, -800}));
     EXPECT_EQ(view.records.back().newBounds, (TRect{-900, -1050, -300, -850}));
@@ -211,7 +211,7 @@ TEST_F(PlasmidDocumentTest, MovingAndDeletingNotifyWithTheirAreas) {
     EXPECT_EQ(view.changes.back(), DocumentChange::ObjectsDeleted);
     EXPECT_EQ(view.records.back().removedCount, 2u);
     EXPECT_TRUE(view.records.back().markersMoved);
-    EXPECT_EQ(plasmid.ObjectCount(), 1u);
+    EXPECT_EQ(plasmid.objectCount(), 1u);
     EXPECT_EQ(document.lastRecord()->removed.size(), 2u);
     EXPECT_EQ(document.lastRecord()->removed[0]->owner, nullptr);
     EXPECT_FALSE(document.deleteSelected()) << "nothing is selected any more";
@@ -270,7 +270,7 @@ TEST_F(PlasmidDocumentTest, InitBlankMarksChangedAndRedraws) {
     EXPECT_EQ(view.changes, std::vector<DocumentChange>{DocumentChange::PlasmidChanged});
     EXPECT_EQ(document.plasmid().length, 2500);
     EXPECT_TRUE(document.plasmid().linear);
-    EXPECT_EQ(document.plasmid().ObjectCount(), 2u);
+    EXPECT_EQ(document.plasmid().objectCount(), 2u);
 }
 
 } // namespace

@@ -175,10 +175,10 @@ TEST(ObjectPages, TextPageMapsAlignmentButtons) {
 
 class MarkerPageTest : public ::testing::Test {
   protected:
-    void SetUp() override { plasmid.InitBlank("", 5000, false); }
+    void SetUp() override { plasmid.initBlank("", 5000, false); }
     template <typename T> T* adopt(std::unique_ptr<T> object) {
         T* raw = object.get();
-        plasmid.AppendStored(std::move(object));
+        plasmid.appendStored(std::move(object));
         return raw;
     }
     test::RecordingPrompts prompts;

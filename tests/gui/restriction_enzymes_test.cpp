@@ -76,7 +76,7 @@ class RestrictionEnzymesTest : public ::testing::Test {
 
         auto data = std::make_unique<SequenceData>();
         data->bases = "GGATCCAAAAGAATTCAAAAGAATTCAAAA";
-        document.plasmid().SetSequence(std::move(data), false);
+        document.plasmid().setSequence(std::move(data), false);
         document.setModified(false);
     }
     void TearDown() override {
@@ -89,8 +89,8 @@ class RestrictionEnzymesTest : public ::testing::Test {
 
     std::vector<const MarkerObject*> markers() const {
         std::vector<const MarkerObject*> found;
-        for (const auto& object : document.plasmid().Objects())
-            if (object->Kind() == ObjectKind::Marker)
+        for (const auto& object : document.plasmid().objects())
+            if (object->kind() == ObjectKind::Marker)
                 found.push_back(static_cast<const MarkerObject*>(object.get()));
         return found;
     }
@@ -255,7 +255,7 @@ TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches)
     PlasmidDocument* withSequence = manager.newDocument();
     auto data = std::make_unique<SequenceData>();
     data->bases = "GAATTC";
-    withSequence->plasmid().SetSequence(std::move(data), false);
+    withSequence->plasmid().setSequence(std::move(data), false);
     PlasmidDocument* bare = manager.newDocument();
     const QByteArray before = [&] {
         QFile f(programFile());
@@ -400,14 +400,14 @@ TEST_F(RestrictionEnzymesTest, CommandLabelsTheChosenSitesAndMergesMarkers) {
     ASSERT_EQ(labelled.size(), 3u);
     std::vector<std::pair<std::int32_t, std::string>> found;
     for (const MarkerObject* marker : labelled)
-        found.emplace_back(marker->position, marker->GetLabel());
+        found.emplace_back(marker->position, marker->getLabel());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::pair<std::int32_t, std::string>>{
                          {1, "Sau3AI BamHI"}, {11, "EcoRI"}, {21, "EcoRI"}}));
     EXPECT_TRUE(document.isModified());
 
     PlasmidDocument bare;
-    bare.plasmid().InitBlank("pBare", 500, false);
+    bare.plasmid().initBlank("pBare", 500, false);
     EXPECT_FALSE(restriction::commandEnabled(bare.plasmid()));
     EXPECT_FALSE(scanForSites(bare.plasmid(), nullptr));
 }

@@ -114,11 +114,11 @@ class SequenceEditorTest : public ::testing::Test {
     void load(const std::string& bases) {
         auto data = std::make_unique<SequenceData>();
         data->bases = bases;
-        document.plasmid().SetSequence(std::move(data), false);
-        document.plasmid().AppendStored(std::make_unique<MarkerObject>(StyleText("m"), 60));
+        document.plasmid().setSequence(std::move(data), false);
+        document.plasmid().appendStored(std::make_unique<MarkerObject>(StyleText("m"), 60));
         auto arc = std::make_unique<ArcObject>(StyleText("a"), 20, 10);
         arc->color = 0x0000FF; // red
-        document.plasmid().AppendStored(std::move(arc));
+        document.plasmid().appendStored(std::move(arc));
         document.setModified(false);
         map = std::make_unique<MapView>(document);
         map->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -137,8 +137,8 @@ class SequenceEditorTest : public ::testing::Test {
 
     const std::string& bases() const { return document.plasmid().sequence->bases; }
     std::int32_t markerPosition() const {
-        for (const auto& object : document.plasmid().Objects())
-            if (object->Kind() == ObjectKind::Marker)
+        for (const auto& object : document.plasmid().objects())
+            if (object->kind() == ObjectKind::Marker)
                 return static_cast<const MarkerObject&>(*object).position;
         return -1;
     }
@@ -231,16 +231,16 @@ TEST_F(SequenceEditorTest, DeleteAndBackspace) {
     // Deleting the arc's bases takes the arc with them.
     select(0, 50);
     key(Qt::Key_Delete);
-    for (const auto& object : document.plasmid().Objects())
-        EXPECT_NE(object->Kind(), ObjectKind::Arc);
+    for (const auto& object : document.plasmid().objects())
+        EXPECT_NE(object->kind(), ObjectKind::Arc);
 }
 
 TEST_F(SequenceEditorTest, TypingAndDeletingUndoAsWholeSteps) {
     load(repeated("ACGTA", 20));
-    const std::string saved = WritePlasmid(document.plasmid());
+    const std::string saved = writePlasmid(document.plasmid());
     moveTo(10);
     QTest::keyClicks(editor, "gat");
-    const std::string typed = WritePlasmid(document.plasmid());
+    const std::string typed = writePlasmid(document.plasmid());
     key(Qt::Key_Backspace);
     key(Qt::Key_Backspace);
     select(40, 45);
@@ -250,9 +250,9 @@ TEST_F(SequenceEditorTest, TypingAndDeletingUndoAsWholeSteps) {
     EXPECT_EQ(stack.undoText(), "Delete");
     stack.undo();
     stack.undo();
-    EXPECT_EQ(WritePlasmid(document.plasmid()), typed);
+    EXPECT_EQ(writePlasmid(document.plasmid()), typed);
     stack.undo();
-    EXPECT_EQ(WritePlasmid(document.plasmid()), saved);
+    EXPECT_EQ(writePlasmid(document.plasmid()), saved);
     EXPECT_EQ(markerPosition(), 60);
     EXPECT_FALSE(document.isModified());
 }
@@ -361,7 +361,7 @@ TEST_F(SequenceEditorTest, FindAndFindAgain) {
     delete editor;
     editor = nullptr;
     map.reset();
-    document.plasmid().Reset();
+    document.plasmid().reset();
     load("AAAAC");
     test::OnModalDialog<SequenceEditorSearchDialog> again([](SequenceEditorSearchDialog& dialog) {
         QTest::keyClicks(dialog.searchEdit(), "AA");
@@ -423,7 +423,7 @@ TEST_F(SequenceEditorTest, ClosingTheDeferringEditorReleasesTheOtherViews) {
 }
 
 TEST_F(SequenceEditorTest, PlasmidWithoutSequenceShowsUnknownBases) {
-    document.plasmid().InitBlank("pBlank", 4000, false);
+    document.plasmid().initBlank("pBlank", 4000, false);
     editor = new SequenceEditorView(document);
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_NE(document.plasmid().sequence, nullptr);

@@ -119,9 +119,9 @@ class FrameTest : public ::testing::Test {
 
     QString writePlasmid(const char* name, int length) {
         PlasmidManager plasmid;
-        plasmid.InitBlank(name, length, false);
+        plasmid.initBlank(name, length, false);
         const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name) + ".pls");
-        const Result written = WritePlasmidFile(path.toStdString(), plasmid);
+        const Result written = writePlasmidFile(path.toStdString(), plasmid);
         EXPECT_TRUE(written) << written.description();
         return path;
     }
@@ -183,7 +183,7 @@ TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
     EXPECT_EQ(frame->paneText(0), "4000 bp");
     EXPECT_TRUE(frame->paneText(1).isEmpty()) << "nothing selected";
     PlasmidDocument* active = frame->activeDocument();
-    active->selectObject(active->plasmid().ObjectAt(0), true);
+    active->selectObject(active->plasmid().objectAt(0), true);
     EXPECT_EQ(frame->paneText(1), "Text \"pB\"");
     EXPECT_TRUE(frame->commandEnabled(kCmViewSequence));
     EXPECT_TRUE(frame->commandEnabled(kCmZoom));
@@ -212,7 +212,7 @@ TEST_F(FrameTest, NewBlankPlasmidSaveAndReopen) {
     EXPECT_EQ(document->path(), QDir(dir.path()).filePath("pNew.PLS"));
     EXPECT_FALSE(document->isModified());
     EXPECT_EQ(windowTitles(), QStringList{"pNew.PLS - Map View"});
-    const std::string saved = WritePlasmid(document->plasmid());
+    const std::string saved = orbicle::writePlasmid(document->plasmid());
 
     frame->runCommand(kCmFileClose);
     QApplication::processEvents();
@@ -222,7 +222,7 @@ TEST_F(FrameTest, NewBlankPlasmidSaveAndReopen) {
     prompts.fileToOpen = QDir(dir.path()).filePath("pNew.PLS");
     frame->runCommand(kCmFileOpen);
     ASSERT_EQ(manager.documents().size(), 1u);
-    EXPECT_EQ(WritePlasmid(manager.documents().front()->plasmid()), saved);
+    EXPECT_EQ(orbicle::writePlasmid(manager.documents().front()->plasmid()), saved);
 }
 
 TEST_F(FrameTest, ClosingAChangedDocumentAsks) {
@@ -245,7 +245,7 @@ TEST_F(FrameTest, ClosingAChangedDocumentAsks) {
     QApplication::processEvents();
     EXPECT_TRUE(manager.documents().empty());
     PlasmidManager reread;
-    ASSERT_TRUE(ReadPlasmidFile(QDir(dir.path()).filePath("pA.pls").toStdString(), reread));
+    ASSERT_TRUE(readPlasmidFile(QDir(dir.path()).filePath("pA.pls").toStdString(), reread));
     EXPECT_EQ(reread.length, 100) << "Yes saved the change";
 }
 
@@ -299,11 +299,11 @@ TEST(GlobalOptionsLoadTest, ConfigFolderFirstThenProgramFolder) {
     GlobalOptions personal;
     personal.textFont.size = 300;
     const Result besideWritten =
-        WriteGlobalOptionsFile(QDir(appDir.path()).filePath("ORBICLE.CFG").toStdString(), beside);
+        writeGlobalOptionsFile(QDir(appDir.path()).filePath("ORBICLE.CFG").toStdString(), beside);
     ASSERT_TRUE(besideWritten) << besideWritten.description();
     EXPECT_TRUE(PlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
     EXPECT_EQ(GlobalOptions::current().textFont.size, 200);
-    const Result personalWritten = WriteGlobalOptionsFile(
+    const Result personalWritten = writeGlobalOptionsFile(
         QDir(configDir.path()).filePath("ORBICLE.CFG").toStdString(), personal);
     ASSERT_TRUE(personalWritten) << personalWritten.description();
     EXPECT_TRUE(PlasmidApp::loadGlobalOptions(appDir.path(), configDir.path()));
@@ -346,19 +346,19 @@ TEST_F(FrameTest, UndoAndRedoThroughTheEditMenuAndKeys) {
     EXPECT_EQ(edit[1], frame->action(kCmEditRedo));
     EXPECT_FALSE(frame->commandEnabled(kCmEditUndo));
 
-    document->selectObject(document->plasmid().ObjectAt(0), true);
+    document->selectObject(document->plasmid().objectAt(0), true);
     frame->runCommand(kCmDeleteItem);
     frame->refreshOnIdle();
-    EXPECT_EQ(document->plasmid().ObjectCount(), 1u);
+    EXPECT_EQ(document->plasmid().objectCount(), 1u);
     EXPECT_EQ(frame->action(kCmEditUndo)->text(), "&Undo Delete\tCtrl+Z");
     QTest::keyClick(frame->activeView()->viewWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(document->plasmid().ObjectCount(), 2u);
+    EXPECT_EQ(document->plasmid().objectCount(), 2u);
     EXPECT_FALSE(document->isModified());
     frame->refreshOnIdle();
     EXPECT_EQ(frame->action(kCmEditRedo)->text(), "&Redo Delete\tCtrl+Shift+Z");
     QTest::keyClick(frame->activeView()->viewWidget(), Qt::Key_Z,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(document->plasmid().ObjectCount(), 1u);
+    EXPECT_EQ(document->plasmid().objectCount(), 1u);
     EXPECT_TRUE(document->isModified());
 }
 
@@ -406,7 +406,7 @@ TEST_F(FrameTest, ClosingWindowsOneByOneAsksAtTheLastOfAChangedDocument) {
     EXPECT_EQ(prompts.questions.size(), 2);
     EXPECT_TRUE(manager.documents().empty());
     PlasmidManager reread;
-    ASSERT_TRUE(ReadPlasmidFile(QDir(dir.path()).filePath("pA.pls").toStdString(), reread));
+    ASSERT_TRUE(readPlasmidFile(QDir(dir.path()).filePath("pA.pls").toStdString(), reread));
     EXPECT_EQ(reread.length, 100) << "Yes saved the change";
 }
 

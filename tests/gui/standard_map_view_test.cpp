@@ -27,14 +27,14 @@ class StandardMapViewTest : public ::testing::Test {
 
     void SetUp() override {
         auto& plasmid = document.plasmid();
-        plasmid.InitBlank("pView", 3000, false);
-        plasmid.AddObject(std::make_unique<ArcObject>(StyleText("bla"), 200, 800, kArrowClockwise));
-        plasmid.AddObject(std::make_unique<MarkerObject>(StyleText("lone"), 2200));
+        plasmid.initBlank("pView", 3000, false);
+        plasmid.addObject(std::make_unique<ArcObject>(StyleText("bla"), 200, 800, kArrowClockwise));
+        plasmid.addObject(std::make_unique<MarkerObject>(StyleText("lone"), 2200));
         for (int i = 0; i < 40; ++i) {
             auto site =
                 std::make_unique<MarkerObject>(StyleText("Site" + std::to_string(i)), 1500 + i);
             site->automatic = true;
-            plasmid.AddObject(std::move(site));
+            plasmid.addObject(std::move(site));
         }
         view = std::make_unique<MapView>(document);
         view->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -61,15 +61,15 @@ class StandardMapViewTest : public ::testing::Test {
 
 TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
     ASSERT_NE(view->standardLayout(), nullptr);
-    const ObjectBase* lone = document.plasmid().ObjectAt(3);
+    const ObjectBase* lone = document.plasmid().objectAt(3);
     const MapLabel* label = labelNaming(lone);
     ASSERT_NE(label, nullptr);
     click(middleOf(label->box));
-    EXPECT_EQ(document.plasmid().SelectedObjects(),
-              std::vector<ObjectBase*>{document.plasmid().ObjectAt(3)});
+    EXPECT_EQ(document.plasmid().selectedObjects(),
+              std::vector<ObjectBase*>{document.plasmid().objectAt(3)});
 
     // The arc is hit on its band, wherever its stored geometry says.
-    const auto* arc = static_cast<const ArcObject*>(document.plasmid().ObjectAt(2));
+    const auto* arc = static_cast<const ArcObject*>(document.plasmid().objectAt(2));
     const MapBand* band = layout().bandOf(*arc);
     ASSERT_NE(band, nullptr);
     const double middle = band->startAngle + band->sweep / 2;
@@ -89,7 +89,7 @@ TEST_F(StandardMapViewTest, AGroupNamesItsMembersInTheToolTip) {
     EXPECT_EQ(tip.split(QLatin1Char('\n')).size(), qsizetype(group->names.size()));
     EXPECT_TRUE(tip.contains(QString::fromStdString(group->names.back())));
     EXPECT_TRUE(
-        view->toolTipAt(middleOf(labelNaming(document.plasmid().ObjectAt(3))->box)).isEmpty())
+        view->toolTipAt(middleOf(labelNaming(document.plasmid().objectAt(3))->box)).isEmpty())
         << "a label of one name needs no tip";
 }
 
@@ -130,7 +130,7 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
     EXPECT_EQ(QSettings(QStringLiteral("Orbicle"), QStringLiteral("orbicle")).value("map/layout"),
               QStringLiteral("classic"));
     // The classic map's crowd was arranged when the classic layout was chosen.
-    const auto& objects = document.plasmid().Objects();
+    const auto& objects = document.plasmid().objects();
     for (std::size_t i = 4; i + 1 < objects.size(); ++i)
         EXPECT_FALSE(objects[i]->bounds.intersects(objects[i + 1]->bounds)) << i;
     view->handleCommand(kCmClassicLayout);

@@ -46,13 +46,13 @@ void fillDocument(PlasmidDocument& document, int length, const std::vector<int>&
     sequence->definition = "pTest";
     for (int i = 0; i < length; ++i)
         sequence->bases += "ACGT"[i % 4];
-    document.plasmid().SetSequence(std::move(sequence), linear);
+    document.plasmid().setSequence(std::move(sequence), linear);
     for (int cut : cuts) {
         auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), cut);
         marker->automatic = true;
         marker->sitePosition = cut - 1;
         marker->siteLength = 6;
-        document.plasmid().AppendStored(std::move(marker));
+        document.plasmid().appendStored(std::move(marker));
     }
     document.notifyPlasmidChanged(false);
 }
@@ -294,7 +294,7 @@ TEST_F(OutlineViewTest, GroupsPatchOnInsertAndDelete) {
     const QStringList added = rows();
     ASSERT_EQ(added.size(), before.size() + 1);
     EXPECT_EQ(added[added.indexOf("Marker Objects") + 1],
-              QString::fromStdString(marker->Describe()));
+              QString::fromStdString(marker->describe()));
 
     // After an edit the row shows the new description without a rebuild.
     static_cast<MarkerObject*>(marker)->position = 1500;
@@ -302,7 +302,7 @@ TEST_F(OutlineViewTest, GroupsPatchOnInsertAndDelete) {
     DocumentNotification changed;
     changed.change = DocumentChange::ObjectChanged;
     view->documentNotify(changed);
-    EXPECT_TRUE(rows().contains(QString::fromStdString(marker->Describe())));
+    EXPECT_TRUE(rows().contains(QString::fromStdString(marker->describe())));
 
     view->selectNode(view->tree().findObject(marker));
     ASSERT_NE(view->selectedNode(), nullptr);
@@ -311,7 +311,7 @@ TEST_F(OutlineViewTest, GroupsPatchOnInsertAndDelete) {
     EXPECT_TRUE(enabled);
     view->handleCommand(kCmDeleteItem);
     EXPECT_EQ(rows(), before);
-    EXPECT_EQ(document.plasmid().IndexOf(marker), -1);
+    EXPECT_EQ(document.plasmid().indexOf(marker), -1);
     EXPECT_FALSE(view->tree().root().children[1]->hasChildren);
 }
 
@@ -323,7 +323,7 @@ TEST_F(OutlineViewTest, ContextMenusOfferWhatTheRowAllows) {
         texts.append(action->text());
     EXPECT_EQ(texts, (QStringList{"Add &Text", "Add &Marker", "Add &Arc"}));
 
-    view->selectNode(view->tree().findObject(document.plasmid().ObjectAt(0)));
+    view->selectNode(view->tree().findObject(document.plasmid().objectAt(0)));
     QMenu onObject;
     view->buildContextMenu(onObject, true);
     EXPECT_EQ(onObject.actions().first()->text(), "&Edit Item");
@@ -334,7 +334,7 @@ TEST_F(OutlineViewTest, EnzymesWithTheirSitesAndLabelling) {
     auto sequence = std::make_unique<SequenceData>();
     sequence->bases = std::string(3000, 'A');
     sequence->matches.insert({0, 396, 397}, 6);
-    document.plasmid().SetSequence(std::move(sequence), false);
+    document.plasmid().setSequence(std::move(sequence), false);
     std::vector<std::pair<int, const EnzymeMatch*>> labelled;
     OutlineView::setEnzymeSource([](PlasmidDocument&) {
         return std::optional<std::vector<OutlineEnzyme>>(

@@ -34,7 +34,7 @@ class TopologyCommandsTest : public ::testing::Test {
         build();
     }
     void build() {
-        document.plasmid().InitBlank("topo", 100, false);
+        document.plasmid().initBlank("topo", 100, false);
         marker = document.addObject(std::make_unique<MarkerObject>(StyleText("mk"), 15));
         arc = document.addObject(std::make_unique<ArcObject>(StyleText("arc"), 40, 20));
         ASSERT_NE(marker, nullptr);
@@ -51,7 +51,7 @@ class TopologyCommandsTest : public ::testing::Test {
     std::int32_t positionOf(const ObjectBase* object) const {
         return static_cast<const MarkerObject*>(object)->position;
     }
-    std::string snapshot() const { return WritePlasmid(document.plasmid()); }
+    std::string snapshot() const { return writePlasmid(document.plasmid()); }
 
     test::RecordingPrompts prompts;
     PlasmidDocument document;
@@ -65,7 +65,7 @@ TEST_F(TopologyCommandsTest, CommandsFollowTheTopology) {
     EXPECT_FALSE(enabled(kCmCloseSequence));
     EXPECT_TRUE(enabled(kCmOpenSequence));
 
-    document.plasmid().SetSelected(marker, true);
+    document.plasmid().setSelected(marker, true);
     view.handleCommand(kCmOpenSequence);
     EXPECT_TRUE(document.plasmid().linear);
     EXPECT_TRUE(enabled(kCmCloseSequence));
@@ -94,7 +94,7 @@ TEST_F(TopologyCommandsTest, SelectedMarkerOrArcGivesTheOriginWithoutDialog) {
         SCOPED_TRACE(c.name);
         build();
         ObjectBase* chosen = c.selectArc ? arc : marker;
-        document.plasmid().SetSelected(chosen, true);
+        document.plasmid().setSelected(chosen, true);
         test::OnModalDialog<OpenSequenceDialog> noDialog([](OpenSequenceDialog& d) { d.reject(); });
         view.handleCommand(kCmOpenSequence);
 
@@ -109,9 +109,9 @@ TEST_F(TopologyCommandsTest, SelectedMarkerOrArcGivesTheOriginWithoutDialog) {
 
 TEST_F(TopologyCommandsTest, DialogAsksForTheOriginWithinTheSequence) {
     // A selected text does not give an origin: the dialog asks.
-    ObjectBase* title = document.plasmid().Objects().front().get();
-    ASSERT_EQ(title->Kind(), ObjectKind::Text);
-    document.plasmid().SetSelected(title, true);
+    ObjectBase* title = document.plasmid().objects().front().get();
+    ASSERT_EQ(title->kind(), ObjectKind::Text);
+    document.plasmid().setSelected(title, true);
 
     QStringList messagesWhileOpen;
     test::OnModalDialog<OpenSequenceDialog> answer([&](OpenSequenceDialog& dialog) {
@@ -156,7 +156,7 @@ TEST_F(TopologyCommandsTest, CancelAndEmptyPlasmidChangeNothing) {
     EXPECT_FALSE(document.isModified());
     EXPECT_TRUE(changes.empty());
 
-    document.plasmid().Reset();
+    document.plasmid().reset();
     document.plasmid().linear = true;
     document.setModified(false);
     view.handleCommand(kCmCloseSequence);

@@ -28,8 +28,8 @@ std::unique_ptr<SequenceData> readRecord(const char* relative) {
 }
 
 ObjectBase* firstOfKind(const PlasmidManager& plasmid, ObjectKind kind) {
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == kind)
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == kind)
             return object.get();
     return nullptr;
 }
@@ -105,20 +105,20 @@ class UndoTest : public ::testing::Test {
   protected:
     void SetUp() override {
         PlasmidManager& plasmid = document.plasmid();
-        plasmid.SetSequence(readRecord("genbank/pBR322.gb"), false);
+        plasmid.setSequence(readRecord("genbank/pBR322.gb"), false);
         std::vector<Feature> coding;
         for (const Feature& feature : plasmid.sequence->features)
             if (feature.count >= 2 && coding.size() < 3)
                 coding.push_back(feature);
-        plasmid.LabelFeatures(coding);
-        plasmid.AddObject(std::make_unique<MarkerObject>(StyleText("EcoRI"), 4359));
+        plasmid.labelFeatures(coding);
+        plasmid.addObject(std::make_unique<MarkerObject>(StyleText("EcoRI"), 4359));
         auto note = std::make_unique<TextObject>(StyleText("a note"));
         note->bounds = TRect{-2000, 2000, -1000, 2200};
-        plasmid.AddObject(std::move(note));
+        plasmid.addObject(std::move(note));
         ASSERT_TRUE(document.saveAs(QDir(dir.path()).filePath("pbr.pls")));
     }
 
-    std::string bytes() const { return WritePlasmid(document.plasmid()); }
+    std::string bytes() const { return writePlasmid(document.plasmid()); }
     QUndoStack& stack() const { return *document.undoStack(); }
 
     /// Runs the change as one step, then undoes, redoes and undoes it again: each way the
@@ -176,7 +176,7 @@ TEST_F(UndoTest, MapObjectChangesRoundTrip) {
         {"edit an arc's properties",
          [](PlasmidDocument& d) {
              return d.changeObjects("Edit Item", [](PlasmidManager& p) {
-                 return p.EditObject(firstOfKind(p, ObjectKind::Arc), [](ObjectBase& object) {
+                 return p.editObject(firstOfKind(p, ObjectKind::Arc), [](ObjectBase& object) {
                      auto& arc = static_cast<ArcObject&>(object);
                      arc.text = StyleText("renamed gene");
                      arc.color = 0x0000FF;
@@ -188,7 +188,7 @@ TEST_F(UndoTest, MapObjectChangesRoundTrip) {
         {"label features",
          [](PlasmidDocument& d) {
              return d.changeObjects("Label Features", [](PlasmidManager& p) {
-                 p.LabelFeatures(p.sequence->features);
+                 p.labelFeatures(p.sequence->features);
                  return true;
              });
          }},
@@ -197,8 +197,8 @@ TEST_F(UndoTest, MapObjectChangesRoundTrip) {
              auto undo = std::make_unique<ChangePlasmidOptionsCommand>(d);
              d.plasmid().options.radius = 2880;
              d.plasmid().options.arcsOutside = true;
-             d.plasmid().RecomputeAllArcs();
-             d.plasmid().LayoutAllLabels();
+             d.plasmid().recomputeAllArcs();
+             d.plasmid().layoutAllLabels();
              d.push(std::move(undo));
              return true;
          }},
@@ -211,8 +211,8 @@ TEST_F(UndoTest, MapObjectChangesRoundTrip) {
 
 TEST_F(UndoTest, SequenceEditsRoundTrip) {
     PlasmidManager other;
-    other.SetSequence(readRecord("genbank/pUC19.gb"), false);
-    other.AddObject(std::make_unique<MarkerObject>(StyleText("lac"), 300));
+    other.setSequence(readRecord("genbank/pUC19.gb"), false);
+    other.addObject(std::make_unique<MarkerObject>(StyleText("lac"), 300));
     const auto edit = [](BaseChange where, std::function<bool(PlasmidManager&)> change) {
         return [=](PlasmidDocument& d) { return d.editSequence("Edit", where, change); };
     };
@@ -223,28 +223,28 @@ TEST_F(UndoTest, SequenceEditsRoundTrip) {
     const Case cases[] = {
         {"delete a region cutting an arc",
          edit(BaseChange::splice(100, 1500),
-              [](PlasmidManager& p) { return p.DeleteRegion(100, 1599); })},
+              [](PlasmidManager& p) { return p.deleteRegion(100, 1599); })},
         {"insert bases",
          edit(BaseChange::splice(4000, 0),
-              [](PlasmidManager& p) { return p.InsertText(4000, std::string_view("GAATTC"), 6); })},
+              [](PlasmidManager& p) { return p.insertText(4000, std::string_view("GAATTC"), 6); })},
         {"blank segment",
          edit(BaseChange::splice(0, 0),
-              [](PlasmidManager& p) { return p.InsertText(0, std::nullopt, 250); })},
+              [](PlasmidManager& p) { return p.insertText(0, std::nullopt, 250); })},
         {"replace a region", edit(BaseChange::splice(10, 91),
                                   [](PlasmidManager& p) {
-                                      return p.ReplaceRegion(10, 100, std::string_view("AT"), 2);
+                                      return p.replaceRegion(10, 100, std::string_view("AT"), 2);
                                   })},
         {"insert a plasmid",
          edit(BaseChange::splice(2500, 0),
-              [&other](PlasmidManager& p) { return p.InsertPlasmid(2500, other); })},
+              [&other](PlasmidManager& p) { return p.insertPlasmid(2500, other); })},
         {"replace with a plasmid",
          edit(BaseChange::splice(0, 3000),
-              [&other](PlasmidManager& p) { return p.ReplaceWithPlasmid(0, 2999, other); })},
+              [&other](PlasmidManager& p) { return p.replaceWithPlasmid(0, 2999, other); })},
         {"open the circle",
-         edit(BaseChange::rotation(3000), [](PlasmidManager& p) { return p.OpenAt(3000); })},
+         edit(BaseChange::rotation(3000), [](PlasmidManager& p) { return p.openAt(3000); })},
         {"delete everything but one base",
          edit(BaseChange::splice(0, 4360),
-              [](PlasmidManager& p) { return p.DeleteRegion(0, 4359); })},
+              [](PlasmidManager& p) { return p.deleteRegion(0, 4359); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,28 +252,28 @@ TEST_F(UndoTest, SequenceEditsRoundTrip) {
     }
     // Closing needs a linear plasmid.
     startFrom([](PlasmidManager& p) { p.linear = true; });
-    expectRoundTrip(edit(BaseChange::none(), [](PlasmidManager& p) { return p.CloseCircle(); }));
+    expectRoundTrip(edit(BaseChange::none(), [](PlasmidManager& p) { return p.closeCircle(); }));
 }
 
 TEST_F(UndoTest, ChangesOfTheWholePlasmidRoundTrip) {
     // A plasmid without sequence that an inserted text gives one; a blank plasmid made from an
     // empty one; an empty plasmid that takes a sequence file's record.
-    startFrom([](PlasmidManager& p) { p.InitBlank("pBlank", 500, false); });
+    startFrom([](PlasmidManager& p) { p.initBlank("pBlank", 500, false); });
     expectRoundTrip([](PlasmidDocument& d) {
         return d.editSequence("Typing", BaseChange::splice(10, 0), [](PlasmidManager& p) {
-            return p.InsertText(10, std::string_view("ACGT"), 4);
+            return p.insertText(10, std::string_view("ACGT"), 4);
         });
     });
     EXPECT_EQ(document.plasmid().sequence, nullptr) << "the sequence it made went away";
 
-    startFrom([](PlasmidManager& p) { p.Reset(); });
+    startFrom([](PlasmidManager& p) { p.reset(); });
     expectRoundTrip([](PlasmidDocument& d) {
         d.initBlank("pNew", 3000, true);
         return true;
     });
     expectRoundTrip([](PlasmidDocument& d) {
         d.replaceContents("Insert GenBank File", [](PlasmidManager& p) {
-            p.SetSequence(readRecord("genbank/pUC19.gb"), false);
+            p.setSequence(readRecord("genbank/pUC19.gb"), false);
         });
         return true;
     });
@@ -314,13 +314,13 @@ TEST_F(UndoTest, TypedAndDeletedBasesMergeIntoOneStep) {
     const auto type = [this](std::int32_t at, char base) {
         return document.editSequence(
             "Typing", BaseChange::splice(at, 0),
-            [=](PlasmidManager& p) { return p.InsertText(at, std::string_view(&base, 1), 1); },
+            [=](PlasmidManager& p) { return p.insertText(at, std::string_view(&base, 1), 1); },
             SequenceEditCommand::kTypingId);
     };
     const auto erase = [this](std::int32_t at) {
         return document.editSequence(
             "Delete", BaseChange::splice(at, 1),
-            [=](PlasmidManager& p) { return p.DeleteRegion(at, at); },
+            [=](PlasmidManager& p) { return p.deleteRegion(at, at); },
             SequenceEditCommand::kTypingId);
     };
     // Inside the tetracycline resistance gene (86..1276), whose feature the first key cuts.
@@ -387,7 +387,7 @@ TEST_F(UndoTest, UndoWhileDeferredReachesOnlyTheReceiver) {
     document.beginDeferredUpdates(&editor);
     const std::string before = bytes();
     ASSERT_TRUE(document.editSequence("Typing", BaseChange::splice(0, 0), [](PlasmidManager& p) {
-        return p.InsertText(0, std::string_view("A"), 1);
+        return p.insertText(0, std::string_view("A"), 1);
     }));
     EXPECT_TRUE(document.plasmid().labelsPending);
     stack().undo();

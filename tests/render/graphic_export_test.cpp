@@ -28,8 +28,8 @@ constexpr ColorRef kTeal = makeColor(0, 128, 128);
 class GraphicExport : public ::testing::Test {
   protected:
     void SetUp() override {
-        plasmid_.SetMeasurer(&measurer_);
-        plasmid_.InitBlank("pExport", 4000, false);
+        plasmid_.setMeasurer(&measurer_);
+        plasmid_.initBlank("pExport", 4000, false);
         plasmid_.options.plasmidLineColor = kDarkBlue;
         plasmid_.options.plasmidLineWidth = 80;
         plasmid_.options.markerColor = kRed;
@@ -39,14 +39,14 @@ class GraphicExport : public ::testing::Test {
         marker->sitePoint = {1728, 0};
         marker->elbowPoint = {1728, 0};
         marker->labelPoint = {2016, 0};
-        plasmid_.AppendStored(std::move(marker));
+        plasmid_.appendStored(std::move(marker));
         FontDescr font;
         font.color = kTeal;
         font.size = 200;
         auto text = std::make_unique<TextObject>(StyleText("far label"), font);
-        text->MeasureBounds(measurer_);
+        text->measureBounds(measurer_);
         text->bounds = text->bounds.offset(3000 - text->bounds.left, 1500 - text->bounds.top);
-        plasmid_.AppendStored(std::move(text));
+        plasmid_.appendStored(std::move(text));
     }
 
     QtTextMeasurer measurer_;

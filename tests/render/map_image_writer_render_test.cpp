@@ -24,7 +24,7 @@ void fillPlasmid(PlasmidManager& plasmid) {
     marker->sitePoint = {1728, 0};
     marker->elbowPoint = {1728, 0};
     marker->labelPoint = {2016, 0};
-    plasmid.AppendStored(std::move(marker));
+    plasmid.appendStored(std::move(marker));
 }
 
 TEST(MapImageWriterRender, FileFormatFromExtension) {
@@ -39,7 +39,7 @@ TEST(MapImageWriterRender, FileFormatFromExtension) {
 TEST(MapImageWriterRender, ExtentFillsTheImageFromTheTopLeft) {
     PlasmidManager plasmid;
     QtTextMeasurer measurer;
-    plasmid.SetMeasurer(&measurer);
+    plasmid.setMeasurer(&measurer);
     fillPlasmid(plasmid);
     // Extent: x from -1750 to 3502, y from -1750 to 1750 (grown by 2): wider than tall, so
     // it spans the whole width and 5252 x 3500 units fill 640 x 427 pixels.

@@ -63,11 +63,11 @@ TEST(StandardMapPicture, TheDrawingIsCentredWithAMargin) {
 
 TEST(StandardMapPicture, ALongLabelIsCutShortNotTheMapShrunk) {
     PlasmidManager plain;
-    plain.InitBlank("pLong", 4000, false);
-    plain.AddObject(std::make_unique<MarkerObject>(StyleText("EcoRI"), 1000));
+    plain.initBlank("pLong", 4000, false);
+    plain.addObject(std::make_unique<MarkerObject>(StyleText("EcoRI"), 1000));
     PlasmidManager longName;
-    longName.InitBlank("pLong", 4000, false);
-    longName.AddObject(std::make_unique<MarkerObject>(StyleText(std::string(200, 'x')), 1000));
+    longName.initBlank("pLong", 4000, false);
+    longName.addObject(std::make_unique<MarkerObject>(StyleText(std::string(200, 'x')), 1000));
     const QRectF target(0, 0, 800, 600);
     QTransform toDevice;
     const MapLayout a = layoutForTarget(plain, screenMeasurer(), target, 16.2, true, toDevice);
@@ -93,12 +93,12 @@ TEST(StandardMapPrintout, AVectorWithItsSingleCuttersPrintsOnOnePage) {
 TEST(StandardMapPrintout, GroupedLabelsAreListedInALegendThatGoesOnToMorePages) {
     QTemporaryDir dir;
     PlasmidManager plasmid;
-    plasmid.InitBlank("pCrowd", 10000, false);
+    plasmid.initBlank("pCrowd", 10000, false);
     for (int i = 0; i < 1500; ++i) {
         auto site = std::make_unique<MarkerObject>(StyleText("Enzyme" + std::to_string(i)),
                                                    (i * 37) % 10000);
         site->automatic = true;
-        plasmid.AppendStored(std::move(site));
+        plasmid.appendStored(std::move(site));
     }
     const MapPrintout printout(plasmid, kStandard, screenMeasurer());
     QPdfWriter writer(dir.filePath("crowd.pdf"));

@@ -42,8 +42,8 @@ struct Cut {
 
 std::vector<Cut> cutsOf(const PlasmidManager& plasmid) {
     std::vector<Cut> cuts;
-    for (const auto& object : plasmid.Objects()) {
-        if (object->Kind() != ObjectKind::Marker || !object->automatic)
+    for (const auto& object : plasmid.objects()) {
+        if (object->kind() != ObjectKind::Marker || !object->automatic)
             continue;
         const auto* marker = static_cast<const MarkerObject*>(object.get());
         if (const std::optional<std::int32_t> at = cutOf(*marker, plasmid))
@@ -113,7 +113,7 @@ std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid) 
 }
 
 std::string digestEndName(const MarkerObject* marker) {
-    return marker ? marker->GetLabel() : std::string("None");
+    return marker ? marker->getLabel() : std::string("None");
 }
 
 std::string digestListingLine(const DigestFragment& fragment, std::size_t index) {

@@ -15,8 +15,8 @@ namespace {
 
 template <typename T> std::vector<const T*> objectsOfKind(const PlasmidManager& p, ObjectKind k) {
     std::vector<const T*> found;
-    for (const auto& object : p.Objects())
-        if (object->Kind() == k)
+    for (const auto& object : p.objects())
+        if (object->kind() == k)
             found.push_back(static_cast<const T*>(object.get()));
     std::stable_sort(found.begin(), found.end(),
                      [](const T* a, const T* b) { return a->position < b->position; });
@@ -85,7 +85,7 @@ std::int32_t SequenceListingLayout::blockCount() const {
 
 /// The colour of base `index`, walking the arcs in position order from `arc` on.
 ColorRef SequenceListingLayout::colorAt(std::int32_t index, std::size_t& arc) const {
-    while (arc < arcs_.size() && arcs_[arc]->LastBase() < index)
+    while (arc < arcs_.size() && arcs_[arc]->lastBase() < index)
         ++arc;
     if (arc < arcs_.size() && arcs_[arc]->position <= index)
         return shownColor(arcs_[arc]->color);
@@ -116,7 +116,7 @@ void SequenceListingLayout::addMarks(ListingBlock& block) const {
     auto mark = std::lower_bound(marks_.begin(), marks_.end(), s,
                                  [](const PlacedMark& m, std::int32_t at) { return m.base < at; });
     for (; mark != marks_.end() && mark->base <= e; ++mark)
-        block.marks.push_back({mark->base - s, mark->strand, mark->marker->GetLabel()});
+        block.marks.push_back({mark->base - s, mark->strand, mark->marker->getLabel()});
 }
 
 namespace {

@@ -32,7 +32,7 @@ MarkerObject* labelSite(SiteMarkerMerger& merger, const EnzymeList& enzymes,
     if (!inList(enzymes, nameEnzyme))
         return nullptr;
     auto marker = std::make_unique<MarkerObject>();
-    PlasmidManager::ApplyGlobalFont(*marker);
+    PlasmidManager::applyGlobalFont(*marker);
     marker->text = siteLabel(enzymes.at(std::size_t(nameEnzyme)).name);
     marker->position = match.cutPosition;
     marker->automatic = true;
@@ -75,7 +75,7 @@ void labelSites(PlasmidManager& plasmid, const EnzymeList& enzymes,
                 labelSite(merger, enzymes, matches[m], chosen);
         }
     }
-    plasmid.LayoutAllLabels();
+    plasmid.layoutAllLabels();
 }
 
 } // namespace orbicle

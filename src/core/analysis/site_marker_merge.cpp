@@ -9,7 +9,7 @@ namespace {
 
 /// A marker made by site labelling: exactly a MarkerObject (not an arc) with automatic set.
 MarkerObject* asSiteMarker(ObjectBase* object) {
-    if (object == nullptr || object->Kind() != ObjectKind::Marker || !object->automatic)
+    if (object == nullptr || object->kind() != ObjectKind::Marker || !object->automatic)
         return nullptr;
     return static_cast<MarkerObject*>(object);
 }
@@ -33,7 +33,7 @@ void appendLabel(StyleText& label, const StyleText& added) {
 } // namespace
 
 SiteMarkerMerger::SiteMarkerMerger(PlasmidManager& plasmid) : plasmid_(plasmid) {
-    for (const auto& object : plasmid_.Objects())
+    for (const auto& object : plasmid_.objects())
         if (MarkerObject* marker = asSiteMarker(object.get()))
             siteMarkerAt_.try_emplace(basePair(marker->position), marker);
 }
@@ -47,21 +47,21 @@ std::int32_t SiteMarkerMerger::basePair(std::int32_t position) const {
 }
 
 MarkerObject* SiteMarkerMerger::add(std::unique_ptr<MarkerObject> marker) {
-    if (marker->automatic && marker->Kind() == ObjectKind::Marker) {
+    if (marker->automatic && marker->kind() == ObjectKind::Marker) {
         marker->position = basePair(marker->position);
         auto found = siteMarkerAt_.find(marker->position);
         if (found != siteMarkerAt_.end()) {
             MarkerObject* existing = found->second;
             if (!labelHoldsName(existing->text.text, marker->text.text)) {
-                plasmid_.ObjectChanging(existing);
+                plasmid_.objectChanging(existing);
                 appendLabel(existing->text, marker->text);
-                existing->ReanchorBounds(plasmid_.Measurer());
-                plasmid_.ObjectChanged(existing);
+                existing->reanchorBounds(plasmid_.measurer());
+                plasmid_.objectChanged(existing);
             }
             return existing;
         }
     }
-    auto* added = static_cast<MarkerObject*>(plasmid_.AddObject(std::move(marker)));
+    auto* added = static_cast<MarkerObject*>(plasmid_.addObject(std::move(marker)));
     if (asSiteMarker(added) != nullptr)
         siteMarkerAt_.try_emplace(basePair(added->position), added);
     return added;

@@ -133,7 +133,7 @@ void GenBankFeatureTable::finishItem() {
 void GenBankFeatureTable::finish() {
     finishItem();
     quoteOpen_ = false;
-    if (current_ && current_->IsValid()) {
+    if (current_ && current_->isValid()) {
         features_.push_back(std::move(*current_));
         locationLines_.push_back(currentLine_);
     }

@@ -90,7 +90,7 @@ bool anyArcInterferes(const PlasmidManager& plasmid,
 
 } // namespace
 
-void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
+void PlasmidManager::labelFeatures(const std::vector<Feature>& features) {
     if (length <= 0)
         return;
     bool arcAttempted = false;
@@ -101,7 +101,7 @@ void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
             continue;
         if (feature.count < 2) {
             markerAttempted = true;
-            OfferMarker(
+            offerMarker(
                 std::make_unique<MarkerObject>(StyleText(mapLabel(feature)), feature.positions[0]));
             continue;
         }
@@ -111,12 +111,12 @@ void PlasmidManager::LabelFeatures(const std::vector<Feature>& features) {
             anyArcInterferes(*this, arcs))
             continue;
         for (auto& arc : arcs)
-            OfferArc(std::move(arc));
+            offerArc(std::move(arc));
     }
     if (arcAttempted)
-        RecomputeAllArcs();
+        recomputeAllArcs();
     if (markerAttempted || (arcAttempted && options.arcsOutside))
-        LayoutAllLabels();
+        layoutAllLabels();
 }
 
 } // namespace orbicle

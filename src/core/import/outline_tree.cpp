@@ -48,7 +48,7 @@ bool OutlineEnzyme::showsSitesOf(std::int32_t enzymeIndex) const {
 }
 
 std::int32_t OutlineTree::typeOf(const ObjectBase& object) {
-    switch (object.Kind()) {
+    switch (object.kind()) {
     case ObjectKind::Arc:
         return OutlineNode::kArcs;
     case ObjectKind::Marker:
@@ -69,7 +69,7 @@ void OutlineTree::rebuild(const PlasmidManager& plasmid,
         node->type = type;
         types_[type - 1] = root_.addChild(std::move(node));
     }
-    for (const auto& object : plasmid.Objects())
+    for (const auto& object : plasmid.objects())
         addObject(object.get());
 
     if (enzymes == nullptr || plasmid.length == 0 || !plasmid.sequence)
@@ -129,7 +129,7 @@ std::string OutlineTree::rowText(const OutlineNode& node) const {
             return "Unknown Objects";
         }
     case OutlineNode::Kind::Object:
-        return node.object ? node.object->Describe() : "Unknown Object Type";
+        return node.object ? node.object->describe() : "Unknown Object Type";
     case OutlineNode::Kind::Enzyme: {
         if (node.enzyme < 0)
             return "Restriction Enzymes";

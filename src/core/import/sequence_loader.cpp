@@ -54,7 +54,7 @@ bool SequenceLoader::Load(std::int16_t choice) {
     return true;
 }
 
-void SequenceLoader::Reset() {
+void SequenceLoader::reset() {
     entryCount = 0;
     skipLines = 0;
     outcome = Result();

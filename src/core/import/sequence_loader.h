@@ -12,7 +12,7 @@ namespace orbicle {
 /// the entry the user picked.
 class SequenceLoader {
   public:
-    SequenceLoader() { Reset(); }
+    SequenceLoader() { reset(); }
 
     /// Detects the format and lists the entries. Returns the format code; below 1 is failure
     /// (-1 for an error, 0 for a format that cannot be read), and `outcome` says why.
@@ -21,7 +21,7 @@ class SequenceLoader {
     /// `outcome` says why.
     bool Load(std::int16_t choice);
     /// Zeroes the counts and releases the sequence.
-    void Reset();
+    void reset();
 
     std::string fileName;
     std::vector<std::string> names;

@@ -14,8 +14,8 @@ bool RegionsInterfere(std::int64_t s1, std::int64_t length1, std::int64_t s2, st
 }
 
 bool ArcInterferesWithOthers(const PlasmidManager& plasmid, const ArcObject& arc) {
-    for (const auto& object : plasmid.Objects()) {
-        if (object.get() == &arc || object->Kind() != ObjectKind::Arc)
+    for (const auto& object : plasmid.objects()) {
+        if (object.get() == &arc || object->kind() != ObjectKind::Arc)
             continue;
         const auto& other = static_cast<const ArcObject&>(*object);
         if (RegionsInterfere(arc.position, arc.length, other.position, other.length,

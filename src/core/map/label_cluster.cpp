@@ -101,7 +101,7 @@ void LabelCluster::ArrangeCircular(int sigma) {
 void LabelCluster::ArrangeLinear(int sigma) {
     const std::size_t n = members_.size();
     auto stackAgainst = [this](MarkerObject& member, const MarkerObject& neighbour) {
-        const bool pilesDown = member.Kind() == ObjectKind::Arc;
+        const bool pilesDown = member.kind() == ObjectKind::Arc;
         const std::int32_t dy = pilesDown ? neighbour.bounds.bottom - member.bounds.top
                                           : neighbour.bounds.top - member.bounds.bottom;
         MoveVertically(member, dy);

@@ -10,7 +10,7 @@ namespace orbicle {
 namespace {
 
 bool isArc(const MarkerObject& object) {
-    return object.Kind() == ObjectKind::Arc;
+    return object.kind() == ObjectKind::Arc;
 }
 
 /// -1 left of the centre or on it, +1 right of it.
@@ -112,7 +112,7 @@ TRect LabelArea(const MarkerObject& object) {
 }
 
 TRect RepaintAreaOf(const ObjectBase& object) {
-    if (object.Kind() == ObjectKind::Text)
+    if (object.kind() == ObjectKind::Text)
         return object.bounds;
     const auto& marker = static_cast<const MarkerObject&>(object);
     TRect area =

@@ -28,8 +28,8 @@ TRect circleSquare(const PlasmidManager& plasmid) {
 
 TRect mapExtent(const PlasmidManager& plasmid) {
     TRect extent = circleSquare(plasmid);
-    for (const auto& object : plasmid.Objects())
-        extent = extent.united(object->GetBounds());
+    for (const auto& object : plasmid.objects())
+        extent = extent.united(object->getBounds());
     return extent;
 }
 

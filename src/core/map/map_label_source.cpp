@@ -109,8 +109,8 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
         return seeds;
     // Markers by site, keeping list order among the markers of one site.
     std::map<double, std::vector<const MarkerObject*>> bySite;
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == ObjectKind::Marker) {
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == ObjectKind::Marker) {
             const auto* marker = static_cast<const MarkerObject*>(object.get());
             bySite[sitePosition(*marker, plasmid.length)].push_back(marker);
         }

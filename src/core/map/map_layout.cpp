@@ -115,7 +115,7 @@ TRect MapLayout::areaOf(const ObjectBase& object) const {
     for (const MapLabel& label : labels)
         if (names(label, object))
             area = area.united(boundsOf(label.leader));
-    if (object.Kind() == ObjectKind::Arc)
+    if (object.kind() == ObjectKind::Arc)
         if (const MapBand* band = bandOf(static_cast<const ArcObject&>(object)))
             area = area.united(band->box);
     return area;

@@ -18,8 +18,8 @@ constexpr std::int32_t kThinLine = 10; ///< half a point
 
 /// The font labels are sized by: the first marker's or arc's, else the program's marker font.
 FontDescr labelFontOf(const PlasmidManager& plasmid) {
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() != ObjectKind::Text)
+    for (const auto& object : plasmid.objects())
+        if (object->kind() != ObjectKind::Text)
             return drawableFont(static_cast<const MarkerObject&>(*object).font);
     return drawableFont(GlobalOptions::current().markerFont);
 }
@@ -69,8 +69,8 @@ MapLayoutContext::MapLayoutContext(const PlasmidManager& plasmidIn, const TextMe
 }
 
 void MapLayoutContext::collectBands() {
-    for (const auto& object : plasmid.Objects()) {
-        if (object->Kind() != ObjectKind::Arc)
+    for (const auto& object : plasmid.objects()) {
+        if (object->kind() != ObjectKind::Arc)
             continue;
         const auto& arc = static_cast<const ArcObject&>(*object);
         BandSource band;

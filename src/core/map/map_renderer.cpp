@@ -14,7 +14,7 @@ namespace {
 constexpr Pen kDefaultLeaderPen{kBlack, 20};
 
 bool isArc(const ObjectBase& object) {
-    return object.Kind() == ObjectKind::Arc;
+    return object.kind() == ObjectKind::Arc;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void MapRenderer::drawPlasmid(const PlasmidManager& plasmid) {
     }
     const bool arcsLast = options.preciseMarkers;
     for (const bool arcPass : {!arcsLast, arcsLast}) {
-        for (const auto& object : plasmid.Objects()) {
+        for (const auto& object : plasmid.objects()) {
             if (isArc(*object) == arcPass)
                 drawObject(*object);
         }
@@ -44,7 +44,7 @@ void MapRenderer::drawPlasmid(const PlasmidManager& plasmid) {
 }
 
 void MapRenderer::drawObject(const ObjectBase& object) {
-    switch (object.Kind()) {
+    switch (object.kind()) {
     case ObjectKind::Text:
         drawText(static_cast<const TextObject&>(object));
         break;
@@ -58,7 +58,7 @@ void MapRenderer::drawObject(const ObjectBase& object) {
 }
 
 void MapRenderer::drawText(const TextObject& text) {
-    drawStyledText(canvas_, measurer_, text.font, text.DisplayText(), text.bounds, text.alignment);
+    drawStyledText(canvas_, measurer_, text.font, text.displayText(), text.bounds, text.alignment);
 }
 
 void MapRenderer::drawMarker(const MarkerObject& marker) {

@@ -58,8 +58,8 @@ StyleText suffix(const StyleText& text, std::size_t from) {
 MapTextObjects findMapTexts(const PlasmidManager& plasmid) {
     MapTextObjects found;
     const TextObject* previous = nullptr;
-    for (const auto& object : plasmid.Objects()) {
-        if (object->Kind() != ObjectKind::Text)
+    for (const auto& object : plasmid.objects()) {
+        if (object->kind() != ObjectKind::Text)
             continue;
         const auto* text = static_cast<const TextObject*>(object.get());
         if (found.size == nullptr && looksLikeSizeText(text->text.text)) {
@@ -223,7 +223,7 @@ FontDescr drawableFont(FontDescr font) {
 }
 
 StyleText drawableText(const TextObject& object, std::size_t maxChars) {
-    StyleText text = object.DisplayText();
+    StyleText text = object.displayText();
     if (text.text.size() > maxChars) {
         text.text.resize(maxChars);
         text.styles.resize(std::min(text.styles.size(), maxChars));

@@ -19,7 +19,7 @@ namespace {
 /// Arc labels inside the circle are placed alone; all other marker and arc labels crowd the
 /// same ring or line and are arranged in clusters.
 bool clustersLabel(const ObjectBase& object, const MapFrame& frame) {
-    switch (object.Kind()) {
+    switch (object.kind()) {
     case ObjectKind::Marker:
         return true;
     case ObjectKind::Arc:
@@ -34,8 +34,8 @@ bool clustersLabel(const ObjectBase& object, const MapFrame& frame) {
 /// share the ring; in a linear map markers (above the line) and arcs (below) never mix.
 bool mayJoinClusterOf(const MarkerObject& placed, const MarkerObject& object,
                       const MapFrame& frame) {
-    const bool placedIsArc = placed.Kind() == ObjectKind::Arc;
-    switch (object.Kind()) {
+    const bool placedIsArc = placed.kind() == ObjectKind::Arc;
+    switch (object.kind()) {
     case ObjectKind::Marker:
         return !(frame.linear && placedIsArc);
     case ObjectKind::Arc:
@@ -72,42 +72,42 @@ bool PlasmidManager::arcsMustNotOverlap() {
     return currentMapStyle() == MapStyle::Classic;
 }
 
-void PlasmidManager::AddToRepaintArea(const TRect& area) {
+void PlasmidManager::addToRepaintArea(const TRect& area) {
     repaintArea = repaintArea.united(area);
 }
 
-void PlasmidManager::RejectObject(ObjectBase* object) {
-    const int index = IndexOf(object);
+void PlasmidManager::rejectObject(ObjectBase* object) {
+    const int index = indexOf(object);
     if (index < 0)
         return;
-    AddToRepaintArea(RepaintAreaOf(*object));
-    rejected_.push_back(TakeQuietly(static_cast<std::size_t>(index)));
+    addToRepaintArea(RepaintAreaOf(*object));
+    rejected_.push_back(takeQuietly(static_cast<std::size_t>(index)));
 }
 
-std::vector<std::unique_ptr<ObjectBase>> PlasmidManager::TakeRejectedObjects() {
+std::vector<std::unique_ptr<ObjectBase>> PlasmidManager::takeRejectedObjects() {
     return std::exchange(rejected_, {});
 }
 
-void PlasmidManager::ComputeArcGeometryNow() {
+void PlasmidManager::computeArcGeometryNow() {
     if (length <= 0)
         return;
     const MapFrame frame = MapFrame::Of(*this);
     for (const auto& object : objects_) {
-        if (object->Kind() != ObjectKind::Arc)
+        if (object->kind() != ObjectKind::Arc)
             continue;
         auto& arc = static_cast<ArcObject&>(*object);
-        AddToRepaintArea(RepaintAreaOf(arc));
+        addToRepaintArea(RepaintAreaOf(arc));
         ComputeArcOutline(arc, frame);
-        AddToRepaintArea(RepaintAreaOf(arc));
+        addToRepaintArea(RepaintAreaOf(arc));
     }
 }
 
-void PlasmidManager::LayoutLabelsNow() {
+void PlasmidManager::layoutLabelsNow() {
     repaintArea = TRect{};
     if (length <= 0)
         return;
     const MapFrame frame = MapFrame::Of(*this);
-    const TextMeasurer& measurer = Measurer();
+    const TextMeasurer& textMeasurer = measurer();
 
     // The clustered labels move behind the other objects, keeping their order.
     std::vector<MarkerObject*> order;
@@ -127,118 +127,118 @@ void PlasmidManager::LayoutLabelsNow() {
 
     // Arc labels inside the circle follow the radii too, but alone.
     for (const auto& object : objects_) {
-        if (object->Kind() != ObjectKind::Arc || clustersLabel(*object, frame))
+        if (object->kind() != ObjectKind::Arc || clustersLabel(*object, frame))
             continue;
         auto& arc = static_cast<ArcObject&>(*object);
-        AddToRepaintArea(RepaintAreaOf(arc));
-        arc.MeasureBounds(measurer);
+        addToRepaintArea(RepaintAreaOf(arc));
+        arc.measureBounds(textMeasurer);
         PlaceLabel(arc, frame);
-        AddToRepaintArea(RepaintAreaOf(arc));
+        addToRepaintArea(RepaintAreaOf(arc));
     }
 
     // Each label in turn is placed afresh and clustered. While label i is clustered, the list
     // holds the labels not yet placed, in their order, followed by labels 0 .. i.
     for (std::size_t i = 0; i < order.size(); ++i) {
         MarkerObject& placed = *order[i];
-        placed.MeasureBounds(measurer);
+        placed.measureBounds(textMeasurer);
         PlaceLabel(placed, frame);
-        AddToRepaintArea(RepaintAreaOf(placed));
+        addToRepaintArea(RepaintAreaOf(placed));
         clusterFrom(placed, order, (i + 1) % order.size(), frame, repaintArea);
     }
 }
 
-void PlasmidManager::ClusterAround(MarkerObject& placed) {
+void PlasmidManager::clusterAround(MarkerObject& placed) {
     const MapFrame frame = MapFrame::Of(*this);
     std::vector<MarkerObject*> order;
     for (const auto& object : objects_)
-        if (object->Kind() != ObjectKind::Text)
+        if (object->kind() != ObjectKind::Text)
             order.push_back(static_cast<MarkerObject*>(object.get()));
     clusterFrom(placed, order, 0, frame, repaintArea);
 }
 
-void PlasmidManager::LayoutChangedObject(ObjectBase* object) {
-    if (object->Kind() == ObjectKind::Text) {
-        AddToRepaintArea(object->bounds);
+void PlasmidManager::layoutChangedObject(ObjectBase* object) {
+    if (object->kind() == ObjectKind::Text) {
+        addToRepaintArea(object->bounds);
         return;
     }
     if (length <= 0) {
-        RejectObject(object);
+        rejectObject(object);
         return;
     }
     const bool edited = object == changingObject;
     const bool fontShrank =
         edited && static_cast<TextObject*>(object)->font.size < changingFontSize_;
-    if (object->Kind() == ObjectKind::Arc)
-        LayoutChangedArc(static_cast<ArcObject&>(*object), fontShrank);
+    if (object->kind() == ObjectKind::Arc)
+        layoutChangedArc(static_cast<ArcObject&>(*object), fontShrank);
     else
-        LayoutChangedMarker(static_cast<MarkerObject&>(*object), fontShrank);
+        layoutChangedMarker(static_cast<MarkerObject&>(*object), fontShrank);
 }
 
-void PlasmidManager::LayoutChangedMarker(MarkerObject& marker, bool fontShrank) {
-    AddToRepaintArea(RepaintAreaOf(marker));
-    marker.MeasureBounds(Measurer());
+void PlasmidManager::layoutChangedMarker(MarkerObject& marker, bool fontShrank) {
+    addToRepaintArea(RepaintAreaOf(marker));
+    marker.measureBounds(measurer());
     PlaceLabel(marker, MapFrame::Of(*this));
-    AddToRepaintArea(RepaintAreaOf(marker));
+    addToRepaintArea(RepaintAreaOf(marker));
     // A smaller label may leave room its neighbours could use: lay out every label again.
     if (fontShrank)
-        LayoutAllLabels();
+        layoutAllLabels();
     else
-        ClusterAround(marker);
+        clusterAround(marker);
 }
 
-void PlasmidManager::LayoutChangedArc(ArcObject& arc, bool fontShrank) {
+void PlasmidManager::layoutChangedArc(ArcObject& arc, bool fontShrank) {
     const MapFrame frame = MapFrame::Of(*this);
-    AddToRepaintArea(RepaintAreaOf(arc));
+    addToRepaintArea(RepaintAreaOf(arc));
     if (frame.linear)
         CutArcAtSequenceEnd(arc, length);
     if (arcsMustNotOverlap() && ArcInterferesWithOthers(*this, arc)) {
         if (interferenceListener_ != nullptr)
             interferenceListener_->arcInterferes(kArcInterferenceMessage, kArcInterferenceCaption);
-        RejectObject(&arc);
+        rejectObject(&arc);
         return;
     }
     ComputeArcOutline(arc, frame);
-    arc.MeasureBounds(Measurer());
+    arc.measureBounds(measurer());
     PlaceLabel(arc, frame);
-    AddToRepaintArea(RepaintAreaOf(arc));
+    addToRepaintArea(RepaintAreaOf(arc));
     if (!clustersLabel(arc, frame))
         return;
     if (fontShrank)
-        LayoutAllLabels();
+        layoutAllLabels();
     else
-        ClusterAround(arc);
+        clusterAround(arc);
 }
 
-MarkerObject* PlasmidManager::OfferMarker(std::unique_ptr<MarkerObject> marker) {
+MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) {
     if (length <= 0)
         return nullptr;
-    if (marker->automatic && marker->Kind() == ObjectKind::Marker) {
+    if (marker->automatic && marker->kind() == ObjectKind::Marker) {
         for (const auto& object : objects_) {
-            if (object->Kind() != ObjectKind::Marker || !object->automatic)
+            if (object->kind() != ObjectKind::Marker || !object->automatic)
                 continue;
             auto& existing = static_cast<MarkerObject&>(*object);
             if (existing.position != marker->position)
                 continue;
             if (existing.text.text.find(marker->text.text) == std::string::npos) {
-                AddToRepaintArea(RepaintAreaOf(existing));
+                addToRepaintArea(RepaintAreaOf(existing));
                 StyleText& label = existing.text;
                 label.styles.resize(label.text.size(), char(StyleText::kPlain));
                 label.text += ' ' + marker->text.text;
                 label.styles += char(StyleText::kPlain);
                 for (std::size_t i = 0; i < marker->text.text.size(); ++i)
                     label.styles += char(marker->text.styleAt(i));
-                existing.ReanchorBounds(Measurer());
-                AddToRepaintArea(RepaintAreaOf(existing));
+                existing.reanchorBounds(measurer());
+                addToRepaintArea(RepaintAreaOf(existing));
             }
             return nullptr;
         }
     }
     MarkerObject* raw = marker.get();
-    AddObject(std::move(marker));
-    return IndexOf(raw) >= 0 ? raw : nullptr;
+    addObject(std::move(marker));
+    return indexOf(raw) >= 0 ? raw : nullptr;
 }
 
-ArcObject* PlasmidManager::OfferArc(std::unique_ptr<ArcObject> arc) {
+ArcObject* PlasmidManager::offerArc(std::unique_ptr<ArcObject> arc) {
     if (length <= 0)
         return nullptr;
     if (linear)
@@ -246,13 +246,13 @@ ArcObject* PlasmidManager::OfferArc(std::unique_ptr<ArcObject> arc) {
     if (arcsMustNotOverlap() && ArcInterferesWithOthers(*this, *arc))
         return nullptr;
     ArcObject* raw = arc.get();
-    AddObject(std::move(arc));
-    return IndexOf(raw) >= 0 ? raw : nullptr;
+    addObject(std::move(arc));
+    return indexOf(raw) >= 0 ? raw : nullptr;
 }
 
-ObjectBase* PlasmidManager::ObjectAtPoint(TPoint point) const {
+ObjectBase* PlasmidManager::objectAtPoint(TPoint point) const {
     for (const auto& object : objects_)
-        if (object->HitTest(point))
+        if (object->hitTest(point))
             return object.get();
     return nullptr;
 }

@@ -13,16 +13,16 @@ std::int64_t squared(std::int64_t value) {
 
 } // namespace
 
-std::unique_ptr<ObjectBase> ArcObject::Clone() const {
+std::unique_ptr<ObjectBase> ArcObject::clone() const {
     return std::make_unique<ArcObject>(*this);
 }
 
-std::string ArcObject::Describe() const {
-    return formatString("Arc (%ld-%ld) \"%s\"", long(position), long(LastBase()),
+std::string ArcObject::describe() const {
+    return formatString("Arc (%ld-%ld) \"%s\"", long(position), long(lastBase()),
                         text.text.c_str());
 }
 
-bool ArcObject::HitTest(TPoint point) const {
+bool ArcObject::hitTest(TPoint point) const {
     if (bounds.contains(point))
         return true;
     if (geometry.polygon.empty() || !geometry.box.contains(point))
@@ -38,16 +38,16 @@ bool ArcObject::HitTest(TPoint point) const {
     return squared(inner) <= distance && distance <= squared(outer);
 }
 
-TRect ArcObject::GetBounds() const {
-    return MarkerObject::GetBounds().united(geometry.box);
+TRect ArcObject::getBounds() const {
+    return MarkerObject::getBounds().united(geometry.box);
 }
 
-std::string ArcObject::GetNumberSuffix() const {
+std::string ArcObject::getNumberSuffix() const {
     const bool numbered = owner != nullptr && owner->options.arcNumberedLabels;
     if (text.empty())
-        return formatString("(%ld-%ld)", long(position), long(LastBase()));
+        return formatString("(%ld-%ld)", long(position), long(lastBase()));
     if (numbered)
-        return formatString(" (%ld-%ld)", long(position), long(LastBase()));
+        return formatString(" (%ld-%ld)", long(position), long(lastBase()));
     return {};
 }
 

@@ -68,15 +68,15 @@ class ArcObject : public MarkerObject {
         : MarkerObject(std::move(label), firstBase, std::move(baseFont)), length(basePairs),
           arrowheads(arrowKind) {}
 
-    std::unique_ptr<ObjectBase> Clone() const override;
-    ObjectKind Kind() const override { return ObjectKind::Arc; }
-    std::string Describe() const override;
-    bool HitTest(TPoint point) const override;
-    TRect GetBounds() const override;
-    std::string GetNumberSuffix() const override;
-    std::int32_t GetMiddle() const override { return position + length / 2; }
+    std::unique_ptr<ObjectBase> clone() const override;
+    ObjectKind kind() const override { return ObjectKind::Arc; }
+    std::string describe() const override;
+    bool hitTest(TPoint point) const override;
+    TRect getBounds() const override;
+    std::string getNumberSuffix() const override;
+    std::int32_t getMiddle() const override { return position + length / 2; }
     /// Last base pair the arc covers.
-    std::int32_t LastBase() const { return position + length - 1; }
+    std::int32_t lastBase() const { return position + length - 1; }
 
     std::int32_t length = 0;
     std::int32_t fill = 0;

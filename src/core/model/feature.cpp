@@ -27,7 +27,7 @@ std::string_view Feature::keyName() const {
     return featureKeyText(key);
 }
 
-std::string Feature::Name() const {
+std::string Feature::name() const {
     std::string name(keyName());
     name += ": ";
     if (!product.empty())
@@ -52,7 +52,7 @@ std::string Feature::shortName() const {
     return std::string(keyName());
 }
 
-bool Feature::IsValid() const {
+bool Feature::isValid() const {
     return !product.empty() || !standardName.empty() || !locationText.empty() || !note.empty() ||
            !label.empty() || !gene.empty() || !locusTag.empty() || count != 0;
 }

@@ -63,12 +63,12 @@ struct Feature {
     /// "key: text" for lists: the key's text, then the product, standard name or note,
     /// whichever comes first non-empty, else the short name when the feature has a label,
     /// gene or locus tag, else "Unnamed Feature".
-    std::string Name() const;
+    std::string name() const;
     /// The name a biologist knows the feature by, for map labels: /label (a backslash read as
     /// a space), else /gene, /product, /standard_name, /locus_tag, /note, else the key's text.
     std::string shortName() const;
     /// A feature is worth keeping when it has any text or any position.
-    bool IsValid() const;
+    bool isValid() const;
     /// The stretches the feature covers on a sequence of `sequenceLength` bases: its parts, or
     /// its span when it has no parts or they no longer fit the span. Empty for a feature of
     /// fewer than two positions. A stretch may run past the last base (across the origin).

@@ -33,7 +33,7 @@ bool partsInOrder(const std::vector<FeaturePart>& parts) {
 
 } // namespace
 
-std::string WriteFeatureDetails(const std::vector<Feature>& features) {
+std::string writeFeatureDetails(const std::vector<Feature>& features) {
     bool any = false;
     for (const Feature& feature : features)
         any = any || hasDetails(feature);
@@ -59,7 +59,7 @@ std::string WriteFeatureDetails(const std::vector<Feature>& features) {
     return out.take();
 }
 
-std::size_t ReadFeatureDetails(std::string_view bytes, std::vector<Feature>& features) {
+std::size_t readFeatureDetails(std::string_view bytes, std::vector<Feature>& features) {
     if (bytes.empty() || bytes.front() != '[')
         return 0;
     StreamReader in(bytes);

@@ -23,12 +23,12 @@ namespace orbicle {
 
 /// The block for the features, or nothing when none of them has such details (a file without
 /// them stays as older versions wrote it).
-std::string WriteFeatureDetails(const std::vector<Feature>& features);
+std::string writeFeatureDetails(const std::vector<Feature>& features);
 
 /// Reads the block from the bytes that follow the top-level record into the features read
 /// from it and returns the number of bytes it took. Returns 0, changing nothing, when the
 /// bytes hold no block or one that does not fit the features (another count, parts out of
 /// order): the features then read as an older reader reads them.
-std::size_t ReadFeatureDetails(std::string_view bytes, std::vector<Feature>& features);
+std::size_t readFeatureDetails(std::string_view bytes, std::vector<Feature>& features);
 
 } // namespace orbicle

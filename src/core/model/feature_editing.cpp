@@ -14,7 +14,7 @@ Feature rangePiece(const Feature& feature, std::int32_t start, std::int32_t end)
     Feature piece = feature;
     piece.positions[0] = start;
     piece.positions[1] = end;
-    MarkFeatureFragment(piece);
+    markFeatureFragment(piece);
     return piece;
 }
 
@@ -98,18 +98,18 @@ void insertIntoRange(const Feature& feature, std::int32_t at, std::int32_t count
 
 } // namespace
 
-void MarkFeatureFragment(Feature& feature) {
+void markFeatureFragment(Feature& feature) {
     for (std::string* field : {&feature.product, &feature.standardName, &feature.note}) {
         if (!field->empty()) {
-            AppendLabelTag(*field, kFragmentTag);
+            appendLabelTag(*field, kFragmentTag);
             return;
         }
     }
     feature.note = "Unnamed Feature";
-    AppendLabelTag(feature.note, kFragmentTag);
+    appendLabelTag(feature.note, kFragmentTag);
 }
 
-std::vector<Feature> FeaturesAfterDeletion(const std::vector<Feature>& features, std::int32_t from,
+std::vector<Feature> featuresAfterDeletion(const std::vector<Feature>& features, std::int32_t from,
                                            std::int32_t to, std::int32_t length) {
     const std::int32_t n = to - from + 1;
     std::vector<Feature> result;
@@ -130,7 +130,7 @@ std::vector<Feature> FeaturesAfterDeletion(const std::vector<Feature>& features,
     return result;
 }
 
-std::vector<Feature> FeaturesAfterInsertion(const std::vector<Feature>& features, std::int32_t at,
+std::vector<Feature> featuresAfterInsertion(const std::vector<Feature>& features, std::int32_t at,
                                             std::int32_t count) {
     std::vector<Feature> result;
     result.reserve(features.size());
@@ -145,7 +145,7 @@ std::vector<Feature> FeaturesAfterInsertion(const std::vector<Feature>& features
     return result;
 }
 
-std::vector<Feature> FeaturesAfterRotation(const std::vector<Feature>& features, std::int32_t p,
+std::vector<Feature> featuresAfterRotation(const std::vector<Feature>& features, std::int32_t p,
                                            std::int32_t length) {
     const auto rotated = [&](std::int32_t v) { return v < p ? v + (length - p) : v - p; };
     std::vector<Feature> result = features;

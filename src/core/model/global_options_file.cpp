@@ -6,7 +6,7 @@
 
 namespace orbicle {
 
-Result ReadGlobalOptions(std::string_view bytes, GlobalOptions& options) {
+Result readGlobalOptions(std::string_view bytes, GlobalOptions& options) {
     StreamReader in(bytes);
     GlobalOptions read = options;
     try {
@@ -23,12 +23,12 @@ Result ReadGlobalOptions(std::string_view bytes, GlobalOptions& options) {
     return Result::success(in.offset());
 }
 
-Result ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options) {
+Result readGlobalOptionsFile(const std::string& path, GlobalOptions& options) {
     return readFileWith(path, 1 << 20,
-                        [&](std::string_view bytes) { return ReadGlobalOptions(bytes, options); });
+                        [&](std::string_view bytes) { return readGlobalOptions(bytes, options); });
 }
 
-std::string WriteGlobalOptions(const GlobalOptions& options) {
+std::string writeGlobalOptions(const GlobalOptions& options) {
     StreamWriter out;
     out.header();
     out.font(options.textFont);
@@ -39,8 +39,8 @@ std::string WriteGlobalOptions(const GlobalOptions& options) {
     return out.take();
 }
 
-Result WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options) {
-    return writeFileSafely(path, WriteGlobalOptions(options));
+Result writeGlobalOptionsFile(const std::string& path, const GlobalOptions& options) {
+    return writeFileSafely(path, writeGlobalOptions(options));
 }
 
 } // namespace orbicle

@@ -10,9 +10,9 @@ namespace orbicle {
 
 /// The global options file: a stream header, the text, marker and arc fonts, and two flags.
 /// A failed read leaves the options as they were.
-Result ReadGlobalOptions(std::string_view bytes, GlobalOptions& options);
-Result ReadGlobalOptionsFile(const std::string& path, GlobalOptions& options);
-std::string WriteGlobalOptions(const GlobalOptions& options);
-Result WriteGlobalOptionsFile(const std::string& path, const GlobalOptions& options);
+Result readGlobalOptions(std::string_view bytes, GlobalOptions& options);
+Result readGlobalOptionsFile(const std::string& path, GlobalOptions& options);
+std::string writeGlobalOptions(const GlobalOptions& options);
+Result writeGlobalOptionsFile(const std::string& path, const GlobalOptions& options);
 
 } // namespace orbicle

@@ -13,8 +13,8 @@ inline constexpr std::string_view kFragmentTag = "(fragment)";
 inline constexpr std::string_view kSplitTag = "(split)";
 
 /// Appends " " and the tag unless the text already contains the tag.
-void AppendLabelTag(std::string& text, std::string_view tag);
+void appendLabelTag(std::string& text, std::string_view tag);
 /// The same for a styled label; the appended characters are plain.
-void AppendLabelTag(StyleText& label, std::string_view tag);
+void appendLabelTag(StyleText& label, std::string_view tag);
 
 } // namespace orbicle

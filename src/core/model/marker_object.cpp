@@ -5,19 +5,19 @@
 
 namespace orbicle {
 
-std::unique_ptr<ObjectBase> MarkerObject::Clone() const {
+std::unique_ptr<ObjectBase> MarkerObject::clone() const {
     return std::make_unique<MarkerObject>(*this);
 }
 
-std::string MarkerObject::Describe() const {
+std::string MarkerObject::describe() const {
     return formatString("Marker (%ld) \"%s\"", long(position), text.text.c_str());
 }
 
-TRect MarkerObject::GetBounds() const {
+TRect MarkerObject::getBounds() const {
     return bounds.united(TRect::spanning(labelPoint, sitePoint).inflated(5, 5));
 }
 
-std::string MarkerObject::GetNumberSuffix() const {
+std::string MarkerObject::getNumberSuffix() const {
     const bool numbered = owner != nullptr && owner->options.markerNumberedLabels;
     if (text.empty())
         return formatString("(%ld)", long(position));

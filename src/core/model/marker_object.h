@@ -13,13 +13,13 @@ class MarkerObject : public TextObject {
     MarkerObject(StyleText label, std::int32_t basePair, FontDescr baseFont = {})
         : TextObject(std::move(label), std::move(baseFont)), position(basePair) {}
 
-    std::unique_ptr<ObjectBase> Clone() const override;
-    ObjectKind Kind() const override { return ObjectKind::Marker; }
-    std::string Describe() const override;
-    bool IsText() const override { return false; }
-    TRect GetBounds() const override;
-    std::string GetNumberSuffix() const override;
-    virtual std::int32_t GetMiddle() const { return position; }
+    std::unique_ptr<ObjectBase> clone() const override;
+    ObjectKind kind() const override { return ObjectKind::Marker; }
+    std::string describe() const override;
+    bool isText() const override { return false; }
+    TRect getBounds() const override;
+    std::string getNumberSuffix() const override;
+    virtual std::int32_t getMiddle() const { return position; }
 
     std::int32_t position = 0;
     TPoint sitePoint;

@@ -4,7 +4,7 @@
 
 namespace orbicle {
 
-std::string ObjectBase::Describe() const {
+std::string ObjectBase::describe() const {
     return formatString("Generic. Bounded at: (%d,%d)-(%d,%d)", bounds.left, bounds.top,
                         bounds.right, bounds.bottom);
 }

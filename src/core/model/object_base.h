@@ -15,14 +15,14 @@ class ObjectBase {
   public:
     virtual ~ObjectBase() = default;
 
-    virtual std::unique_ptr<ObjectBase> Clone() const = 0;
-    virtual ObjectKind Kind() const = 0;
+    virtual std::unique_ptr<ObjectBase> clone() const = 0;
+    virtual ObjectKind kind() const = 0;
     /// One line for the status bar.
-    virtual std::string Describe() const;
-    virtual bool HitTest(TPoint point) const { return bounds.contains(point); }
-    virtual bool IsText() const { return false; }
+    virtual std::string describe() const;
+    virtual bool hitTest(TPoint point) const { return bounds.contains(point); }
+    virtual bool isText() const { return false; }
     /// The whole area the object covers when drawn.
-    virtual TRect GetBounds() const { return bounds; }
+    virtual TRect getBounds() const { return bounds; }
 
     TRect bounds;
     bool automatic = false;

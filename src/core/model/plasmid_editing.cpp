@@ -104,23 +104,23 @@ ObjectOutcome deleteFromMarker(MarkerObject& marker, std::int32_t from, std::int
 ObjectOutcome deleteFromArc(ArcObject& arc, std::int32_t from, std::int32_t to) {
     const std::int32_t n = to - from + 1;
     const std::int32_t s = arc.position;
-    const std::int32_t e = arc.LastBase();
+    const std::int32_t e = arc.lastBase();
     const auto deleted = [&](std::int32_t v) { return from <= v && v <= to; };
     if (deleted(s) && deleted(e))
         return {true, nullptr};
     if (s > to && e > to) {
         arc.position -= n;
     } else if (s < from && e > to) {
-        AppendLabelTag(arc.text, kFragmentTag);
+        appendLabelTag(arc.text, kFragmentTag);
         arc.length = from - s;
         return {false, arcPiece(arc, from, e - to)};
     } else if (s < from && deleted(e)) {
         arc.length = from - s;
-        AppendLabelTag(arc.text, kFragmentTag);
+        appendLabelTag(arc.text, kFragmentTag);
     } else if (deleted(s) && e > to) {
         arc.position = from;
         arc.length = e - n - from + 1;
-        AppendLabelTag(arc.text, kFragmentTag);
+        appendLabelTag(arc.text, kFragmentTag);
     }
     return {};
 }
@@ -139,7 +139,7 @@ ObjectOutcome insertIntoMarker(MarkerObject& marker, std::int32_t at, std::int32
              std::int64_t(at) <= std::int64_t(s) + marker.siteLength - 1 - oldLength);
         if ((s < at && at < s + marker.siteLength) || splitAcrossOrigin) {
             marker.automatic = false;
-            AppendLabelTag(marker.text, kSplitTag);
+            appendLabelTag(marker.text, kSplitTag);
         } else {
             const std::int64_t offset = cutOffsetFromSite(marker, oldLength, linear);
             if (at <= s)
@@ -156,11 +156,11 @@ ObjectOutcome insertIntoMarker(MarkerObject& marker, std::int32_t at, std::int32
 
 ObjectOutcome insertIntoArc(ArcObject& arc, std::int32_t at, std::int32_t count) {
     const std::int32_t s = arc.position;
-    const std::int32_t e = arc.LastBase();
+    const std::int32_t e = arc.lastBase();
     if (at <= s) {
         arc.position += count;
     } else if (at < e) {
-        AppendLabelTag(arc.text, kFragmentTag);
+        appendLabelTag(arc.text, kFragmentTag);
         arc.length = at - s;
         return {false, arcPiece(arc, at + count, e - at + 1)};
     }
@@ -181,7 +181,7 @@ ObjectOutcome rotateMarker(MarkerObject& marker, std::int32_t p, std::int32_t le
                                      (siteEnd >= length && p <= siteEnd - length);
         if (siteHoldsOrigin) {
             marker.automatic = false;
-            AppendLabelTag(marker.text, kSplitTag);
+            appendLabelTag(marker.text, kSplitTag);
         }
     }
     const std::int32_t site = marker.sitePosition;
@@ -195,7 +195,7 @@ ObjectOutcome rotateMarker(MarkerObject& marker, std::int32_t p, std::int32_t le
 
 ObjectOutcome rotateArc(ArcObject& arc, std::int32_t p, std::int32_t length) {
     const std::int32_t s = arc.position;
-    const std::int32_t e = arc.LastBase();
+    const std::int32_t e = arc.lastBase();
     const bool holdsOrigin = (s < p && p <= e) || (e >= length && p <= e - length);
     if (!holdsOrigin) {
         arc.position = s + rotationShift(s, p, length);
@@ -207,13 +207,13 @@ ObjectOutcome rotateArc(ArcObject& arc, std::int32_t p, std::int32_t length) {
     const std::int32_t oldLength = arc.length;
     arc.position = start;
     arc.length = first + p;
-    AppendLabelTag(arc.text, kFragmentTag);
+    appendLabelTag(arc.text, kFragmentTag);
     return {false, arcPiece(arc, 0, oldLength - (first + p))};
 }
 
 void layOutAfterEdit(PlasmidManager& plasmid) {
-    plasmid.RecomputeAllArcs();
-    plasmid.LayoutAllLabels();
+    plasmid.recomputeAllArcs();
+    plasmid.layoutAllLabels();
 }
 
 std::string sizeLabel(std::int32_t length) {
@@ -227,14 +227,14 @@ void relabelSizeTexts(PlasmidManager& plasmid, std::int32_t oldLength) {
         return;
     const std::string oldLabel = sizeLabel(oldLength);
     const std::string newLabel = sizeLabel(plasmid.length);
-    for (const auto& object : plasmid.Objects()) {
-        if (object->Kind() != ObjectKind::Text)
+    for (const auto& object : plasmid.objects()) {
+        if (object->kind() != ObjectKind::Text)
             continue;
         auto& text = static_cast<TextObject&>(*object);
         if (text.text.text != oldLabel)
             continue;
         text.text = StyleText(newLabel, std::string(newLabel.size(), char(text.text.styleAt(0))));
-        text.ReanchorBounds(plasmid.Measurer());
+        text.reanchorBounds(plasmid.measurer());
     }
 }
 
@@ -249,9 +249,9 @@ static void editMapObjects(std::vector<std::unique_ptr<ObjectBase>>& objects,
     for (std::size_t i = objects.size(); i-- > 0;) {
         ObjectBase& object = *objects[i];
         ObjectOutcome outcome;
-        if (object.Kind() == ObjectKind::Marker)
+        if (object.kind() == ObjectKind::Marker)
             outcome = editMarker(static_cast<MarkerObject&>(object));
-        else if (object.Kind() == ObjectKind::Arc)
+        else if (object.kind() == ObjectKind::Arc)
             outcome = editArc(static_cast<ArcObject&>(object));
         else
             continue;
@@ -262,31 +262,31 @@ static void editMapObjects(std::vector<std::unique_ptr<ObjectBase>>& objects,
     }
 }
 
-void PlasmidManager::AppendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies) {
+void PlasmidManager::appendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies) {
     for (auto& copy : copies)
-        AppendQuietly(std::move(copy));
+        appendQuietly(std::move(copy));
 }
 
-void PlasmidManager::DeleteBasesAndObjects(std::int32_t from, std::int32_t to) {
+void PlasmidManager::deleteBasesAndObjects(std::int32_t from, std::int32_t to) {
     if (sequence)
-        sequence->Delete(from, to);
+        sequence->deleteBases(from, to);
     const std::int32_t oldLength = length;
     length -= to - from + 1;
     std::vector<std::unique_ptr<ObjectBase>> pieces;
     editMapObjects(
         objects_, [&](MarkerObject& m) { return deleteFromMarker(m, from, to, oldLength, linear); },
         [&](ArcObject& a) { return deleteFromArc(a, from, to); }, pieces);
-    AppendMapObjectCopies(std::move(pieces));
+    appendMapObjectCopies(std::move(pieces));
 }
 
-void PlasmidManager::InsertBasesAndObjects(std::int32_t at, std::optional<std::string_view> text,
+void PlasmidManager::insertBasesAndObjects(std::int32_t at, std::optional<std::string_view> text,
                                            std::int32_t count) {
     if (text && !sequence) {
         sequence = std::make_unique<SequenceData>();
         sequence->bases.assign(static_cast<std::size_t>(length), 'X');
     }
     if (sequence)
-        sequence->Insert(at, text, count);
+        sequence->insert(at, text, count);
     const std::int32_t oldLength = length;
     length += count;
     std::vector<std::unique_ptr<ObjectBase>> pieces;
@@ -294,30 +294,30 @@ void PlasmidManager::InsertBasesAndObjects(std::int32_t at, std::optional<std::s
         objects_,
         [&](MarkerObject& m) { return insertIntoMarker(m, at, count, oldLength, linear); },
         [&](ArcObject& a) { return insertIntoArc(a, at, count); }, pieces);
-    AppendMapObjectCopies(std::move(pieces));
+    appendMapObjectCopies(std::move(pieces));
 }
 
-void PlasmidManager::RotateObjects(std::int32_t p) {
+void PlasmidManager::rotateObjects(std::int32_t p) {
     std::vector<std::unique_ptr<ObjectBase>> pieces;
     editMapObjects(
         objects_, [&](MarkerObject& m) { return rotateMarker(m, p, length); },
         [&](ArcObject& a) { return rotateArc(a, p, length); }, pieces);
-    AppendMapObjectCopies(std::move(pieces));
+    appendMapObjectCopies(std::move(pieces));
 }
 
-bool PlasmidManager::DeleteRegion(std::int32_t from, std::int32_t to) {
+bool PlasmidManager::deleteRegion(std::int32_t from, std::int32_t to) {
     if (!canDelete(*this, from, to))
         return false;
     const std::int32_t oldLength = length;
-    DeleteBasesAndObjects(from, to);
+    deleteBasesAndObjects(from, to);
     relabelSizeTexts(*this, oldLength);
     layOutAfterEdit(*this);
     if (sequence)
-        sequence->features = FeaturesAfterDeletion(sequence->features, from, to, oldLength);
+        sequence->features = featuresAfterDeletion(sequence->features, from, to, oldLength);
     return true;
 }
 
-bool PlasmidManager::InsertText(std::int32_t at, std::optional<std::string_view> text,
+bool PlasmidManager::insertText(std::int32_t at, std::optional<std::string_view> text,
                                 std::int32_t count) {
     if (!sequenceMatchesLength(*this) || !canInsert(length, at, text, count))
         return false;
@@ -328,24 +328,24 @@ bool PlasmidManager::InsertText(std::int32_t at, std::optional<std::string_view>
         text ? std::optional<std::string>(std::string(text->substr(0, std::size_t(count))))
              : std::nullopt;
     const std::int32_t oldLength = length;
-    InsertBasesAndObjects(at, ownText, count);
+    insertBasesAndObjects(at, ownText, count);
     relabelSizeTexts(*this, oldLength);
     layOutAfterEdit(*this);
     if (sequence)
-        sequence->features = FeaturesAfterInsertion(sequence->features, at, count);
+        sequence->features = featuresAfterInsertion(sequence->features, at, count);
     return true;
 }
 
-bool PlasmidManager::ReplaceRegion(std::int32_t from, std::int32_t to,
+bool PlasmidManager::replaceRegion(std::int32_t from, std::int32_t to,
                                    std::optional<std::string_view> text, std::int32_t count) {
     if (!canDelete(*this, from, to) || !canInsert(length - (to - from + 1), from, text, count))
         return false;
     const std::optional<std::string> ownText =
         text ? std::optional<std::string>(std::string(*text)) : std::nullopt;
-    return DeleteRegion(from, to) && InsertText(from, ownText, count);
+    return deleteRegion(from, to) && insertText(from, ownText, count);
 }
 
-bool PlasmidManager::InsertPlasmid(std::int32_t at, const PlasmidManager& other) {
+bool PlasmidManager::insertPlasmid(std::int32_t at, const PlasmidManager& other) {
     if (length == 0 || !sequenceMatchesLength(*this))
         return false;
     // Take what is needed from the other plasmid first: it may be this one.
@@ -355,10 +355,10 @@ bool PlasmidManager::InsertPlasmid(std::int32_t at, const PlasmidManager& other)
     if (!canInsert(length, at, otherBases, count))
         return false;
     std::vector<std::unique_ptr<ObjectBase>> copies;
-    for (const auto& object : other.Objects()) {
-        if (object->Kind() != ObjectKind::Marker && object->Kind() != ObjectKind::Arc)
+    for (const auto& object : other.objects()) {
+        if (object->kind() != ObjectKind::Marker && object->kind() != ObjectKind::Arc)
             continue;
-        std::unique_ptr<ObjectBase> copy = object->Clone();
+        std::unique_ptr<ObjectBase> copy = object->clone();
         auto& marker = static_cast<MarkerObject&>(*copy);
         marker.position += at;
         // A copied site marker keeps pointing at its recognition site in the new numbering.
@@ -368,16 +368,16 @@ bool PlasmidManager::InsertPlasmid(std::int32_t at, const PlasmidManager& other)
     }
     const std::int32_t oldLength = length;
     if (count > 0)
-        InsertBasesAndObjects(at, otherBases, count);
+        insertBasesAndObjects(at, otherBases, count);
     relabelSizeTexts(*this, oldLength);
-    AppendMapObjectCopies(std::move(copies));
+    appendMapObjectCopies(std::move(copies));
     layOutAfterEdit(*this);
     if (sequence && count > 0)
-        sequence->features = FeaturesAfterInsertion(sequence->features, at, count);
+        sequence->features = featuresAfterInsertion(sequence->features, at, count);
     return true;
 }
 
-bool PlasmidManager::ReplaceWithPlasmid(std::int32_t from, std::int32_t to,
+bool PlasmidManager::replaceWithPlasmid(std::int32_t from, std::int32_t to,
                                         const PlasmidManager& other) {
     if (!canDelete(*this, from, to) || &other == this)
         return false;
@@ -389,23 +389,23 @@ bool PlasmidManager::ReplaceWithPlasmid(std::int32_t from, std::int32_t to,
         other.sequence ? std::optional<std::string_view>(other.sequence->bases) : std::nullopt;
     if (!canInsert(remaining, from, otherBases, other.length))
         return false;
-    return DeleteRegion(from, to) && InsertPlasmid(from, other);
+    return deleteRegion(from, to) && insertPlasmid(from, other);
 }
 
-bool PlasmidManager::OpenAt(std::int32_t p) {
+bool PlasmidManager::openAt(std::int32_t p) {
     if (length == 0 || linear || !sequenceMatchesLength(*this) || p < 0 || p >= length)
         return false;
     if (sequence)
-        sequence->Rotate(p);
-    RotateObjects(p);
+        sequence->rotate(p);
+    rotateObjects(p);
     linear = true;
     layOutAfterEdit(*this);
     if (sequence)
-        sequence->features = FeaturesAfterRotation(sequence->features, p, length);
+        sequence->features = featuresAfterRotation(sequence->features, p, length);
     return true;
 }
 
-bool PlasmidManager::CloseCircle() {
+bool PlasmidManager::closeCircle() {
     if (length == 0 || !linear)
         return false;
     linear = false;
@@ -416,9 +416,9 @@ bool PlasmidManager::CloseCircle() {
     return true;
 }
 
-std::optional<std::int32_t> PlasmidManager::OpenOriginFromSelection() const {
-    const ObjectBase* first = FirstSelected();
-    if (first == nullptr || first->Kind() == ObjectKind::Text)
+std::optional<std::int32_t> PlasmidManager::openOriginFromSelection() const {
+    const ObjectBase* first = firstSelected();
+    if (first == nullptr || first->kind() == ObjectKind::Text)
         return std::nullopt;
     return static_cast<const MarkerObject*>(first)->position;
 }

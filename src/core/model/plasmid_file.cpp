@@ -108,7 +108,7 @@ class PlasmidStreamReader {
         for (std::uint32_t i = 0; i < count; ++i) {
             std::unique_ptr<ObjectBase> object = readObjectPointer();
             if (object)
-                plasmid.AppendStored(std::move(object));
+                plasmid.appendStored(std::move(object));
         }
     }
 
@@ -356,7 +356,7 @@ class PlasmidStreamReader {
         plasmid.extent.cx = length(plasmid.extent.cx);
         plasmid.extent.cy = length(plasmid.extent.cy);
         point(plasmid.center);
-        for (const auto& object : plasmid.Objects()) {
+        for (const auto& object : plasmid.objects()) {
             TRect& b = object->bounds;
             b.left = coordinate(b.left);
             b.top = coordinate(b.top);
@@ -365,13 +365,13 @@ class PlasmidStreamReader {
             auto* text = static_cast<TextObject*>(object.get());
             text->font.size =
                 clampToInt32(std::llabs(std::int64_t(text->font.size)) * scale / 100000);
-            if (object->Kind() == ObjectKind::Text)
+            if (object->kind() == ObjectKind::Text)
                 continue;
             auto* marker = static_cast<MarkerObject*>(object.get());
             point(marker->sitePoint);
             point(marker->labelPoint);
             point(marker->elbowPoint);
-            if (object->Kind() == ObjectKind::Arc) {
+            if (object->kind() == ObjectKind::Arc) {
                 auto* arc = static_cast<ArcObject*>(object.get());
                 arc->width = length(arc->width);
             }
@@ -389,8 +389,8 @@ class PlasmidStreamWriter {
         out_.header();
         recordStart("PlasmidManager", kPlasmidManagerVersion);
         virtualBasePart(kObjectManagerVersion);
-        out_.u32(static_cast<std::uint32_t>(plasmid.ObjectCount()));
-        for (const auto& object : plasmid.Objects())
+        out_.u32(static_cast<std::uint32_t>(plasmid.objectCount()));
+        for (const auto& object : plasmid.objects())
             writeObject(*object);
         out_.i32(plasmid.length);
         out_.point(plasmid.center);
@@ -418,7 +418,7 @@ class PlasmidStreamWriter {
 
     void writeObject(const ObjectBase& object) {
         out_.u8(kTagNew);
-        switch (object.Kind()) {
+        switch (object.kind()) {
         case ObjectKind::Text:
             recordStart("TextObject", kTextObjectVersion);
             writeTextFields(static_cast<const TextObject&>(object));
@@ -527,7 +527,7 @@ class PlasmidStreamWriter {
 
 } // namespace
 
-Result ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
+Result readPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
     PlasmidManager fresh;
     PlasmidStreamReader reader(bytes);
     std::uint32_t version = 0;
@@ -538,28 +538,28 @@ Result ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
     }
     std::size_t end = reader.offset();
     if (fresh.sequence)
-        end += ReadFeatureDetails(bytes.substr(end), fresh.sequence->features);
-    plasmid.TakeContentsFrom(fresh);
-    plasmid.RecomputeAllArcs();
+        end += readFeatureDetails(bytes.substr(end), fresh.sequence->features);
+    plasmid.takeContentsFrom(fresh);
+    plasmid.recomputeAllArcs();
     if (plasmid.options.arcsOutside)
-        plasmid.LayoutAllLabels();
+        plasmid.layoutAllLabels();
     return Result::success(end, version);
 }
 
-Result ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
+Result readPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
     return readFileWith(path, kMaxPlasmidFileBytes,
-                        [&](std::string_view bytes) { return ReadPlasmid(bytes, plasmid); });
+                        [&](std::string_view bytes) { return readPlasmid(bytes, plasmid); });
 }
 
-std::string WritePlasmid(const PlasmidManager& plasmid) {
+std::string writePlasmid(const PlasmidManager& plasmid) {
     std::string bytes = PlasmidStreamWriter().write(plasmid);
     if (plasmid.sequence)
-        bytes += WriteFeatureDetails(plasmid.sequence->features);
+        bytes += writeFeatureDetails(plasmid.sequence->features);
     return bytes;
 }
 
-Result WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid) {
-    return writeFileSafely(path, WritePlasmid(plasmid));
+Result writePlasmidFile(const std::string& path, const PlasmidManager& plasmid) {
+    return writeFileSafely(path, writePlasmid(plasmid));
 }
 
 } // namespace orbicle

@@ -19,14 +19,14 @@ class PlasmidManager;
 /// against the bytes that remain before anything is allocated. A stream version above 0x0101,
 /// a negative plasmid or sequence length, and a sequence whose length is not the plasmid's are
 /// refused. A failed read leaves the target plasmid as it was.
-Result ReadPlasmid(std::string_view bytes, PlasmidManager& plasmid);
+Result readPlasmid(std::string_view bytes, PlasmidManager& plasmid);
 /// Reads a plasmid file from disk; anything but a regular file of at most kMaxPlasmidFileBytes
 /// is refused before it is read.
-Result ReadPlasmidFile(const std::string& path, PlasmidManager& plasmid);
+Result readPlasmidFile(const std::string& path, PlasmidManager& plasmid);
 
 /// The plasmid in the newest versions of every record.
-std::string WritePlasmid(const PlasmidManager& plasmid);
+std::string writePlasmid(const PlasmidManager& plasmid);
 /// Writes the plasmid file through a SafeFileWriter; on failure the previous file is untouched.
-Result WritePlasmidFile(const std::string& path, const PlasmidManager& plasmid);
+Result writePlasmidFile(const std::string& path, const PlasmidManager& plasmid);
 
 } // namespace orbicle

@@ -10,12 +10,12 @@ namespace orbicle {
 
 PlasmidManager::~PlasmidManager() = default;
 
-const TextMeasurer& PlasmidManager::Measurer() const {
+const TextMeasurer& PlasmidManager::measurer() const {
     return measurer_ != nullptr ? *measurer_ : FixedTextMeasurer::instance();
 }
 
-void PlasmidManager::Reset() {
-    Clear();
+void PlasmidManager::reset() {
+    clear();
     sequence.reset();
     length = 0;
     linear = false;
@@ -29,11 +29,11 @@ void PlasmidManager::Reset() {
     rejected_.clear();
 }
 
-void PlasmidManager::TakeContentsFrom(PlasmidManager& other) {
+void PlasmidManager::takeContentsFrom(PlasmidManager& other) {
     objects_ = std::move(other.objects_);
     other.objects_.clear();
     for (const auto& object : objects_)
-        Adopt(*object);
+        adopt(*object);
     sequence = std::move(other.sequence);
     length = other.length;
     linear = other.linear;
@@ -46,48 +46,48 @@ void PlasmidManager::TakeContentsFrom(PlasmidManager& other) {
     arcsPending = labelsPending = false;
 }
 
-void PlasmidManager::InitBlank(const std::string& title, std::int32_t basePairs, bool isLinear) {
+void PlasmidManager::initBlank(const std::string& title, std::int32_t basePairs, bool isLinear) {
     sequence.reset();
-    Clear();
+    clear();
     length = basePairs;
     linear = isLinear;
-    AddTitleObjects(title, !title.empty());
+    addTitleObjects(title, !title.empty());
 }
 
-void PlasmidManager::SetSequence(std::unique_ptr<SequenceData> newSequence, bool isLinear) {
+void PlasmidManager::setSequence(std::unique_ptr<SequenceData> newSequence, bool isLinear) {
     sequence = std::move(newSequence);
     linear = isLinear;
     if (!sequence)
         return;
-    Clear();
+    clear();
     length = sequence->length();
     const std::string title = mapTitleOf(*sequence);
-    AddTitleObjects(title, !title.empty() || isLinear);
+    addTitleObjects(title, !title.empty() || isLinear);
 }
 
-void PlasmidManager::AddTitleObjects(const std::string& title, bool sizeBelowCentre) {
+void PlasmidManager::addTitleObjects(const std::string& title, bool sizeBelowCentre) {
     if (!title.empty()) {
         auto titleText = std::make_unique<TextObject>(StyleText(title));
-        titleText->MeasureBounds(Measurer());
+        titleText->measureBounds(measurer());
         const TRect measured = titleText->bounds;
         const std::int32_t left = center.x - measured.width() / 2;
         const std::int32_t top = center.y - 2 * measured.height();
         titleText->bounds = measured.offset(left - measured.left, top - measured.top);
-        AddObject(std::move(titleText));
+        addObject(std::move(titleText));
     }
     auto sizeText = std::make_unique<TextObject>(StyleText(formatString("%ld bp", long(length))));
-    sizeText->MeasureBounds(Measurer());
+    sizeText->measureBounds(measurer());
     const TRect measured = sizeText->bounds;
     const std::int32_t left = center.x - measured.width() / 2;
     const std::int32_t top =
         sizeBelowCentre ? center.y + measured.height() : center.y - measured.height() / 2;
     sizeText->bounds = measured.offset(left - measured.left, top - measured.top);
-    AddObject(std::move(sizeText));
+    addObject(std::move(sizeText));
 }
 
-void PlasmidManager::ApplyGlobalFont(ObjectBase& object) {
+void PlasmidManager::applyGlobalFont(ObjectBase& object) {
     const GlobalOptions& global = GlobalOptions::current();
-    switch (object.Kind()) {
+    switch (object.kind()) {
     case ObjectKind::Arc:
         static_cast<ArcObject&>(object).font = global.arcFont;
         break;
@@ -100,54 +100,54 @@ void PlasmidManager::ApplyGlobalFont(ObjectBase& object) {
     }
 }
 
-std::unique_ptr<ObjectBase> PlasmidManager::EditNewObject(std::unique_ptr<ObjectBase> object,
+std::unique_ptr<ObjectBase> PlasmidManager::editNewObject(std::unique_ptr<ObjectBase> object,
                                                           const ObjectEditor& editor) {
-    ApplyGlobalFont(*object);
-    return ObjectManager::EditNewObject(std::move(object), editor);
+    applyGlobalFont(*object);
+    return ObjectManager::editNewObject(std::move(object), editor);
 }
 
-void PlasmidManager::ObjectChanging(ObjectBase* object) {
+void PlasmidManager::objectChanging(ObjectBase* object) {
     changingObject = object;
-    changingIndex = IndexOf(object);
+    changingIndex = indexOf(object);
     // Every map object is a text object; its font size decides how it is laid out again.
     changingFontSize_ = object != nullptr ? static_cast<TextObject*>(object)->font.size : 0;
 }
 
-void PlasmidManager::ObjectChanged(ObjectBase* object) {
-    if (object != nullptr && IndexOf(object) >= 0)
-        LayoutChangedObject(object);
+void PlasmidManager::objectChanged(ObjectBase* object) {
+    if (object != nullptr && indexOf(object) >= 0)
+        layoutChangedObject(object);
     changingObject = nullptr;
     changingIndex = -1;
 }
 
-void PlasmidManager::RecomputeAllArcs() {
+void PlasmidManager::recomputeAllArcs() {
     if (layoutDeferred) {
         arcsPending = true;
         return;
     }
     arcsPending = false;
-    ComputeArcGeometryNow();
+    computeArcGeometryNow();
 }
 
-void PlasmidManager::LayoutAllLabels() {
+void PlasmidManager::layoutAllLabels() {
     if (layoutDeferred) {
         labelsPending = true;
         return;
     }
     labelsPending = false;
-    LayoutLabelsNow();
+    layoutLabelsNow();
 }
 
-void PlasmidManager::BeginDeferredLayout() {
+void PlasmidManager::beginDeferredLayout() {
     layoutDeferred = true;
 }
 
-void PlasmidManager::EndDeferredLayout() {
+void PlasmidManager::endDeferredLayout() {
     layoutDeferred = false;
     if (arcsPending)
-        RecomputeAllArcs();
+        recomputeAllArcs();
     if (labelsPending)
-        LayoutAllLabels();
+        layoutAllLabels();
 }
 
 } // namespace orbicle

@@ -43,16 +43,16 @@ class PlasmidManager : public ObjectManager {
     std::unique_ptr<SequenceData> sequence;
 
     /// Empties the plasmid and makes the title and size texts for a plasmid without sequence.
-    void InitBlank(const std::string& title, std::int32_t basePairs, bool isLinear);
+    void initBlank(const std::string& title, std::int32_t basePairs, bool isLinear);
     /// Replaces the sequence; a non-null one also replaces every object and the length.
-    void SetSequence(std::unique_ptr<SequenceData> newSequence, bool isLinear);
+    void setSequence(std::unique_ptr<SequenceData> newSequence, bool isLinear);
     /// Destroys the objects and the sequence and returns every field to its default.
-    void Reset();
+    void reset();
 
-    std::unique_ptr<ObjectBase> EditNewObject(std::unique_ptr<ObjectBase> object,
+    std::unique_ptr<ObjectBase> editNewObject(std::unique_ptr<ObjectBase> object,
                                               const ObjectEditor& editor) override;
-    void ObjectChanging(ObjectBase* object) override;
-    void ObjectChanged(ObjectBase* object) override;
+    void objectChanging(ObjectBase* object) override;
+    void objectChanged(ObjectBase* object) override;
 
     // Sequence editing. Indices are 0-based into the sequence and compared directly with the
     // object and feature positions. Each operation returns false and changes nothing when it
@@ -61,43 +61,43 @@ class PlasmidManager : public ObjectManager {
     // None of them notifies: the caller marks the document changed.
 
     /// Deletes bases from..to (0 <= from <= to < length).
-    bool DeleteRegion(std::int32_t from, std::int32_t to);
+    bool deleteRegion(std::int32_t from, std::int32_t to);
     /// Inserts the first `count` characters of `text` before base `at` (at == length appends);
     /// with no text, a blank segment of `count` unknown bases ('X').
-    bool InsertText(std::int32_t at, std::optional<std::string_view> text, std::int32_t count);
-    /// DeleteRegion(from, to), then InsertText at `from`; refused unless both parts can run.
-    bool ReplaceRegion(std::int32_t from, std::int32_t to, std::optional<std::string_view> text,
+    bool insertText(std::int32_t at, std::optional<std::string_view> text, std::int32_t count);
+    /// deleteRegion(from, to), then insertText at `from`; refused unless both parts can run.
+    bool replaceRegion(std::int32_t from, std::int32_t to, std::optional<std::string_view> text,
                        std::int32_t count);
     /// Inserts the other plasmid's sequence (or its length in unknown bases when it has none)
     /// before base `at`, with copies of its markers and arcs. Texts and features stay behind.
-    bool InsertPlasmid(std::int32_t at, const PlasmidManager& other);
-    /// DeleteRegion(from, to), then InsertPlasmid at `from`; refused unless both parts can run.
-    bool ReplaceWithPlasmid(std::int32_t from, std::int32_t to, const PlasmidManager& other);
+    bool insertPlasmid(std::int32_t at, const PlasmidManager& other);
+    /// deleteRegion(from, to), then insertPlasmid at `from`; refused unless both parts can run.
+    bool replaceWithPlasmid(std::int32_t from, std::int32_t to, const PlasmidManager& other);
     /// Makes a circular plasmid linear with base `p` as its first base.
-    bool OpenAt(std::int32_t p);
+    bool openAt(std::int32_t p);
     /// Makes a linear plasmid circular.
-    bool CloseCircle();
+    bool closeCircle();
     /// The base the open command uses without asking: the position of the first selected
     /// object when it is a marker or an arc; none otherwise (the user is asked).
-    std::optional<std::int32_t> OpenOriginFromSelection() const;
+    std::optional<std::int32_t> openOriginFromSelection() const;
 
     /// Gives a new object the global font of its class.
-    static void ApplyGlobalFont(ObjectBase& object);
+    static void applyGlobalFont(ObjectBase& object);
 
     // Layout entry points. While layout is deferred they only mark the work as pending.
-    void RecomputeAllArcs();
-    void LayoutAllLabels();
-    void BeginDeferredLayout();
-    void EndDeferredLayout();
+    void recomputeAllArcs();
+    void layoutAllLabels();
+    void beginDeferredLayout();
+    void endDeferredLayout();
 
     /// Offers a new marker. A restriction-site marker (automatic) at the base pair of another
     /// one is not added: its label is appended to the other's label unless already there.
     /// Returns the marker when it was added and laid out, else null (it is then destroyed).
-    MarkerObject* OfferMarker(std::unique_ptr<MarkerObject> marker);
+    MarkerObject* offerMarker(std::unique_ptr<MarkerObject> marker);
     /// Offers a new arc without any message: when arcs must not overlap (arcsMustNotOverlap)
     /// and it would overlap an existing arc, it is refused and destroyed and null is returned;
     /// otherwise it is added and laid out.
-    ArcObject* OfferArc(std::unique_ptr<ArcObject> arc);
+    ArcObject* offerArc(std::unique_ptr<ArcObject> arc);
     /// Turns features into map objects: arcs for ranges, markers for single positions, each
     /// labelled with the feature's short name (shortened past 30 characters).
     ///
@@ -108,57 +108,57 @@ class PlasmidManager : public ObjectManager {
     /// that otherwise describe restriction sites of automatic markers and are 0 on every other
     /// arc. Where arcs must not overlap (arcsMustNotOverlap), such a feature goes on the map
     /// whole or not at all: when one part would overlap an existing arc, none is added.
-    void LabelFeatures(const std::vector<Feature>& features);
+    void labelFeatures(const std::vector<Feature>& features);
 
     /// Whether a new or edited arc that overlaps another is refused: only in the classic map
     /// style, whose one ring cannot show both.
     static bool arcsMustNotOverlap();
 
     /// The first object in list order whose hit test accepts the point, or null.
-    ObjectBase* ObjectAtPoint(TPoint point) const;
+    ObjectBase* objectAtPoint(TPoint point) const;
 
     /// Objects the layout took out of the list (an interfering arc, a marker or arc added
     /// without a sequence), handed over to the caller.
-    std::vector<std::unique_ptr<ObjectBase>> TakeRejectedObjects();
+    std::vector<std::unique_ptr<ObjectBase>> takeRejectedObjects();
 
     /// Moves every stored field, object and the sequence of another plasmid into this one,
     /// replacing what was here. The measurer and listener of this plasmid stay.
-    void TakeContentsFrom(PlasmidManager& other);
+    void takeContentsFrom(PlasmidManager& other);
 
     /// Appends an object read from a file without laying it out.
-    void AppendStored(std::unique_ptr<ObjectBase> object) { AppendQuietly(std::move(object)); }
+    void appendStored(std::unique_ptr<ObjectBase> object) { appendQuietly(std::move(object)); }
 
     /// The measurer used for label sizes; a fixed one unless the program installs its own.
-    const TextMeasurer& Measurer() const;
-    void SetMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
+    const TextMeasurer& measurer() const;
+    void setMeasurer(const TextMeasurer* measurer) { measurer_ = measurer; }
 
     /// Receives the message when a new or edited arc would overlap existing arcs.
-    ArcInterferenceListener* InterferenceListener() const { return interferenceListener_; }
-    void SetInterferenceListener(ArcInterferenceListener* listener) {
+    ArcInterferenceListener* interferenceListener() const { return interferenceListener_; }
+    void setInterferenceListener(ArcInterferenceListener* listener) {
         interferenceListener_ = listener;
     }
 
   protected:
-    void Adopt(ObjectBase& object) override { object.owner = this; }
+    void adopt(ObjectBase& object) override { object.owner = this; }
 
   private:
-    void AddTitleObjects(const std::string& title, bool sizeBelowCentre);
+    void addTitleObjects(const std::string& title, bool sizeBelowCentre);
     // Bodies of the layout entry points; they live with the map geometry.
-    void ComputeArcGeometryNow();
-    void LayoutLabelsNow();
-    void LayoutChangedObject(ObjectBase* object);
-    void LayoutChangedMarker(MarkerObject& marker, bool fontShrank);
-    void LayoutChangedArc(ArcObject& arc, bool fontShrank);
-    void ClusterAround(MarkerObject& placed);
-    void RejectObject(ObjectBase* object);
-    void AddToRepaintArea(const TRect& area);
+    void computeArcGeometryNow();
+    void layoutLabelsNow();
+    void layoutChangedObject(ObjectBase* object);
+    void layoutChangedMarker(MarkerObject& marker, bool fontShrank);
+    void layoutChangedArc(ArcObject& arc, bool fontShrank);
+    void clusterAround(MarkerObject& placed);
+    void rejectObject(ObjectBase* object);
+    void addToRepaintArea(const TRect& area);
 
     // Parts of the sequence editing operations.
-    void DeleteBasesAndObjects(std::int32_t from, std::int32_t to);
-    void InsertBasesAndObjects(std::int32_t at, std::optional<std::string_view> text,
+    void deleteBasesAndObjects(std::int32_t from, std::int32_t to);
+    void insertBasesAndObjects(std::int32_t at, std::optional<std::string_view> text,
                                std::int32_t count);
-    void AppendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies);
-    void RotateObjects(std::int32_t p);
+    void appendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies);
+    void rotateObjects(std::int32_t p);
 
     const TextMeasurer* measurer_ = nullptr;
     ArcInterferenceListener* interferenceListener_ = nullptr;

@@ -38,12 +38,12 @@ class SequenceData {
 
     /// Deletes bases from..to. A `to` at or past the end, or below `from`, wraps around the
     /// origin: bases from..end and 0..to (less the length when it was past the end) go.
-    bool Delete(std::int32_t from, std::int32_t to);
+    bool deleteBases(std::int32_t from, std::int32_t to);
     /// Inserts `count` characters before bases[at] (at == length appends): the first `count`
     /// characters of `text`, or 'X' (unknown bases) when there is no text.
-    bool Insert(std::int32_t at, std::optional<std::string_view> text, std::int32_t count);
+    bool insert(std::int32_t at, std::optional<std::string_view> text, std::int32_t count);
     /// Makes bases[p] the first base.
-    bool Rotate(std::int32_t p);
+    bool rotate(std::int32_t p);
 };
 
 } // namespace orbicle

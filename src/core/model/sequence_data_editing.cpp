@@ -5,7 +5,7 @@
 
 namespace orbicle {
 
-bool SequenceData::Delete(std::int32_t from, std::int32_t to) {
+bool SequenceData::deleteBases(std::int32_t from, std::int32_t to) {
     const std::int32_t size = length();
     const bool pastEnd = to >= size;
     if (pastEnd)
@@ -26,7 +26,7 @@ bool SequenceData::Delete(std::int32_t from, std::int32_t to) {
     return true;
 }
 
-bool SequenceData::Insert(std::int32_t at, std::optional<std::string_view> text,
+bool SequenceData::insert(std::int32_t at, std::optional<std::string_view> text,
                           std::int32_t count) {
     if (at < 0 || at > length() || count < 0)
         return false;
@@ -43,7 +43,7 @@ bool SequenceData::Insert(std::int32_t at, std::optional<std::string_view> text,
     return true;
 }
 
-bool SequenceData::Rotate(std::int32_t p) {
+bool SequenceData::rotate(std::int32_t p) {
     if (p < 0 || p >= length())
         return false;
     const auto split = static_cast<std::size_t>(p);

@@ -5,16 +5,16 @@
 
 namespace orbicle {
 
-std::unique_ptr<ObjectBase> TextObject::Clone() const {
+std::unique_ptr<ObjectBase> TextObject::clone() const {
     return std::make_unique<TextObject>(*this);
 }
 
-std::string TextObject::Describe() const {
+std::string TextObject::describe() const {
     return formatString("Text \"%s\"", text.text.c_str());
 }
 
-StyleText TextObject::DisplayText() const {
-    const std::string suffix = GetNumberSuffix();
+StyleText TextObject::displayText() const {
+    const std::string suffix = getNumberSuffix();
     if (suffix.empty())
         return text;
     StyleText shown = text;
@@ -24,15 +24,15 @@ StyleText TextObject::DisplayText() const {
     return shown;
 }
 
-void TextObject::MeasureBounds(const TextMeasurer& measurer) {
-    const TSize size = measurer.measure(font, DisplayText());
+void TextObject::measureBounds(const TextMeasurer& measurer) {
+    const TSize size = measurer.measure(font, displayText());
     bounds.right = bounds.left + size.cx;
     bounds.bottom = bounds.top + size.cy;
 }
 
-void TextObject::ReanchorBounds(const TextMeasurer& measurer) {
+void TextObject::reanchorBounds(const TextMeasurer& measurer) {
     const TRect before = bounds;
-    const TSize size = measurer.measure(font, DisplayText());
+    const TSize size = measurer.measure(font, displayText());
     switch (alignment) {
     case kAlignRight:
         bounds.left = before.right - size.cx;

@@ -20,22 +20,22 @@ class TextObject : public ObjectBase {
     explicit TextObject(StyleText styledText, FontDescr baseFont = {})
         : text(std::move(styledText)), font(std::move(baseFont)) {}
 
-    std::unique_ptr<ObjectBase> Clone() const override;
-    ObjectKind Kind() const override { return ObjectKind::Text; }
-    std::string Describe() const override;
-    bool IsText() const override { return true; }
+    std::unique_ptr<ObjectBase> clone() const override;
+    ObjectKind kind() const override { return ObjectKind::Text; }
+    std::string describe() const override;
+    bool isText() const override { return true; }
 
     /// The plain characters of the text.
-    const std::string& GetLabel() const { return text.text; }
+    const std::string& getLabel() const { return text.text; }
     /// What is appended to the label when it is drawn.
-    virtual std::string GetNumberSuffix() const { return {}; }
+    virtual std::string getNumberSuffix() const { return {}; }
     /// The label as drawn: the text followed by the number suffix, with plain style there.
-    StyleText DisplayText() const;
+    StyleText displayText() const;
 
     /// Gives the box the measured size of the displayed text, keeping its left and top.
-    void MeasureBounds(const TextMeasurer& measurer);
+    void measureBounds(const TextMeasurer& measurer);
     /// Re-measures and keeps the edge the alignment names: left (0), right (2), centre (6).
-    void ReanchorBounds(const TextMeasurer& measurer);
+    void reanchorBounds(const TextMeasurer& measurer);
 
     StyleText text;
     FontDescr font;

@@ -113,7 +113,7 @@ void SequenceEditorView::ensureSequence() {
         return;
     // A plasmid without sequence shows its length in unknown bases.
     auto blank = std::make_unique<SequenceData>();
-    blank->Insert(0, std::nullopt, std::max<std::int32_t>(0, plasmid.length));
+    blank->insert(0, std::nullopt, std::max<std::int32_t>(0, plasmid.length));
     plasmid.sequence = std::move(blank);
 }
 
@@ -217,20 +217,20 @@ void SequenceEditorView::paintLine(QPainter& painter, std::int32_t line,
     // The arcs in position order; the walk starts at the first that reaches this line and
     // moves on whenever an arc has ended.
     std::vector<const ArcObject*> arcs;
-    for (const auto& object : document_.plasmid().Objects())
-        if (object->Kind() == ObjectKind::Arc)
+    for (const auto& object : document_.plasmid().objects())
+        if (object->kind() == ObjectKind::Arc)
             arcs.push_back(static_cast<const ArcObject*>(object.get()));
     std::stable_sort(arcs.begin(), arcs.end(), [](const ArcObject* a, const ArcObject* b) {
         return a->position < b->position;
     });
     std::size_t arc = 0;
-    while (arc < arcs.size() && arcs[arc]->LastBase() < firstBase)
+    while (arc < arcs.size() && arcs[arc]->lastBase() < firstBase)
         ++arc;
 
     const std::int32_t end =
         std::min<std::int32_t>(std::int32_t(bases.size()), firstBase + kBasesPerLine);
     for (std::int32_t p = firstBase; p < end; ++p) {
-        while (arc < arcs.size() && arcs[arc]->LastBase() < p)
+        while (arc < arcs.size() && arcs[arc]->lastBase() < p)
             ++arc;
         const int x = pointOf(p).x();
         const QRect cell(x, top + lineHeight() - textHeight_, charWidth_, textHeight_);
@@ -279,7 +279,7 @@ bool SequenceEditorView::deleteBases(std::int32_t lo, std::int32_t hi) {
     const int mergeId = hi > lo ? -1 : SequenceEditCommand::kTypingId;
     return document_.editSequence(
         QStringLiteral("Delete"), BaseChange::splice(lo, to - lo + 1),
-        [lo, to](PlasmidManager& plasmid) { return plasmid.DeleteRegion(lo, to); }, mergeId);
+        [lo, to](PlasmidManager& plasmid) { return plasmid.deleteRegion(lo, to); }, mergeId);
 }
 
 bool SequenceEditorView::insertAt(std::int32_t position, std::string_view text, int mergeId) {
@@ -288,7 +288,7 @@ bool SequenceEditorView::insertAt(std::int32_t position, std::string_view text, 
                                                   : QStringLiteral("Paste"),
         BaseChange::splice(position, 0),
         [position, text](PlasmidManager& plasmid) {
-            return plasmid.InsertText(position, text, std::int32_t(text.size()));
+            return plasmid.insertText(position, text, std::int32_t(text.size()));
         },
         mergeId);
 }

@@ -33,7 +33,7 @@ Result saveGlobalOptions() {
     const OptionsFolders& where = folders();
     return saveProgramFile(QString::fromLatin1(PlasmidApp::kOptionsFile), where.appDirectory,
                            where.configDirectory, [](const std::string& path) {
-                               return WriteGlobalOptionsFile(path, GlobalOptions::current());
+                               return writeGlobalOptionsFile(path, GlobalOptions::current());
                            });
 }
 

@@ -13,12 +13,12 @@ void MoveTextsCommand::moveBy(std::int32_t dx, std::int32_t dy) {
     PlasmidManager& plasmid = document().plasmid();
     oldArea_ = newArea_ = TRect{};
     for (std::size_t index : indices_) {
-        if (index >= plasmid.ObjectCount())
+        if (index >= plasmid.objectCount())
             continue;
-        ObjectBase* object = plasmid.ObjectAt(index);
-        oldArea_ = oldArea_.united(object->GetBounds());
+        ObjectBase* object = plasmid.objectAt(index);
+        oldArea_ = oldArea_.united(object->getBounds());
         object->bounds = object->bounds.offset(dx, dy);
-        newArea_ = newArea_.united(object->GetBounds());
+        newArea_ = newArea_.united(object->getBounds());
     }
 }
 

@@ -48,7 +48,7 @@ bool PlasmidApp::loadGlobalOptions(const QString& appDirectory, const QString& c
     for (const QString& path : candidates) {
         if (!QFileInfo(path).isFile())
             continue;
-        if (ReadGlobalOptionsFile(path.toStdString(), GlobalOptions::current()))
+        if (readGlobalOptionsFile(path.toStdString(), GlobalOptions::current()))
             return true;
     }
     return false;

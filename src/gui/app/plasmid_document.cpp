@@ -49,11 +49,11 @@ QString readErrorText(const QString& path, const Result& result) {
 }
 
 bool movesMarkers(const ObjectBase& object) {
-    return object.Kind() != ObjectKind::Text;
+    return object.kind() != ObjectKind::Text;
 }
 
 QString addingText(const ObjectBase& object) {
-    switch (object.Kind()) {
+    switch (object.kind()) {
     case ObjectKind::Marker:
         return QStringLiteral("Add Marker");
     case ObjectKind::Arc:
@@ -74,8 +74,8 @@ PlasmidDocument::PlasmidDocument(QObject* parent)
     : QObject(parent), plasmid_(std::make_unique<PlasmidManager>()),
       interferenceListener_(std::make_unique<PromptingInterferenceListener>()),
       undoStack_(new QUndoStack(this)) {
-    plasmid_->SetMeasurer(defaultMeasurer);
-    plasmid_->SetInterferenceListener(interferenceListener_.get());
+    plasmid_->setMeasurer(defaultMeasurer);
+    plasmid_->setInterferenceListener(interferenceListener_.get());
     undoStack_->setUndoLimit(kUndoLimit);
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { reportModified(); });
 }
@@ -127,7 +127,7 @@ void PlasmidDocument::detachView(DocumentView* view) {
     if (receiver_ == view) {
         // The receiving view is going away: the others must hear again.
         receiver_ = nullptr;
-        plasmid_->EndDeferredLayout();
+        plasmid_->endDeferredLayout();
     }
     const auto oldCount = views_.size();
     views_.erase(std::remove(views_.begin(), views_.end(), view), views_.end());
@@ -161,7 +161,7 @@ void PlasmidDocument::sendRecord(std::unique_ptr<ChangeRecord> record, bool mark
 // --- File operations -------------------------------------------------------------------------
 
 bool PlasmidDocument::readFile(const QString& path) {
-    const Result result = ReadPlasmidFile(path.toStdString(), *plasmid_);
+    const Result result = readPlasmidFile(path.toStdString(), *plasmid_);
     if (result)
         return true;
     showFrameworkError(readErrorText(path, result));
@@ -201,7 +201,7 @@ bool PlasmidDocument::commit(bool force) {
     DocumentView* receiver = receiver_;
     if (receiver != nullptr)
         endDeferredUpdates();
-    const Result written = WritePlasmidFile(path_.toStdString(), *plasmid_);
+    const Result written = writePlasmidFile(path_.toStdString(), *plasmid_);
     const bool ok = static_cast<bool>(written);
     if (ok)
         setModified(false);
@@ -226,7 +226,7 @@ bool PlasmidDocument::saveAs(const QString& path) {
 
 bool PlasmidDocument::revert(bool clear) {
     if (clear) {
-        plasmid_->Reset();
+        plasmid_->reset();
         record_.reset();
         undoStack_->clear();
         setModified(false);
@@ -289,8 +289,8 @@ void PlasmidDocument::sendUndoStepChange() {
 
 ObjectBase* PlasmidDocument::selectAt(TPoint point, bool extend) {
     ObjectBase* hit = nullptr;
-    for (const auto& object : plasmid_->Objects())
-        if (object->HitTest(point)) {
+    for (const auto& object : plasmid_->objects())
+        if (object->hitTest(point)) {
             hit = object.get();
             break;
         }
@@ -308,14 +308,14 @@ void PlasmidDocument::selectObject(ObjectBase* object, bool exclusive) {
     record->change = DocumentChange::SelectionChanged;
     record->object = object;
     if (exclusive)
-        for (ObjectBase* other : plasmid_->SelectedObjects())
+        for (ObjectBase* other : plasmid_->selectedObjects())
             if (other != object) {
-                record->oldBounds = record->oldBounds.united(other->GetBounds());
+                record->oldBounds = record->oldBounds.united(other->getBounds());
                 other->selected = false;
             }
     if (object != nullptr) {
-        plasmid_->SetSelected(object, true);
-        record->newBounds = object->GetBounds();
+        plasmid_->setSelected(object, true);
+        record->newBounds = object->getBounds();
     }
     sendRecord(std::move(record), false);
 }
@@ -326,13 +326,13 @@ bool PlasmidDocument::moveSelectedTexts(std::int32_t dx, std::int32_t dy) {
     auto record = std::make_unique<ChangeRecord>();
     record->change = DocumentChange::TextsMoved;
     std::vector<std::size_t> moved;
-    for (std::size_t i = 0; i < plasmid_->ObjectCount(); ++i) {
-        ObjectBase* object = plasmid_->ObjectAt(i);
-        if (!object->selected || object->Kind() != ObjectKind::Text)
+    for (std::size_t i = 0; i < plasmid_->objectCount(); ++i) {
+        ObjectBase* object = plasmid_->objectAt(i);
+        if (!object->selected || object->kind() != ObjectKind::Text)
             continue;
-        record->oldBounds = record->oldBounds.united(object->GetBounds());
+        record->oldBounds = record->oldBounds.united(object->getBounds());
         object->bounds = object->bounds.offset(dx, dy);
-        record->newBounds = record->newBounds.united(object->GetBounds());
+        record->newBounds = record->newBounds.united(object->getBounds());
         moved.push_back(i);
     }
     if (moved.empty())
@@ -342,16 +342,16 @@ bool PlasmidDocument::moveSelectedTexts(std::int32_t dx, std::int32_t dy) {
 }
 
 bool PlasmidDocument::deleteSelected() {
-    const std::vector<ObjectBase*> selected = plasmid_->SelectedObjects();
+    const std::vector<ObjectBase*> selected = plasmid_->selectedObjects();
     if (selected.empty())
         return false;
     auto command = std::make_unique<ChangeObjectsCommand>(*this, QStringLiteral("Delete"));
     auto record = std::make_unique<ChangeRecord>();
     record->change = DocumentChange::ObjectsDeleted;
     for (ObjectBase* object : selected) {
-        record->oldBounds = record->oldBounds.united(object->GetBounds());
+        record->oldBounds = record->oldBounds.united(object->getBounds());
         record->markersMoved = record->markersMoved || movesMarkers(*object);
-        std::unique_ptr<ObjectBase> taken = plasmid_->RemoveObject(object);
+        std::unique_ptr<ObjectBase> taken = plasmid_->removeObject(object);
         taken->selected = false;
         record->removed.push_back(std::move(taken));
     }
@@ -361,13 +361,13 @@ bool PlasmidDocument::deleteSelected() {
 
 ObjectBase* PlasmidDocument::addObject(std::unique_ptr<ObjectBase> object) {
     auto command = std::make_unique<ChangeObjectsCommand>(*this, addingText(*object));
-    ObjectBase* added = plasmid_->AddObject(std::move(object));
-    if (plasmid_->IndexOf(added) < 0)
+    ObjectBase* added = plasmid_->addObject(std::move(object));
+    if (plasmid_->indexOf(added) < 0)
         return nullptr;
     auto record = std::make_unique<ChangeRecord>();
     record->change = DocumentChange::ObjectAdded;
     record->object = added;
-    record->oldBounds = added->GetBounds();
+    record->oldBounds = added->getBounds();
     record->markersMoved = movesMarkers(*added);
     push(std::move(command), std::move(record));
     return added;
@@ -375,7 +375,7 @@ ObjectBase* PlasmidDocument::addObject(std::unique_ptr<ObjectBase> object) {
 
 void PlasmidDocument::initBlank(const std::string& title, std::int32_t basePairs, bool linear) {
     replaceContents(QStringLiteral("Create New Plasmid"),
-                    [&](PlasmidManager& plasmid) { plasmid.InitBlank(title, basePairs, linear); });
+                    [&](PlasmidManager& plasmid) { plasmid.initBlank(title, basePairs, linear); });
 }
 
 void PlasmidDocument::repaintObject(ObjectBase* object) {
@@ -383,7 +383,7 @@ void PlasmidDocument::repaintObject(ObjectBase* object) {
     record->change = DocumentChange::RepaintObject;
     record->object = object;
     if (object != nullptr)
-        record->oldBounds = object->GetBounds();
+        record->oldBounds = object->getBounds();
     sendRecord(std::move(record), false);
 }
 
@@ -410,7 +410,7 @@ void PlasmidDocument::beginDeferredUpdates(DocumentView* view) {
     if (view == nullptr)
         return;
     receiver_ = view;
-    plasmid_->BeginDeferredLayout();
+    plasmid_->beginDeferredLayout();
     DocumentNotification notification;
     notification.change = DocumentChange::DeferBegin;
     notification.view = view;
@@ -422,7 +422,7 @@ void PlasmidDocument::endDeferredUpdates() {
     if (former == nullptr)
         return;
     receiver_ = nullptr;
-    plasmid_->EndDeferredLayout();
+    plasmid_->endDeferredLayout();
     DocumentNotification notification;
     notification.change = DocumentChange::DeferEnd;
     notification.view = former;

@@ -593,8 +593,8 @@ QString PlasmidFrame::paneText(int pane) const {
     case 0:
         return QString::fromStdString(formatString("%ld bp", long(document->plasmid().length)));
     case 1:
-        if (const ObjectBase* first = document->plasmid().FirstSelected())
-            return QString::fromStdString(first->Describe());
+        if (const ObjectBase* first = document->plasmid().firstSelected())
+            return QString::fromStdString(first->describe());
         return QString();
     default:
         // The caret pane belongs to the sequence editor.

@@ -9,7 +9,7 @@ namespace orbicle {
 
 PlasmidStateSwap PlasmidStateSwap::copyOf(const PlasmidManager& plasmid, Parts parts) {
     PlasmidStateSwap state;
-    state.objects_ = plasmid.CloneObjects();
+    state.objects_ = plasmid.cloneObjects();
     state.length_ = plasmid.length;
     state.linear_ = plasmid.linear;
     state.labelsPending_ = plasmid.labelsPending;
@@ -27,7 +27,7 @@ PlasmidStateSwap PlasmidStateSwap::copyOf(const PlasmidManager& plasmid, Parts p
 
 PlasmidStateSwap PlasmidStateSwap::takeFrom(PlasmidManager& plasmid) {
     PlasmidStateSwap state;
-    plasmid.SwapObjects(state.objects_);
+    plasmid.swapObjects(state.objects_);
     state.length_ = plasmid.length;
     state.linear_ = plasmid.linear;
     state.labelsPending_ = plasmid.labelsPending;
@@ -38,7 +38,7 @@ PlasmidStateSwap PlasmidStateSwap::takeFrom(PlasmidManager& plasmid) {
 }
 
 void PlasmidStateSwap::swapWith(PlasmidManager& plasmid) {
-    plasmid.SwapObjects(objects_);
+    plasmid.swapObjects(objects_);
     std::swap(length_, plasmid.length);
     std::swap(linear_, plasmid.linear);
     std::swap(labelsPending_, plasmid.labelsPending);
@@ -52,9 +52,9 @@ void PlasmidStateSwap::swapWith(PlasmidManager& plasmid) {
 
     // The returning arcs need their outlines; labels that waited for a deferred layout are
     // placed now unless the layout still waits.
-    plasmid.RecomputeAllArcs();
+    plasmid.recomputeAllArcs();
     if (plasmid.labelsPending)
-        plasmid.LayoutAllLabels();
+        plasmid.layoutAllLabels();
 }
 
 void PlasmidStateSwap::compactFeatures(const PlasmidManager& plasmid) {
@@ -89,7 +89,7 @@ void PlasmidStateSwap::swapFeatures(std::vector<Feature>& live) {
 
 void PlasmidStateSwap::dropArcOutlines() {
     for (const auto& object : objects_)
-        if (object->Kind() == ObjectKind::Arc) {
+        if (object->kind() == ObjectKind::Arc) {
             auto& geometry = static_cast<ArcObject&>(*object).geometry;
             geometry.polygon.clear();
             geometry.polygon.shrink_to_fit();

@@ -57,16 +57,16 @@ void SequenceEditCommand::spliceBases(const std::string& out, const std::string&
     if (sequence == nullptr)
         return;
     if (!out.empty())
-        sequence->Delete(change_.at, change_.at + std::int32_t(out.size()) - 1);
+        sequence->deleteBases(change_.at, change_.at + std::int32_t(out.size()) - 1);
     if (!in.empty())
-        sequence->Insert(change_.at, in, std::int32_t(in.size()));
+        sequence->insert(change_.at, in, std::int32_t(in.size()));
 }
 
 void SequenceEditCommand::rotateBases(bool back) {
     SequenceData* sequence = document().plasmid().sequence.get();
     if (sequence == nullptr || change_.at == 0)
         return;
-    sequence->Rotate(back ? sequence->length() - change_.at : change_.at);
+    sequence->rotate(back ? sequence->length() - change_.at : change_.at);
 }
 
 bool SequenceEditCommand::mergeWith(const QUndoCommand* other) {

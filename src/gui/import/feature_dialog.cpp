@@ -34,7 +34,7 @@ QString locationText(const Feature& feature) {
 QStringList FeatureDialog::rowTexts(const Feature& feature) {
     const std::string_view key = feature.keyName();
     return {QString::fromLatin1(key.data(), qsizetype(key.size())), locationText(feature),
-            QString::fromStdString(feature.Name())};
+            QString::fromStdString(feature.name())};
 }
 
 FeatureDialog::FeatureDialog(const SequenceData& sequence, std::vector<Feature>& chosen,

@@ -21,7 +21,7 @@ void labelFeatures(PlasmidDocument& document, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     document.changeObjects(QStringLiteral("Label Features"), [&chosen](PlasmidManager& labelled) {
-        labelled.LabelFeatures(chosen);
+        labelled.labelFeatures(chosen);
         return true;
     });
 }

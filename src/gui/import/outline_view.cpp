@@ -157,7 +157,7 @@ QTreeWidgetItem* OutlineView::groupItem(std::int32_t type) const {
 }
 
 void OutlineView::objectAdded(ObjectBase* object) {
-    if (object == nullptr || document_.plasmid().IndexOf(object) < 0)
+    if (object == nullptr || document_.plasmid().indexOf(object) < 0)
         return;
     if (const OutlineNode* node = tree_.addObject(object))
         addItem(groupItem(OutlineTree::typeOf(*object)), *node);

@@ -112,7 +112,7 @@ InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
             outcome.changed =
                 edit(BaseChange::splice(chosen.from, chosen.to - chosen.from + 1),
                      [&](PlasmidManager& edited) {
-                         return edited.ReplaceRegion(chosen.from, chosen.to, text, chosen.length);
+                         return edited.replaceRegion(chosen.from, chosen.to, text, chosen.length);
                      });
         else
             showInvalidParameters(parent);
@@ -120,7 +120,7 @@ InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
         showInvalidParameters(parent);
     } else {
         outcome.changed = edit(BaseChange::splice(chosen.from, 0), [&](PlasmidManager& edited) {
-            return edited.InsertText(chosen.from, text, chosen.length);
+            return edited.insertText(chosen.from, text, chosen.length);
         });
     }
     return outcome;
@@ -133,7 +133,7 @@ void insertRecord(PlasmidDocument& document, QWidget* parent, std::unique_ptr<Se
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0) {
         document.replaceContents(stepName, [&record](PlasmidManager& emptied) {
-            emptied.SetSequence(std::move(record), false);
+            emptied.setSequence(std::move(record), false);
         });
         return;
     }
@@ -156,13 +156,13 @@ void insertRecord(PlasmidDocument& document, QWidget* parent, std::unique_ptr<Se
 /// region Delete Region offers first.
 std::optional<std::pair<std::int32_t, std::int32_t>>
 selectedArcRegion(const PlasmidManager& plasmid) {
-    const ObjectBase* first = plasmid.FirstSelected();
-    if (first == nullptr || first->Kind() != ObjectKind::Arc)
+    const ObjectBase* first = plasmid.firstSelected();
+    if (first == nullptr || first->kind() != ObjectKind::Arc)
         return std::nullopt;
     const auto& arc = static_cast<const ArcObject&>(*first);
-    if (arc.position < 0 || arc.position >= arc.LastBase() || arc.LastBase() >= plasmid.length)
+    if (arc.position < 0 || arc.position >= arc.lastBase() || arc.lastBase() >= plasmid.length)
         return std::nullopt;
-    return std::pair{arc.position, arc.LastBase()};
+    return std::pair{arc.position, arc.lastBase()};
 }
 
 QString chooseFile(QWidget* parent, const char* caption, const char* filter) {
@@ -199,7 +199,7 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
     Result read;
     {
         WaitCursor wait;
-        read = ReadPlasmidFile(path.toStdString(), other);
+        read = readPlasmidFile(path.toStdString(), other);
     }
     if (!read) {
         showInvalidParameters(parent, read);
@@ -219,12 +219,12 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
     if (chosen.insert) {
         document.editSequence(
             stepName, BaseChange::splice(chosen.from, 0),
-            [&](PlasmidManager& edited) { return edited.InsertPlasmid(chosen.from, other); });
+            [&](PlasmidManager& edited) { return edited.insertPlasmid(chosen.from, other); });
     } else if (chosen.from < chosen.to) {
         document.editSequence(stepName,
                               BaseChange::splice(chosen.from, chosen.to - chosen.from + 1),
                               [&](PlasmidManager& edited) {
-                                  return edited.ReplaceWithPlasmid(chosen.from, chosen.to, other);
+                                  return edited.replaceWithPlasmid(chosen.from, chosen.to, other);
                               });
     } else {
         // A reversed region would be taken as one running across the origin.
@@ -325,7 +325,7 @@ void deleteRegion(PlasmidDocument& document, QWidget* parent) {
     }
     document.editSequence(
         QStringLiteral("Delete Region"), BaseChange::splice(from, to - from + 1),
-        [from, to](PlasmidManager& edited) { return edited.DeleteRegion(from, to); });
+        [from, to](PlasmidManager& edited) { return edited.deleteRegion(from, to); });
 }
 
 } // namespace orbicle::insertion

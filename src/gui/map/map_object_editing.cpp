@@ -13,15 +13,15 @@ namespace {
 
 /// What a view repaints for an object: its whole area, its label box and an arc's band box.
 TRect areaOf(const ObjectBase& object) {
-    TRect area = object.GetBounds().united(object.bounds);
-    if (object.Kind() == ObjectKind::Arc)
+    TRect area = object.getBounds().united(object.bounds);
+    if (object.kind() == ObjectKind::Arc)
         area = area.united(static_cast<const ArcObject&>(object).geometry.box);
     return area;
 }
 
 /// Objects the layout refused (an arc that now overlaps others) go to the record.
 void takeRejected(PlasmidManager& plasmid, ChangeRecord& record) {
-    for (auto& object : plasmid.TakeRejectedObjects()) {
+    for (auto& object : plasmid.takeRejectedObjects()) {
         object->selected = false;
         record.removed.push_back(std::move(object));
     }
@@ -33,10 +33,10 @@ void editOne(PlasmidDocument& document, ObjectBase* object, QWidget* parent) {
     record->change = DocumentChange::EditItem;
     record->object = object;
     record->oldBounds = areaOf(*object);
-    record->markersMoved = object->Kind() != ObjectKind::Text;
+    record->markersMoved = object->kind() != ObjectKind::Text;
     auto undo = std::make_unique<ChangeObjectsCommand>(document, QStringLiteral("Edit Item"));
     bool confirmed = false;
-    const bool kept = plasmid.EditObject(object, [&confirmed, parent](ObjectBase& edited) {
+    const bool kept = plasmid.editObject(object, [&confirmed, parent](ObjectBase& edited) {
         confirmed = editObjectProperties(edited, parent);
         return confirmed;
     });
@@ -72,14 +72,14 @@ void editFontOfMany(PlasmidDocument& document, const std::vector<ObjectBase*>& s
             continue;
         record->oldBounds = record->oldBounds.united(areaOf(*object));
         text->font = font;
-        if (object->Kind() == ObjectKind::Text)
-            text->ReanchorBounds(plasmid.Measurer());
+        if (object->kind() == ObjectKind::Text)
+            text->reanchorBounds(plasmid.measurer());
         else
             labelsMove = true;
     }
     if (labelsMove) {
-        plasmid.RecomputeAllArcs();
-        plasmid.LayoutAllLabels();
+        plasmid.recomputeAllArcs();
+        plasmid.layoutAllLabels();
     }
     for (ObjectBase* object : selected)
         record->newBounds = record->newBounds.united(areaOf(*object));
@@ -102,7 +102,7 @@ std::unique_ptr<ObjectBase> makeObject(ObjectKind kind) {
 } // namespace
 
 void editSelection(PlasmidDocument& document, QWidget* parent) {
-    const std::vector<ObjectBase*> selected = document.plasmid().SelectedObjects();
+    const std::vector<ObjectBase*> selected = document.plasmid().selectedObjects();
     if (selected.empty())
         return;
     if (selected.size() == 1)
@@ -118,13 +118,13 @@ ObjectBase* addNewObject(PlasmidDocument& document, ObjectKind kind, QWidget* pa
     std::unique_ptr<ObjectBase> object = makeObject(kind);
     // A new text starts at the centre of the map; markers and arcs are placed by the layout.
     object->bounds = TRect{plasmid.center.x, plasmid.center.y, plasmid.center.x, plasmid.center.y};
-    std::unique_ptr<ObjectBase> edited = plasmid.EditNewObject(
+    std::unique_ptr<ObjectBase> edited = plasmid.editNewObject(
         std::move(object), [parent](ObjectBase& o) { return editObjectProperties(o, parent); });
     if (!edited)
         return nullptr;
     ObjectBase* added = document.addObject(std::move(edited));
     if (added == nullptr)
-        plasmid.TakeRejectedObjects(); // refused by the layout, which showed why
+        plasmid.takeRejectedObjects(); // refused by the layout, which showed why
     return added;
 }
 
@@ -135,8 +135,8 @@ bool editPlasmidOptions(PlasmidDocument& document, QWidget* parent) {
         return false;
     auto undo = std::make_unique<ChangePlasmidOptionsCommand>(document);
     plasmid.options = options;
-    plasmid.RecomputeAllArcs();
-    plasmid.LayoutAllLabels();
+    plasmid.recomputeAllArcs();
+    plasmid.layoutAllLabels();
     document.push(std::move(undo));
     return true;
 }

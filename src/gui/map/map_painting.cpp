@@ -56,19 +56,19 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (const auto& object : plasmid.Objects()) {
+    for (const auto& object : plasmid.objects()) {
         if (!object->selected)
             continue;
         if (layout != nullptr) {
             for (const TRect& box : layout->boxesOf(*object))
                 drawBox(painter, box);
-            if (object->Kind() == ObjectKind::Arc)
+            if (object->kind() == ObjectKind::Arc)
                 if (const MapBand* band = layout->bandOf(static_cast<const ArcObject&>(*object)))
                     drawBox(painter, band->box);
             continue;
         }
         drawBox(painter, object->bounds);
-        if (object->Kind() == ObjectKind::Arc)
+        if (object->kind() == ObjectKind::Arc)
             drawBox(painter, static_cast<const ArcObject&>(*object).geometry.box);
     }
     painter.restore();

@@ -39,8 +39,8 @@ bool extendsSelection(Qt::KeyboardModifiers modifiers) {
 
 /// The label box and, for arcs, the band box: what a selection mark covers.
 TRect selectionArea(const ObjectBase& object) {
-    TRect area = object.GetBounds().united(object.bounds);
-    if (object.Kind() == ObjectKind::Arc)
+    TRect area = object.getBounds().united(object.bounds);
+    if (object.kind() == ObjectKind::Arc)
         area = area.united(static_cast<const ArcObject&>(object).geometry.box);
     return area;
 }
@@ -221,8 +221,8 @@ void MapView::forgetLayout() {
 ObjectBase* MapView::objectAt(TPoint point) const {
     if (const MapLayout* layout = standardLayout())
         return const_cast<ObjectBase*>(layout->objectAt(point));
-    for (const auto& object : document_.plasmid().Objects())
-        if (object->HitTest(point))
+    for (const auto& object : document_.plasmid().objects())
+        if (object->hitTest(point))
             return object.get();
     return nullptr;
 }
@@ -275,9 +275,9 @@ void MapView::repaintSelectionOf(const ChangeRecord& record) {
         return;
     }
     repaintArea(record.oldBounds);
-    for (const ObjectBase* object : document_.plasmid().SelectedObjects())
+    for (const ObjectBase* object : document_.plasmid().selectedObjects())
         repaintArea(selectionArea(*object));
-    if (record.object != nullptr && document_.plasmid().IndexOf(record.object) >= 0)
+    if (record.object != nullptr && document_.plasmid().indexOf(record.object) >= 0)
         repaintArea(selectionArea(*record.object));
 }
 
@@ -351,9 +351,9 @@ void MapView::mousePressEvent(QMouseEvent* event) {
         viewport()->repaint();
         if (hit == nullptr)
             return;
-        const auto selected = document_.plasmid().SelectedObjects();
+        const auto selected = document_.plasmid().selectedObjects();
         const bool allPlainTexts = std::all_of(selected.begin(), selected.end(), [](auto* o) {
-            return o->Kind() == ObjectKind::Text;
+            return o->kind() == ObjectKind::Text;
         });
         if (allPlainTexts)
             beginDrag(point);
@@ -367,7 +367,7 @@ void MapView::beginDrag(TPoint point) {
     dragStart_ = dragLast_ = point;
     dragRects_.clear();
     const MapLayout* layout = standardLayout();
-    for (const ObjectBase* object : document_.plasmid().SelectedObjects()) {
+    for (const ObjectBase* object : document_.plasmid().selectedObjects()) {
         if (layout == nullptr) {
             dragRects_.push_back(object->bounds);
             continue;
@@ -448,14 +448,14 @@ void MapView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool exten
 }
 
 void MapView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) const {
-    const auto selected = document_.plasmid().SelectedObjects();
+    const auto selected = document_.plasmid().selectedObjects();
     bool enabled = false;
     const auto state = [this, &enabled](int id) {
         commandState(id, enabled);
         return enabled;
     };
     if (selected.size() == 1) {
-        const ObjectKind kind = underMouse ? underMouse->Kind() : ObjectKind::Text;
+        const ObjectKind kind = underMouse ? underMouse->kind() : ObjectKind::Text;
         if (underMouse == nullptr) {
             addCommand(menu, QStringLiteral("&Edit Item"), kCmEditItem, state(kCmEditItem));
             addCommand(menu, QStringLiteral("&Delete Item"), kCmDeleteItem, state(kCmDeleteItem));
@@ -473,7 +473,7 @@ void MapView::buildContextMenu(QMenu& menu, const ObjectBase* underMouse) const 
         } else {
             const auto* arc = static_cast<const ArcObject*>(underMouse);
             menu.addAction(QString::fromStdString(formatString(
-                               "Arc - BP: %ld-%ld", long(arc->position), long(arc->LastBase()))))
+                               "Arc - BP: %ld-%ld", long(arc->position), long(arc->lastBase()))))
                 ->setEnabled(false);
             menu.addSeparator();
             addCommand(menu, QStringLiteral("&Edit Arc"), kCmEditItem, state(kCmEditItem));
@@ -518,7 +518,7 @@ bool MapView::commandState(int id, bool& enabled) const {
         return true;
     case kCmDeleteItem:
     case kCmEditItem:
-        enabled = plasmid.FirstSelected() != nullptr;
+        enabled = plasmid.firstSelected() != nullptr;
         return true;
     case kCmPlasmidOptions:
     case kCmAddText:
@@ -656,7 +656,7 @@ void MapView::toggleClassicLayout() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     for (PlasmidDocument* document : documents) {
         if (classic)
-            document->plasmid().LayoutAllLabels();
+            document->plasmid().layoutAllLabels();
         document->notifyPlasmidChanged(false);
     }
     QApplication::restoreOverrideCursor();

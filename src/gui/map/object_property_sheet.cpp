@@ -28,7 +28,7 @@ bool editObjectProperties(ObjectBase& object, QWidget* parent) {
     FontDescr font = text->font;
     QString title;
     PropertySheet sheet(QString(), parent);
-    switch (object.Kind()) {
+    switch (object.kind()) {
     case ObjectKind::Text:
         title = QStringLiteral("Edit Text Object");
         sheet.addPage(new TextPropertyPage(*text));
@@ -51,7 +51,7 @@ bool editObjectProperties(ObjectBase& object, QWidget* parent) {
     if (!sheet.run())
         return false;
     text->font = font;
-    text->ReanchorBounds(object.owner != nullptr ? object.owner->Measurer() : screenMeasurer());
+    text->reanchorBounds(object.owner != nullptr ? object.owner->measurer() : screenMeasurer());
     return true;
 }
 

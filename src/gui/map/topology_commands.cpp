@@ -23,14 +23,14 @@ void closeSequence(PlasmidDocument& document) {
     if (plasmid.length == 0)
         return;
     document.editSequence(QStringLiteral("Close Sequence"), BaseChange::none(),
-                          [](PlasmidManager& p) { return p.CloseCircle(); });
+                          [](PlasmidManager& p) { return p.closeCircle(); });
 }
 
 void openSequence(PlasmidDocument& document, QWidget* parent) {
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0)
         return;
-    std::optional<std::int32_t> origin = plasmid.OpenOriginFromSelection();
+    std::optional<std::int32_t> origin = plasmid.openOriginFromSelection();
     if (!origin) {
         OpenSequenceDialog dialog(plasmid.length, parent);
         if (dialog.exec() != QDialog::Accepted)
@@ -39,7 +39,7 @@ void openSequence(PlasmidDocument& document, QWidget* parent) {
     }
     const std::int32_t p = *origin;
     document.editSequence(QStringLiteral("Open Sequence"), BaseChange::rotation(p),
-                          [p](PlasmidManager& edited) { return edited.OpenAt(p); });
+                          [p](PlasmidManager& edited) { return edited.openAt(p); });
 }
 
 } // namespace orbicle::topology

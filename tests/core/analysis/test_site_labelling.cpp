@@ -31,15 +31,15 @@ std::unique_ptr<PlasmidManager> searchedPlasmid(const std::string& bases,
     auto plasmid = std::make_unique<PlasmidManager>();
     auto sequence = std::make_unique<SequenceData>();
     sequence->bases = bases;
-    plasmid->SetSequence(std::move(sequence), false);
+    plasmid->setSequence(std::move(sequence), false);
     EXPECT_TRUE(findAllSites(*plasmid->sequence, enzymes, Topology::Circular));
     return plasmid;
 }
 
 std::vector<const MarkerObject*> siteMarkers(const PlasmidManager& plasmid) {
     std::vector<const MarkerObject*> markers;
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == ObjectKind::Marker)
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == ObjectKind::Marker)
             markers.push_back(static_cast<const MarkerObject*>(object.get()));
     return markers;
 }
@@ -75,11 +75,11 @@ TEST(SiteLabelling, EnzymesCuttingAtOneBasePairShareAMarker) {
     const EnzymeList enzymes =
         namedList({{"EcoRI", "G^AATTC"}, {"Tsp", "^AATT"}, {"Eco", "G^AATTC"}});
     auto plasmid = searchedPlasmid("CCCGAATTCCCC", enzymes);
-    const auto before = plasmid->ObjectCount();
+    const auto before = plasmid->objectCount();
     labelSites(*plasmid, enzymes, orderChosenEnzymes(enzymes, {0, 1}));
     auto markers = siteMarkers(*plasmid);
     ASSERT_EQ(markers.size(), 1u);
-    EXPECT_EQ(plasmid->ObjectCount(), before + 1);
+    EXPECT_EQ(plasmid->objectCount(), before + 1);
     // OK orders the shorter site first.
     EXPECT_EQ(markers[0]->text.text, "Tsp EcoRI");
     EXPECT_EQ(italicPattern(markers[0]->text), "iii.iii..");
@@ -95,7 +95,7 @@ TEST(SiteLabelling, EnzymesCuttingAtOneBasePairShareAMarker) {
 TEST(SiteLabelling, OnlyAutomaticPlainMarkersMerge) {
     const EnzymeList enzymes = namedList({{"EcoRI", "G^AATTC"}});
     auto plasmid = searchedPlasmid("CCCGAATTCCCC", enzymes);
-    plasmid->AddObject(std::make_unique<MarkerObject>(StyleText("mine"), 4));
+    plasmid->addObject(std::make_unique<MarkerObject>(StyleText("mine"), 4));
     labelSites(*plasmid, enzymes, {0});
     EXPECT_EQ(siteMarkers(*plasmid).size(), 2u);
     EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "mine");
@@ -121,10 +121,10 @@ TEST(SiteLabelling, TwinLabelsItsTwinsSitesUnderItsOwnName) {
 TEST(SiteLabelling, NothingChosenAddsNothing) {
     const EnzymeList enzymes = namedList({{"EcoRI", "G^AATTC"}});
     auto plasmid = searchedPlasmid("CCCGAATTCCCC", enzymes);
-    const auto before = plasmid->ObjectCount();
+    const auto before = plasmid->objectCount();
     labelSites(*plasmid, enzymes, {});
     labelSites(*plasmid, enzymes, {5, -1});
-    EXPECT_EQ(plasmid->ObjectCount(), before);
+    EXPECT_EQ(plasmid->objectCount(), before);
 }
 
 TEST(SiteLabelling, SingleSiteUsesTheGivenName) {

@@ -24,7 +24,7 @@ inline MarkerObject* addMarker(PlasmidManager& plasmid, const std::string& label
                                std::int32_t position) {
     auto marker = std::make_unique<MarkerObject>(StyleText(label), position);
     MarkerObject* raw = marker.get();
-    plasmid.AppendStored(std::move(marker));
+    plasmid.appendStored(std::move(marker));
     return raw;
 }
 
@@ -43,7 +43,7 @@ inline ArcObject* addArc(PlasmidManager& plasmid, const std::string& label, std:
     auto arc = std::make_unique<ArcObject>(StyleText(label), position, length);
     arc->color = color;
     ArcObject* raw = arc.get();
-    plasmid.AppendStored(std::move(arc));
+    plasmid.appendStored(std::move(arc));
     return raw;
 }
 

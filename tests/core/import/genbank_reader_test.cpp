@@ -108,7 +108,7 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     EXPECT_EQ(cds.key, 9);
     EXPECT_EQ(cds.product, "\"beta\"-lactamase");
     EXPECT_EQ(cds.gene, "bla");
-    EXPECT_EQ(cds.Name(), "CDS: \"beta\"-lactamase");
+    EXPECT_EQ(cds.name(), "CDS: \"beta\"-lactamase");
     EXPECT_EQ(cds.shortName(), "bla");
     EXPECT_EQ(cds.complement, 1);
     EXPECT_EQ(cds.positions[0], 3);
@@ -118,7 +118,7 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     EXPECT_EQ(joined.locationText, "join(1..10, 20..30)");
     EXPECT_EQ(joined.positions[1], 30);
     EXPECT_EQ(joined.parts.size(), 2u);
-    EXPECT_EQ(joined.Name(), "misc_feature: Unnamed Feature");
+    EXPECT_EQ(joined.name(), "misc_feature: Unnamed Feature");
 
     // An unknown qualifier is dropped: its numbers must not stretch the span.
     const Feature& promoter = data.features[2];
@@ -127,12 +127,12 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
 
     EXPECT_EQ(data.features[3].key, 50);
     EXPECT_EQ(data.features[3].count, 1u);
-    EXPECT_EQ(data.features[3].Name(), "RBS: only a note");
+    EXPECT_EQ(data.features[3].name(), "RBS: only a note");
 
     // No position can be read, but a location text: still a feature.
     EXPECT_EQ(data.features[4].key, 3);
     EXPECT_EQ(data.features[4].count, 0u);
-    EXPECT_TRUE(data.features[4].IsValid());
+    EXPECT_TRUE(data.features[4].isValid());
 }
 
 TEST(GenBankReader, KeysOutsideTheTableAreKeptAndUnknownQualifiersDoNotLeak) {
@@ -161,7 +161,7 @@ ORIGIN
     EXPECT_EQ(gene.keyName(), "gene");
     EXPECT_EQ(gene.key, kMiscFeatureKey);
     EXPECT_EQ(gene.locusTag, "b0001");
-    EXPECT_EQ(gene.Name(), "gene: bla");
+    EXPECT_EQ(gene.name(), "gene: bla");
     EXPECT_EQ(data.features[2].keyName(), "regulatory");
     EXPECT_EQ(data.features[2].shortName(), "P bla");
     EXPECT_EQ(data.features[3].keyName(), "mobile_element");

@@ -24,32 +24,32 @@ Feature rangeFeature(std::int32_t first, std::int32_t second, bool complement = 
 
 std::vector<const ArcObject*> arcsOf(const PlasmidManager& plasmid) {
     std::vector<const ArcObject*> arcs;
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == ObjectKind::Arc)
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == ObjectKind::Arc)
             arcs.push_back(static_cast<const ArcObject*>(object.get()));
     return arcs;
 }
 
 std::unique_ptr<PlasmidManager> plasmidOf(std::int32_t length, bool linear) {
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->InitBlank("", length, linear);
+    plasmid->initBlank("", length, linear);
     return plasmid;
 }
 
 TEST(FeatureName, NamesTheFirstNonEmptyQualifier) {
     Feature feature;
-    const std::string key = feature.Name().substr(0, feature.Name().find(':'));
-    EXPECT_EQ(feature.Name(), key + ": Unnamed Feature");
+    const std::string key = feature.name().substr(0, feature.name().find(':'));
+    EXPECT_EQ(feature.name(), key + ": Unnamed Feature");
     feature.locusTag = "b0001";
-    EXPECT_EQ(feature.Name(), key + ": b0001");
+    EXPECT_EQ(feature.name(), key + ": b0001");
     feature.note = "a note";
-    EXPECT_EQ(feature.Name(), key + ": a note");
+    EXPECT_EQ(feature.name(), key + ": a note");
     feature.standardName = "std";
-    EXPECT_EQ(feature.Name(), key + ": std");
+    EXPECT_EQ(feature.name(), key + ": std");
     feature.product = "product";
-    EXPECT_EQ(feature.Name(), key + ": product");
+    EXPECT_EQ(feature.name(), key + ": product");
     feature.keyText = "regulatory";
-    EXPECT_EQ(feature.Name(), "regulatory: product");
+    EXPECT_EQ(feature.name(), "regulatory: product");
 }
 
 TEST(FeatureName, ShortNameTakesTheNameABiologistKnows) {
@@ -71,9 +71,9 @@ TEST(FeatureName, ShortNameTakesTheNameABiologistKnows) {
     }
 }
 
-TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
+TEST(labelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     auto plasmid = plasmidOf(3000, false);
-    plasmid->LabelFeatures({rangeFeature(100, 200, true), rangeFeature(500, 600)});
+    plasmid->labelFeatures({rangeFeature(100, 200, true), rangeFeature(500, 600)});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0]->position, 100);
@@ -84,31 +84,31 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     EXPECT_FALSE(arcs[0]->geometry.polygon.empty());
 }
 
-TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
+TEST(labelFeatures, SinglePositionBecomesANamedMarker) {
     const ScopedMapStyle classic(MapStyle::Classic); // spreads labels at one site apart
     auto plasmid = plasmidOf(3000, false);
     Feature feature;
     feature.positions[0] = 57;
     feature.count = 1;
     feature.note = "origin";
-    plasmid->LabelFeatures({feature});
-    const ObjectBase* last = plasmid->ObjectAt(plasmid->ObjectCount() - 1);
-    ASSERT_EQ(last->Kind(), ObjectKind::Marker);
+    plasmid->labelFeatures({feature});
+    const ObjectBase* last = plasmid->objectAt(plasmid->objectCount() - 1);
+    ASSERT_EQ(last->kind(), ObjectKind::Marker);
     const auto* marker = static_cast<const MarkerObject*>(last);
     EXPECT_EQ(marker->position, 57);
     EXPECT_EQ(marker->text.text, "origin");
     EXPECT_FALSE(marker->bounds.isEmpty());
     // Labelling it again adds a second marker; the layout spreads the two.
-    plasmid->LabelFeatures({feature});
+    plasmid->labelFeatures({feature});
     const auto* second =
-        static_cast<const MarkerObject*>(plasmid->ObjectAt(plasmid->ObjectCount() - 1));
+        static_cast<const MarkerObject*>(plasmid->objectAt(plasmid->objectCount() - 1));
     EXPECT_NE(second, marker);
     EXPECT_FALSE(second->bounds.intersects(marker->bounds));
 }
 
-TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
+TEST(labelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     auto plasmid = plasmidOf(1000, true);
-    plasmid->LabelFeatures({rangeFeature(900, 50)});
+    plasmid->labelFeatures({rangeFeature(900, 50)});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0]->position, 0);
@@ -122,66 +122,66 @@ TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     Feature tagged = rangeFeature(900, 50);
     tagged.product = "thing (fragment)";
     auto again = plasmidOf(1000, true);
-    again->LabelFeatures({tagged});
+    again->labelFeatures({tagged});
     EXPECT_EQ(arcsOf(*again)[0]->text.text, "thing (fragment)");
 }
 
-TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
+TEST(labelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
     auto plasmid = plasmidOf(1000, false);
-    plasmid->LabelFeatures({rangeFeature(900, 50)});
+    plasmid->labelFeatures({rangeFeature(900, 50)});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_EQ(arcs[0]->position, 900);
     EXPECT_EQ(arcs[0]->length, 151); // 900 .. 1050, i.e. round to base 50
 }
 
-TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
+TEST(labelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
     // The classic map has one ring of arcs, so an overlapping feature cannot be drawn there.
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = plasmidOf(3000, false);
-    plasmid->AddObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
+    plasmid->addObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
     Feature single;
     single.positions[0] = 10;
     single.count = 1;
     Feature none; // no position at all: nothing to place
-    plasmid->LabelFeatures({rangeFeature(100, 200), rangeFeature(1050, 1300), single, none});
+    plasmid->labelFeatures({rangeFeature(100, 200), rangeFeature(1050, 1300), single, none});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[1]->position, 100);
-    EXPECT_EQ(plasmid->ObjectCount(), 1u + 2u + 1u); // size text, two arcs, one marker
-    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+    EXPECT_EQ(plasmid->objectCount(), 1u + 2u + 1u); // size text, two arcs, one marker
+    EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
-TEST(LabelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
+TEST(labelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
     // The standard map stacks overlapping features on rings, so every chosen one is made.
     const ScopedMapStyle standard(MapStyle::Standard);
     auto plasmid = plasmidOf(3000, false);
-    plasmid->AddObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
-    plasmid->LabelFeatures(
+    plasmid->addObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
+    plasmid->labelFeatures(
         {rangeFeature(100, 200), rangeFeature(1050, 1300), rangeFeature(1050, 1300)});
     EXPECT_EQ(arcsOf(*plasmid).size(), 4u);
-    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+    EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
-TEST(LabelFeatures, LongNamesAreShortened) {
+TEST(labelFeatures, LongNamesAreShortened) {
     auto plasmid = plasmidOf(3000, false);
     Feature feature = rangeFeature(100, 200);
     feature.product = "LacZ-alpha fragment of beta-galactosidase";
     Feature thirty = rangeFeature(300, 400);
     thirty.product = std::string(30, 'x');
-    plasmid->LabelFeatures({feature, thirty});
+    plasmid->labelFeatures({feature, thirty});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0]->text.text, "LacZ-alpha fragment of beta...");
     EXPECT_EQ(arcs[1]->text.text, thirty.product);
 }
 
-TEST(LabelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
+TEST(labelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
     auto plasmid = plasmidOf(1000, false);
     Feature joined;
     joined.product = "split";
     ApplyFeatureLocation(joined, "complement(join(990..1000,1..5,20..30))", {1000, true});
-    plasmid->LabelFeatures({joined});
+    plasmid->labelFeatures({joined});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0]->position, 990);
@@ -203,13 +203,13 @@ TEST(LabelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
          {std::pair{MapStyle::Classic, 1u}, std::pair{MapStyle::Standard, 3u}}) {
         const ScopedMapStyle scoped(style);
         auto crowded = plasmidOf(1000, false);
-        crowded->AddObject(std::make_unique<ArcObject>(StyleText("old"), 25, 10));
-        crowded->LabelFeatures({joined});
+        crowded->addObject(std::make_unique<ArcObject>(StyleText("old"), 25, 10));
+        crowded->labelFeatures({joined});
         EXPECT_EQ(arcsOf(*crowded).size(), arcCount);
     }
 }
 
-TEST(LabelFeatures, RealFilesAreLabelledWithTheirShortNames) {
+TEST(labelFeatures, RealFilesAreLabelledWithTheirShortNames) {
     struct Expected {
         const char* label;
         std::int32_t position;
@@ -230,8 +230,8 @@ TEST(LabelFeatures, RealFilesAreLabelledWithTheirShortNames) {
         ASSERT_TRUE(ReadGenBank(*sequence,
                                 std::string(ORBICLE_TEST_DATA) + "/sequences/genbank/" + c.file));
         PlasmidManager plasmid;
-        plasmid.SetSequence(std::move(sequence), false);
-        plasmid.LabelFeatures(plasmid.sequence->features);
+        plasmid.setSequence(std::move(sequence), false);
+        plasmid.labelFeatures(plasmid.sequence->features);
         const auto arcs = arcsOf(plasmid);
         for (const Expected& expected : c.arcs) {
             const auto found = std::find_if(arcs.begin(), arcs.end(), [&](const ArcObject* arc) {
@@ -244,10 +244,10 @@ TEST(LabelFeatures, RealFilesAreLabelledWithTheirShortNames) {
     }
 }
 
-TEST(LabelFeatures, NothingHappensWithoutALength) {
+TEST(labelFeatures, NothingHappensWithoutALength) {
     PlasmidManager plasmid;
-    plasmid.LabelFeatures({rangeFeature(1, 10)});
-    EXPECT_EQ(plasmid.ObjectCount(), 0u);
+    plasmid.labelFeatures({rangeFeature(1, 10)});
+    EXPECT_EQ(plasmid.objectCount(), 0u);
 }
 
 } // namespace

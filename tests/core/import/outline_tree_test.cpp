@@ -18,7 +18,7 @@ class OutlineTreeTest : public ::testing::Test {
 
     template <typename T> T* add(std::unique_ptr<T> object) {
         T* raw = object.get();
-        plasmid.AppendStored(std::move(object));
+        plasmid.appendStored(std::move(object));
         return raw;
     }
 
@@ -48,8 +48,8 @@ TEST_F(OutlineTreeTest, WithoutSequenceOnlyTheThreeGroupsInOrder) {
     const std::vector<OutlineEnzyme> enzymes = {{"EcoRI", "G^AATTC", 0, 0}};
     tree.rebuild(plasmid, &enzymes); // no sequence: no enzyme group
     EXPECT_EQ(rowTexts(),
-              (std::vector<std::string>{"Text Objects", text->Describe(), "Marker Objects",
-                                        marker->Describe(), "Arc Objects", arc->Describe()}));
+              (std::vector<std::string>{"Text Objects", text->describe(), "Marker Objects",
+                                        marker->describe(), "Arc Objects", arc->describe()}));
     EXPECT_EQ(tree.enzymeGroup(), nullptr);
     const auto rows = tree.rows();
     EXPECT_EQ(OutlineTree::rowIcon(*rows[0]), 111);
@@ -97,7 +97,7 @@ TEST_F(OutlineTreeTest, RowTextsFollowTheObjectWithoutARebuild) {
     const std::string before = tree.rowText(*node);
     marker->position = 2500;
     EXPECT_NE(tree.rowText(*node), before);
-    EXPECT_EQ(tree.rowText(*node), marker->Describe());
+    EXPECT_EQ(tree.rowText(*node), marker->describe());
 
     OutlineNode orphan;
     orphan.kind = OutlineNode::Kind::Object;

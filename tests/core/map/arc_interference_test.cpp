@@ -45,50 +45,50 @@ TEST(ArcInterference, AddedArcThatInterferesIsReportedAndTakenOut) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
-    plasmid->SetInterferenceListener(&listener);
-    plasmid->AddObject(test::makeArc(100, 101));
+    plasmid->setInterferenceListener(&listener);
+    plasmid->addObject(test::makeArc(100, 101));
     ASSERT_TRUE(listener.messages.empty());
 
-    ObjectBase* refused = plasmid->AddObject(test::makeArc(200, 50));
+    ObjectBase* refused = plasmid->addObject(test::makeArc(200, 50));
     ASSERT_EQ(listener.messages.size(), 1u);
     EXPECT_EQ(listener.messages[0].first,
               "You have attempted to create an Arc which would interfere with existing arcs.");
     EXPECT_EQ(listener.messages[0].second, "Error!");
-    EXPECT_EQ(plasmid->IndexOf(refused), -1);
-    EXPECT_EQ(plasmid->ObjectCount(), 1u);
-    auto rejected = plasmid->TakeRejectedObjects();
+    EXPECT_EQ(plasmid->indexOf(refused), -1);
+    EXPECT_EQ(plasmid->objectCount(), 1u);
+    auto rejected = plasmid->takeRejectedObjects();
     ASSERT_EQ(rejected.size(), 1u);
     EXPECT_EQ(rejected[0].get(), refused);
     EXPECT_EQ(rejected[0]->owner, nullptr);
-    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+    EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
 TEST(ArcInterference, EditedArcThatNowInterferesLeavesThePlasmid) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
-    plasmid->SetInterferenceListener(&listener);
-    plasmid->AddObject(test::makeArc(100, 101));
-    ObjectBase* second = plasmid->AddObject(test::makeArc(400, 50));
-    const bool stillThere = plasmid->EditObject(second, [](ObjectBase& object) {
+    plasmid->setInterferenceListener(&listener);
+    plasmid->addObject(test::makeArc(100, 101));
+    ObjectBase* second = plasmid->addObject(test::makeArc(400, 50));
+    const bool stillThere = plasmid->editObject(second, [](ObjectBase& object) {
         static_cast<ArcObject&>(object).position = 150;
         return true;
     });
     EXPECT_FALSE(stillThere);
     EXPECT_EQ(listener.messages.size(), 1u);
-    EXPECT_EQ(plasmid->TakeRejectedObjects().size(), 1u);
+    EXPECT_EQ(plasmid->takeRejectedObjects().size(), 1u);
 }
 
 TEST(ArcInterference, OfferedArcIsRefusedSilently) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
-    plasmid->SetInterferenceListener(&listener);
-    EXPECT_NE(plasmid->OfferArc(test::makeArc(100, 101)), nullptr);
-    EXPECT_EQ(plasmid->OfferArc(test::makeArc(150, 10)), nullptr);
+    plasmid->setInterferenceListener(&listener);
+    EXPECT_NE(plasmid->offerArc(test::makeArc(100, 101)), nullptr);
+    EXPECT_EQ(plasmid->offerArc(test::makeArc(150, 10)), nullptr);
     EXPECT_TRUE(listener.messages.empty());
-    EXPECT_EQ(plasmid->ObjectCount(), 1u);
-    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+    EXPECT_EQ(plasmid->objectCount(), 1u);
+    EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
 TEST(ArcInterference, TheStandardMapTakesOverlappingArcsOnRings) {
@@ -96,36 +96,36 @@ TEST(ArcInterference, TheStandardMapTakesOverlappingArcsOnRings) {
     const ScopedMapStyle standard(MapStyle::Standard);
     auto plasmid = test::makePlasmid(1000);
     RecordingListener listener;
-    plasmid->SetInterferenceListener(&listener);
-    plasmid->AddObject(test::makeArc(100, 101));
-    ObjectBase* second = plasmid->AddObject(test::makeArc(150, 50));
-    EXPECT_TRUE(plasmid->EditObject(second, [](ObjectBase& object) {
+    plasmid->setInterferenceListener(&listener);
+    plasmid->addObject(test::makeArc(100, 101));
+    ObjectBase* second = plasmid->addObject(test::makeArc(150, 50));
+    EXPECT_TRUE(plasmid->editObject(second, [](ObjectBase& object) {
         static_cast<ArcObject&>(object).position = 120;
         return true;
     }));
-    EXPECT_NE(plasmid->OfferArc(test::makeArc(130, 10)), nullptr);
+    EXPECT_NE(plasmid->offerArc(test::makeArc(130, 10)), nullptr);
     EXPECT_TRUE(listener.messages.empty());
-    EXPECT_EQ(plasmid->ObjectCount(), 3u);
-    EXPECT_TRUE(plasmid->TakeRejectedObjects().empty());
+    EXPECT_EQ(plasmid->objectCount(), 3u);
+    EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
 TEST(ArcInterference, LinearArcPastTheEndIsCutBeforeTheTest) {
     auto plasmid = test::makePlasmid(1000, true);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(950, 100)));
-    ASSERT_EQ(plasmid->IndexOf(arc), 0);
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(950, 100)));
+    ASSERT_EQ(plasmid->indexOf(arc), 0);
     EXPECT_EQ(arc->length, 50);
     // Cut, it no longer reaches an arc at the start of the sequence.
-    EXPECT_NE(plasmid->OfferArc(test::makeArc(0, 10)), nullptr);
+    EXPECT_NE(plasmid->offerArc(test::makeArc(0, 10)), nullptr);
 }
 
 TEST(ArcInterference, WithoutASequenceMarkersAndArcsAreTakenOutAgain) {
     PlasmidManager plasmid;
-    plasmid.InitBlank("Empty", 0, false);
-    const std::size_t texts = plasmid.ObjectCount();
+    plasmid.initBlank("Empty", 0, false);
+    const std::size_t texts = plasmid.objectCount();
     test::addMarker(plasmid, 10);
-    plasmid.AddObject(test::makeArc(10, 5));
-    EXPECT_EQ(plasmid.ObjectCount(), texts);
-    EXPECT_EQ(plasmid.TakeRejectedObjects().size(), 2u);
+    plasmid.addObject(test::makeArc(10, 5));
+    EXPECT_EQ(plasmid.objectCount(), texts);
+    EXPECT_EQ(plasmid.takeRejectedObjects().size(), 2u);
 }
 
 } // namespace

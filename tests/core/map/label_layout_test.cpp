@@ -64,7 +64,7 @@ TEST(MarkerPlacement, LinearLabelsSitAboveTheLine) {
 
 TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
     auto plasmid = test::makePlasmid(1000);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(200, 100, 0, "lacZ")));
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100, 0, "lacZ")));
     const MapFrame frame = MapFrame::Of(*plasmid);
     EXPECT_EQ(arc->sitePoint, frame.CircularPoint(250, 1728));
     EXPECT_EQ(arc->labelPoint, (TPoint{1440, 0}));
@@ -73,14 +73,14 @@ TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
     EXPECT_EQ(arc->bounds, (TRect{1440 - 144 - labelWidth(4), -135, 1440 - 144, 135}));
 
     plasmid->options.arcsOutside = true;
-    plasmid->EditObject(arc, [](ObjectBase&) { return true; });
+    plasmid->editObject(arc, [](ObjectBase&) { return true; });
     EXPECT_EQ(arc->labelPoint, (TPoint{2016, 0}));
     EXPECT_EQ(arc->alignment, kAlignLeft);
 }
 
 TEST(ArcLabelPlacement, MiddleOfAnArcAcrossTheOriginWrapsAround) {
     auto plasmid = test::makePlasmid(1000);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(900, 400)));
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(900, 400)));
     const MapFrame frame = MapFrame::Of(*plasmid);
     EXPECT_EQ(LayoutPosition(*arc, frame), 100);
     EXPECT_EQ(arc->sitePoint, frame.CircularPoint(100, 1728));
@@ -88,7 +88,7 @@ TEST(ArcLabelPlacement, MiddleOfAnArcAcrossTheOriginWrapsAround) {
 
 TEST(ArcLabelPlacement, LinearLabelsSitBelowTheLine) {
     auto plasmid = test::makePlasmid(1000, true);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(600, 100)));
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(600, 100)));
     EXPECT_EQ(arc->sitePoint, (TPoint{518, 0})); // middle 650: 150 * 1728 / 500 = 518.4
     EXPECT_EQ(arc->labelPoint, (TPoint{518 + 57, 288}));
     EXPECT_EQ(arc->bounds.left, 575 + 144);
@@ -97,7 +97,7 @@ TEST(ArcLabelPlacement, LinearLabelsSitBelowTheLine) {
 
 TEST(ArcLabelPlacement, EmptyLabelIsMeasuredWithItsRange) {
     auto plasmid = test::makePlasmid(1000);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(200, 100, 0, "")));
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100, 0, "")));
     EXPECT_EQ(arc->bounds.width(), labelWidth(std::string("(200-299)").size()));
 }
 
@@ -218,8 +218,8 @@ TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
     EXPECT_EQ(m2->bounds.bottom, m1->bounds.top);
     EXPECT_EQ(m2->labelPoint.x, MapFrame::Of(*plasmid).LinearOffset(101) - 96);
 
-    auto* a1 = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(100, 10)));
-    auto* a2 = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(110, 10)));
+    auto* a1 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(100, 10)));
+    auto* a2 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(110, 10)));
     EXPECT_EQ(a2->bounds.top, a1->bounds.bottom);
     EXPECT_GT(a1->bounds.top, 0); // below the line, apart from the markers
 }
@@ -227,23 +227,23 @@ TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
 TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
-    auto* a1 = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(100, 10)));
+    auto* a1 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(100, 10)));
     const TRect placed = a1->bounds;
-    plasmid->AddObject(test::makeArc(110, 10));
+    plasmid->addObject(test::makeArc(110, 10));
     EXPECT_EQ(a1->bounds, placed);
 }
 
 TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->InitBlank("Title", 1000, false);
+    plasmid->initBlank("Title", 1000, false);
     test::addMarker(*plasmid, 10);
-    plasmid->AddObject(test::makeArc(100, 10));
-    plasmid->AddObject(std::make_unique<TextObject>(StyleText("note")));
-    plasmid->LayoutAllLabels();
+    plasmid->addObject(test::makeArc(100, 10));
+    plasmid->addObject(std::make_unique<TextObject>(StyleText("note")));
+    plasmid->layoutAllLabels();
     std::vector<ObjectKind> kinds;
-    for (const auto& object : plasmid->Objects())
-        kinds.push_back(object->Kind());
+    for (const auto& object : plasmid->objects())
+        kinds.push_back(object->kind());
     EXPECT_EQ(kinds, (std::vector<ObjectKind>{ObjectKind::Text, ObjectKind::Text, ObjectKind::Arc,
                                               ObjectKind::Text, ObjectKind::Marker}));
 }
@@ -252,19 +252,19 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* marker = test::addMarker(*plasmid, 250);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(200, 100)));
-    plasmid->BeginDeferredLayout();
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
+    plasmid->beginDeferredLayout();
     plasmid->options.radius = 1000;
     plasmid->options.outerRadius = 1200;
     plasmid->options.innerRadius = 800;
-    plasmid->RecomputeAllArcs();
-    plasmid->LayoutAllLabels();
+    plasmid->recomputeAllArcs();
+    plasmid->layoutAllLabels();
     EXPECT_TRUE(plasmid->arcsPending);
     EXPECT_TRUE(plasmid->labelsPending);
     EXPECT_EQ(marker->labelPoint, (TPoint{2016, 0}));
     EXPECT_EQ(arc->geometry.radius, 1728);
 
-    plasmid->EndDeferredLayout();
+    plasmid->endDeferredLayout();
     EXPECT_FALSE(plasmid->arcsPending || plasmid->labelsPending);
     EXPECT_EQ(marker->labelPoint, (TPoint{1200, 0}));
     EXPECT_EQ(arc->geometry.radius, 1000);
@@ -275,15 +275,15 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
 TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
-    plasmid->AddObject(std::make_unique<TextObject>(StyleText("note")));
+    plasmid->addObject(std::make_unique<TextObject>(StyleText("note")));
     MarkerObject* marker = test::addMarker(*plasmid, 250);
-    plasmid->AddObject(std::make_unique<TextObject>(StyleText("other")));
-    plasmid->EditObject(marker, [](ObjectBase& object) {
+    plasmid->addObject(std::make_unique<TextObject>(StyleText("other")));
+    plasmid->editObject(marker, [](ObjectBase& object) {
         static_cast<MarkerObject&>(object).font.size = 80;
         return true;
     });
     // A full relayout moved the marker behind the texts.
-    EXPECT_EQ(plasmid->IndexOf(marker), 2);
+    EXPECT_EQ(plasmid->indexOf(marker), 2);
     EXPECT_EQ(marker->bounds.height(), 160 + 20);
 }
 
@@ -298,11 +298,11 @@ TEST(SiteMarkers, SameBasePairMergesLabelsOnce) {
         marker->automatic = true;
         return marker;
     };
-    MarkerObject* first = plasmid->OfferMarker(siteMarker("EcoRI"));
+    MarkerObject* first = plasmid->offerMarker(siteMarker("EcoRI"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(plasmid->OfferMarker(siteMarker("HindIII")), nullptr);
-    EXPECT_EQ(plasmid->OfferMarker(siteMarker("HindIII")), nullptr);
-    EXPECT_EQ(plasmid->ObjectCount(), 1u);
+    EXPECT_EQ(plasmid->offerMarker(siteMarker("HindIII")), nullptr);
+    EXPECT_EQ(plasmid->offerMarker(siteMarker("HindIII")), nullptr);
+    EXPECT_EQ(plasmid->objectCount(), 1u);
     EXPECT_EQ(first->text.text, "EcoRI HindIII");
     const char i = char(StyleText::kPlain | StyleText::kItalic);
     const char p = char(StyleText::kPlain);
@@ -310,57 +310,57 @@ TEST(SiteMarkers, SameBasePairMergesLabelsOnce) {
     EXPECT_EQ(first->bounds.width(), labelWidth(13));
 
     // An ordinary marker at the same base pair stays, and the labels are spread.
-    MarkerObject* plain = plasmid->OfferMarker(std::make_unique<MarkerObject>(StyleText("x"), 300));
+    MarkerObject* plain = plasmid->offerMarker(std::make_unique<MarkerObject>(StyleText("x"), 300));
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plasmid->ObjectCount(), 2u);
+    EXPECT_EQ(plasmid->objectCount(), 2u);
     EXPECT_FALSE(first->bounds.intersects(plain->bounds));
 }
 
 TEST(TitleLabels, TitleAboveAndSizeBelowTheCentre) {
     PlasmidManager plasmid;
-    plasmid.InitBlank("pUC19", 2686, false);
-    ASSERT_EQ(plasmid.ObjectCount(), 2u);
-    EXPECT_EQ(plasmid.ObjectAt(0)->bounds, (TRect{-333, -540, -333 + labelWidth(5), -270}));
-    EXPECT_EQ(plasmid.ObjectAt(1)->bounds, (TRect{-453, 270, -453 + labelWidth(7), 540}));
+    plasmid.initBlank("pUC19", 2686, false);
+    ASSERT_EQ(plasmid.objectCount(), 2u);
+    EXPECT_EQ(plasmid.objectAt(0)->bounds, (TRect{-333, -540, -333 + labelWidth(5), -270}));
+    EXPECT_EQ(plasmid.objectAt(1)->bounds, (TRect{-453, 270, -453 + labelWidth(7), 540}));
 
-    plasmid.InitBlank("", 2686, false);
-    ASSERT_EQ(plasmid.ObjectCount(), 1u);
-    EXPECT_EQ(plasmid.ObjectAt(0)->bounds.top, -135);
+    plasmid.initBlank("", 2686, false);
+    ASSERT_EQ(plasmid.objectCount(), 1u);
+    EXPECT_EQ(plasmid.objectAt(0)->bounds.top, -135);
 }
 
 TEST(HitTesting, FirstObjectInListOrderWins) {
     PlasmidManager plasmid;
-    plasmid.InitBlank("Title", 1000, false);
-    EXPECT_EQ(plasmid.ObjectAtPoint({0, 300}), plasmid.ObjectAt(1)); // the size text
+    plasmid.initBlank("Title", 1000, false);
+    EXPECT_EQ(plasmid.objectAtPoint({0, 300}), plasmid.objectAt(1)); // the size text
     auto cover = std::make_unique<TextObject>(StyleText("cover"));
     cover->bounds = {-3000, -3000, 3000, 3000};
-    ObjectBase* big = plasmid.AddObject(std::move(cover));
-    EXPECT_EQ(plasmid.ObjectAtPoint({0, 300}), plasmid.ObjectAt(1));
-    EXPECT_EQ(plasmid.ObjectAtPoint({2000, 2000}), big);
-    EXPECT_EQ(plasmid.ObjectAtPoint({3000, 0}), nullptr); // right edge is exclusive
+    ObjectBase* big = plasmid.addObject(std::move(cover));
+    EXPECT_EQ(plasmid.objectAtPoint({0, 300}), plasmid.objectAt(1));
+    EXPECT_EQ(plasmid.objectAtPoint({2000, 2000}), big);
+    EXPECT_EQ(plasmid.objectAtPoint({3000, 0}), nullptr); // right edge is exclusive
     PlasmidManager empty;
-    EXPECT_EQ(empty.ObjectAtPoint({0, 0}), nullptr);
+    EXPECT_EQ(empty.objectAtPoint({0, 0}), nullptr);
 }
 
 TEST(HitTesting, ArcBandIsTheRingInsideItsBox) {
     auto plasmid = test::makePlasmid(1000);
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(200, 100)));
-    EXPECT_TRUE(arc->HitTest({1728, 0}));     // on the band at 3 o'clock
-    EXPECT_TRUE(arc->HitTest({1800, 0}));     // its outer edge
-    EXPECT_FALSE(arc->HitTest({1801, 0}));    // just outside it
-    EXPECT_FALSE(arc->HitTest({1728, -900})); // on the circle, outside the box
-    EXPECT_TRUE(arc->HitTest({arc->bounds.left, arc->bounds.top})); // its label
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
+    EXPECT_TRUE(arc->hitTest({1728, 0}));     // on the band at 3 o'clock
+    EXPECT_TRUE(arc->hitTest({1800, 0}));     // its outer edge
+    EXPECT_FALSE(arc->hitTest({1801, 0}));    // just outside it
+    EXPECT_FALSE(arc->hitTest({1728, -900})); // on the circle, outside the box
+    EXPECT_TRUE(arc->hitTest({arc->bounds.left, arc->bounds.top})); // its label
 
     auto linear = test::makePlasmid(1000, true);
-    auto* band = static_cast<ArcObject*>(linear->AddObject(test::makeArc(100, 100)));
-    EXPECT_TRUE(band->HitTest({-1200, 0}));
-    EXPECT_FALSE(band->HitTest({-1200, 80}));
+    auto* band = static_cast<ArcObject*>(linear->addObject(test::makeArc(100, 100)));
+    EXPECT_TRUE(band->hitTest({-1200, 0}));
+    EXPECT_FALSE(band->hitTest({-1200, 80}));
 }
 
 TEST(RepaintArea, CoversLabelLeaderAndBand) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->repaintArea = {};
-    auto* arc = static_cast<ArcObject*>(plasmid->AddObject(test::makeArc(200, 100)));
+    auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
     const TRect area = plasmid->repaintArea;
     const TRect band = arc->geometry.box.inflated(10, 10);
     EXPECT_EQ(area.united(band), area);

@@ -43,10 +43,10 @@ inline std::unique_ptr<PlasmidManager> labelledVector(const std::string& file,
     if (!ReadGenBank(*sequence, genbankPath(file)))
         throw std::runtime_error("cannot read " + file);
     auto plasmid = std::make_unique<PlasmidManager>();
-    plasmid->SetMeasurer(measurer);
+    plasmid->setMeasurer(measurer);
     const bool linear = false;
-    plasmid->SetSequence(std::move(sequence), linear);
-    plasmid->LabelFeatures(plasmid->sequence->features);
+    plasmid->setSequence(std::move(sequence), linear);
+    plasmid->labelFeatures(plasmid->sequence->features);
     const EnzymeList& enzymes = shippedEnzymes();
     findAllSites(*plasmid->sequence, enzymes, Topology::Circular);
     // Single cutters as a biologist counts them: the entries of one name together.

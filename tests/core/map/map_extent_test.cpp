@@ -22,19 +22,19 @@ TEST(MapExtent, ObjectsBeyondTheCircleEnlargeIt) {
     PlasmidManager plasmid; // radius 1728, line 20: square of half side 1748
     auto text = std::make_unique<TextObject>(StyleText("far"));
     text->bounds = {-3000, -100, -2500, 100};
-    plasmid.AppendStored(std::move(text));
+    plasmid.appendStored(std::move(text));
 
     auto marker = std::make_unique<MarkerObject>(StyleText("m"), 10);
     marker->bounds = {1900, -2200, 2300, -1900};
     marker->labelPoint = {1850, -2050};
     marker->sitePoint = {500, -1800};
-    plasmid.AppendStored(std::move(marker));
+    plasmid.appendStored(std::move(marker));
 
     auto arc = std::make_unique<ArcObject>(StyleText("a"), 10, 20);
     arc->bounds = {-100, 1000, 100, 1200};
     arc->labelPoint = arc->sitePoint = {0, 1100};
     arc->geometry.box = {-500, 1600, 500, 1990};
-    plasmid.AppendStored(std::move(arc));
+    plasmid.appendStored(std::move(arc));
 
     // Left from the text, top from the marker's label box, right from it too, bottom from
     // the arc's band.
@@ -49,7 +49,7 @@ TEST(MapExtent, MarkerLeaderIsGrownByFive) {
     marker->bounds = {0, 0, 10, 10};
     marker->labelPoint = {0, 5};
     marker->sitePoint = {-100, 50};
-    plasmid.AppendStored(std::move(marker));
+    plasmid.appendStored(std::move(marker));
     EXPECT_EQ(mapExtent(plasmid), (TRect{-105, -10, 10, 55}));
 }
 

@@ -111,8 +111,8 @@ inline std::vector<std::string> circularLayoutFaults(const MapLayout& layout,
     std::set<const ArcObject*> drawn;
     for (const MapBand& band : layout.bands)
         drawn.insert(band.arc);
-    for (const auto& object : plasmid.Objects())
-        if (object->Kind() == ObjectKind::Arc &&
+    for (const auto& object : plasmid.objects())
+        if (object->kind() == ObjectKind::Arc &&
             !drawn.count(static_cast<const ArcObject*>(object.get())))
             faults.push_back("the arc '" + static_cast<const ArcObject&>(*object).text.text +
                              "' has no band");
@@ -149,8 +149,8 @@ inline std::vector<std::string> linearLayoutFaults(const MapLayout& layout,
                 faults.push_back(name(labels[i]) + " overlaps the title");
     }
     std::size_t arcs = 0;
-    for (const auto& object : plasmid.Objects())
-        arcs += object->Kind() == ObjectKind::Arc ? 1 : 0;
+    for (const auto& object : plasmid.objects())
+        arcs += object->kind() == ObjectKind::Arc ? 1 : 0;
     if (layout.bands.size() != arcs)
         faults.push_back("not every arc has its band");
     return faults;

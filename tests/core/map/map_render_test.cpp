@@ -73,7 +73,7 @@ struct PlasmidFixture {
     PlasmidFixture() { plasmid.length = 1000; }
     template <typename T> T* add(std::unique_ptr<T> object) {
         T* raw = object.get();
-        plasmid.AppendStored(std::move(object));
+        plasmid.appendStored(std::move(object));
         return raw;
     }
     RecordingCanvas draw(bool geometricArcs = true) {

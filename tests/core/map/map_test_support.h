@@ -20,7 +20,7 @@ inline std::unique_ptr<PlasmidManager> makePlasmid(std::int32_t basePairs, bool 
 inline MarkerObject* addMarker(PlasmidManager& plasmid, std::int32_t position,
                                const std::string& label = "Site") {
     return static_cast<MarkerObject*>(
-        plasmid.AddObject(std::make_unique<MarkerObject>(StyleText(label), position)));
+        plasmid.addObject(std::make_unique<MarkerObject>(StyleText(label), position)));
 }
 
 inline std::unique_ptr<ArcObject> makeArc(std::int32_t start, std::int32_t basePairs,

@@ -46,7 +46,7 @@ TEST(StandardLayoutGolden, EveryCaseDrawsWhatItsFolderExpects) {
         ++cases;
         SCOPED_TRACE(entry.path().filename().string());
         PlasmidManager plasmid;
-        const Result read = ReadPlasmidFile((entry.path() / "input.pls").string(), plasmid);
+        const Result read = readPlasmidFile((entry.path() / "input.pls").string(), plasmid);
         ASSERT_TRUE(read) << read.description();
         const std::string drawn = drawnMap(plasmid);
         const fs::path expected = entry.path() / "expected.txt";

@@ -64,12 +64,12 @@ TEST(SiteLabels, NamesAtOneSiteShowOnceAndSingleCuttersAreBold) {
     const auto site = [&plasmid](const char* names, std::int32_t at) {
         auto marker = std::make_unique<MarkerObject>(StyleText(names), at);
         marker->automatic = true;
-        plasmid->AppendStored(std::move(marker));
+        plasmid->appendStored(std::move(marker));
     };
     site("EcoRI BamHI", 100);
     site("EcoRI", 100); // the same name at the same site again
     site("BamHI (split)", 900);
-    plasmid->AppendStored(std::make_unique<MarkerObject>(StyleText("my marker"), 100));
+    plasmid->appendStored(std::make_unique<MarkerObject>(StyleText("my marker"), 100));
     const auto seeds = collectMarkerLabels(*plasmid);
     ASSERT_EQ(seeds.size(), 2u);
     EXPECT_EQ(seeds[0].text.text, "EcoRI, BamHI, my marker");
@@ -81,7 +81,7 @@ TEST(SiteLabels, NamesAtOneSiteShowOnceAndSingleCuttersAreBold) {
 
 TEST(MapTitle, TheTitleIsWrappedInsideTheCircleAndTheSizeGoesUnderIt) {
     PlasmidManager plasmid;
-    plasmid.InitBlank("Cloning vector with a title far too long for one line inside any "
+    plasmid.initBlank("Cloning vector with a title far too long for one line inside any "
                       "circle that a page could hold",
                       6000, false);
     MapPageSpec page;
@@ -116,7 +116,7 @@ TEST(FeatureParts, ThePartsOfOneFeatureShareARingOneNameAndTheLinesBetweenThem) 
         auto plasmid = test::makePlasmid(3000, isLinear);
         // An arc over the gap of the feature below: the parts and their joining line must
         // stay clear of it.
-        plasmid->AppendStored(test::makeArc(1150, 100));
+        plasmid->appendStored(test::makeArc(1150, 100));
         const std::pair<std::int32_t, std::int32_t> parts[] = {
             {1000, 100}, {1400, 300}, {2000, 50}};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -124,7 +124,7 @@ TEST(FeatureParts, ThePartsOfOneFeatureShareARingOneNameAndTheLinesBetweenThem) 
             part->text = StyleText("exons");
             part->sitePosition = std::int32_t(i);
             part->siteLength = 3;
-            plasmid->AppendStored(std::move(part));
+            plasmid->appendStored(std::move(part));
         }
         MapPageSpec page;
         page.area = {0, 0, 12960, 12960};
@@ -155,12 +155,12 @@ TEST(DamagedMaps, ValuesFromAFileCannotThrowTheLayoutOffThePage) {
         plasmid->options.radius = 1;
         auto title = std::make_unique<TextObject>(StyleText("pTitle"));
         title->bounds = {-2000000000, -2000000000, 2000000000, 2000000000};
-        plasmid->AppendStored(std::move(title));
-        plasmid->AppendStored(std::make_unique<TextObject>(StyleText("5000 bp")));
+        plasmid->appendStored(std::move(title));
+        plasmid->appendStored(std::make_unique<TextObject>(StyleText("5000 bp")));
         auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), -2000000000);
         marker->font.size = 18790;
-        plasmid->AppendStored(std::move(marker));
-        plasmid->AppendStored(test::makeArc(4000, 2000000000, kArrowBoth));
+        plasmid->appendStored(std::move(marker));
+        plasmid->appendStored(test::makeArc(4000, 2000000000, kArrowBoth));
         MapPageSpec page;
         page.area = {-2000, -9000, 4000, 9000};
         const MapLayout layout = layOutMap(*plasmid, FixedTextMeasurer::instance(), page);

@@ -33,7 +33,7 @@ inline MarkerObject* addMarker(PlasmidManager& plasmid, const std::string& label
                                std::int32_t position) {
     auto marker = std::make_unique<MarkerObject>(StyleText(label), position);
     MarkerObject* raw = marker.get();
-    plasmid.AppendStored(std::move(marker));
+    plasmid.appendStored(std::move(marker));
     return raw;
 }
 
@@ -52,7 +52,7 @@ inline ArcObject* addArc(PlasmidManager& plasmid, const std::string& label, std:
                          std::int32_t length) {
     auto arc = std::make_unique<ArcObject>(StyleText(label), position, length);
     ArcObject* raw = arc.get();
-    plasmid.AppendStored(std::move(arc));
+    plasmid.appendStored(std::move(arc));
     return raw;
 }
 
@@ -60,15 +60,15 @@ inline TextObject* addText(PlasmidManager& plasmid, const std::string& text) {
     auto object = std::make_unique<TextObject>(StyleText(text));
     object->bounds = TRect{10, 20, 110, 60};
     TextObject* raw = object.get();
-    plasmid.AppendStored(std::move(object));
+    plasmid.appendStored(std::move(object));
     return raw;
 }
 
 /// One line per object, in list order: "M 15 label", "A 5+30 label" or "T label".
 inline std::vector<std::string> describeObjects(const PlasmidManager& plasmid) {
     std::vector<std::string> lines;
-    for (const auto& object : plasmid.Objects()) {
-        switch (object->Kind()) {
+    for (const auto& object : plasmid.objects()) {
+        switch (object->kind()) {
         case ObjectKind::Arc: {
             const auto& arc = static_cast<const ArcObject&>(*object);
             lines.push_back("A " + std::to_string(arc.position) + "+" + std::to_string(arc.length) +
@@ -90,7 +90,7 @@ inline std::vector<std::string> describeObjects(const PlasmidManager& plasmid) {
 
 /// Every stored field of the plasmid, for "nothing changed" checks.
 inline std::string snapshot(const PlasmidManager& plasmid) {
-    return WritePlasmid(plasmid);
+    return writePlasmid(plasmid);
 }
 
 } // namespace orbicle::testing

@@ -47,7 +47,7 @@ std::string caseName(const ::testing::TestParamInfo<FeatureCase>& row) {
 class DeletionOf10To19 : public ::testing::TestWithParam<FeatureCase> {};
 
 TEST_P(DeletionOf10To19, UpdatesFeature) {
-    EXPECT_EQ(describe(FeaturesAfterDeletion({GetParam().feature}, 10, 19, 100)),
+    EXPECT_EQ(describe(featuresAfterDeletion({GetParam().feature}, 10, 19, 100)),
               GetParam().expected);
 }
 
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 class InsertionOf7At20 : public ::testing::TestWithParam<FeatureCase> {};
 
 TEST_P(InsertionOf7At20, UpdatesFeature) {
-    EXPECT_EQ(describe(FeaturesAfterInsertion({GetParam().feature}, 20, 7)), GetParam().expected);
+    EXPECT_EQ(describe(featuresAfterInsertion({GetParam().feature}, 20, 7)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 TEST(FeatureEditing, DeletionNearTheEndKeepsRangesAcrossTheOriginInside) {
-    EXPECT_EQ(describe(FeaturesAfterDeletion({range(90, 5)}, 85, 99, 100)),
+    EXPECT_EQ(describe(featuresAfterDeletion({range(90, 5)}, 85, 99, 100)),
               (Lines{"0-5 f (fragment)"}));
-    EXPECT_EQ(describe(FeaturesAfterDeletion({range(90, 5)}, 0, 9, 100)),
+    EXPECT_EQ(describe(featuresAfterDeletion({range(90, 5)}, 0, 9, 100)),
               (Lines{"80-89 f (fragment)"}));
 }
 
@@ -105,14 +105,14 @@ TEST(FeatureEditing, FragmentTagGoesIntoTheFieldTheNameComesFromOnce) {
     unnamed.note.clear();
 
     const std::vector<Feature> once =
-        FeaturesAfterDeletion({product, standard, unnamed}, 10, 19, 100);
+        featuresAfterDeletion({product, standard, unnamed}, 10, 19, 100);
     ASSERT_EQ(once.size(), 6u);
     EXPECT_EQ(once[0].product, "beta-lactamase (fragment)");
     EXPECT_EQ(once[0].note, "resistance");
     EXPECT_EQ(once[2].standardName, "bla (fragment)");
     EXPECT_EQ(once[4].note, "Unnamed Feature (fragment)");
 
-    const std::vector<Feature> twice = FeaturesAfterInsertion(once, 7, 3);
+    const std::vector<Feature> twice = featuresAfterInsertion(once, 7, 3);
     ASSERT_EQ(twice.size(), 9u);
     EXPECT_EQ(twice[0].product, "beta-lactamase (fragment)");
     EXPECT_EQ(twice[1].product, "beta-lactamase (fragment)");
@@ -121,7 +121,7 @@ TEST(FeatureEditing, FragmentTagGoesIntoTheFieldTheNameComesFromOnce) {
 TEST(FeatureEditing, FeaturesWithoutPositionsAndFurtherPositionsAreCarried) {
     Feature none{.note = "no location", .locationText = "?"};
     Feature joined{.note = "join", .positions = {30, 40, 50, 60}, .count = 4};
-    const std::vector<Feature> moved = FeaturesAfterDeletion({none, joined}, 0, 9, 100);
+    const std::vector<Feature> moved = featuresAfterDeletion({none, joined}, 0, 9, 100);
     ASSERT_EQ(moved.size(), 2u);
     EXPECT_EQ(moved[0], none);
     EXPECT_EQ(moved[1].positions[0], 20);

@@ -11,7 +11,7 @@ namespace {
 
 template <typename T> T* addTo(PlasmidManager& plasmid, std::unique_ptr<T> object) {
     T* raw = object.get();
-    plasmid.AddObject(std::move(object));
+    plasmid.addObject(std::move(object));
     return raw;
 }
 
@@ -19,27 +19,27 @@ template <typename T> T* addTo(PlasmidManager& plasmid, std::unique_ptr<T> objec
 
 TEST(ObjectDescribe, UsesTheFixedFormats) {
     TextObject text(StyleText("pUC19"));
-    EXPECT_EQ(text.Describe(), "Text \"pUC19\"");
+    EXPECT_EQ(text.describe(), "Text \"pUC19\"");
     MarkerObject marker(StyleText("EcoRI"), 396);
-    EXPECT_EQ(marker.Describe(), "Marker (396) \"EcoRI\"");
+    EXPECT_EQ(marker.describe(), "Marker (396) \"EcoRI\"");
     ArcObject arc(StyleText("lacZ"), 10, 1);
-    EXPECT_EQ(arc.Describe(), "Arc (10-10) \"lacZ\"");
-    EXPECT_EQ(arc.GetMiddle(), 10);
+    EXPECT_EQ(arc.describe(), "Arc (10-10) \"lacZ\"");
+    EXPECT_EQ(arc.getMiddle(), 10);
     ArcObject longArc(StyleText(""), 100, 301);
-    EXPECT_EQ(longArc.GetMiddle(), 250);
-    EXPECT_EQ(marker.GetMiddle(), 396);
+    EXPECT_EQ(longArc.getMiddle(), 250);
+    EXPECT_EQ(marker.getMiddle(), 396);
 }
 
 TEST(ObjectDescribe, ClassPredicates) {
     TextObject text;
     MarkerObject marker;
     ArcObject arc;
-    EXPECT_TRUE(text.IsText());
-    EXPECT_FALSE(marker.IsText());
-    EXPECT_FALSE(arc.IsText());
-    EXPECT_EQ(arc.Kind(), ObjectKind::Arc);
-    auto copy = arc.Clone();
-    EXPECT_EQ(copy->Kind(), ObjectKind::Arc);
+    EXPECT_TRUE(text.isText());
+    EXPECT_FALSE(marker.isText());
+    EXPECT_FALSE(arc.isText());
+    EXPECT_EQ(arc.kind(), ObjectKind::Arc);
+    auto copy = arc.clone();
+    EXPECT_EQ(copy->kind(), ObjectKind::Arc);
 }
 
 TEST(NumberSuffix, FollowsLabelAndOwnerOptions) {
@@ -50,22 +50,22 @@ TEST(NumberSuffix, FollowsLabelAndOwnerOptions) {
     auto* arc = addTo(plasmid, std::make_unique<ArcObject>(StyleText("bla"), 100, 50));
     auto* emptyArc = addTo(plasmid, std::make_unique<ArcObject>(StyleText(""), 5, 30));
 
-    EXPECT_EQ(marker->GetNumberSuffix(), "");
-    EXPECT_EQ(empty->GetNumberSuffix(), "(12)");
-    EXPECT_EQ(arc->GetNumberSuffix(), "");
-    EXPECT_EQ(emptyArc->GetNumberSuffix(), "(5-34)");
+    EXPECT_EQ(marker->getNumberSuffix(), "");
+    EXPECT_EQ(empty->getNumberSuffix(), "(12)");
+    EXPECT_EQ(arc->getNumberSuffix(), "");
+    EXPECT_EQ(emptyArc->getNumberSuffix(), "(5-34)");
 
     plasmid.options.markerNumberedLabels = true;
-    EXPECT_EQ(marker->GetNumberSuffix(), " (417)");
-    EXPECT_EQ(arc->GetNumberSuffix(), "") << "arcs follow their own switch";
+    EXPECT_EQ(marker->getNumberSuffix(), " (417)");
+    EXPECT_EQ(arc->getNumberSuffix(), "") << "arcs follow their own switch";
     plasmid.options.arcNumberedLabels = true;
-    EXPECT_EQ(arc->GetNumberSuffix(), " (100-149)");
+    EXPECT_EQ(arc->getNumberSuffix(), " (100-149)");
 
     // Once out of the plasmid only the empty-label rule applies.
-    std::unique_ptr<ObjectBase> removed = plasmid.RemoveObject(marker);
+    std::unique_ptr<ObjectBase> removed = plasmid.removeObject(marker);
     ASSERT_EQ(removed.get(), marker);
     EXPECT_EQ(marker->owner, nullptr);
-    EXPECT_EQ(marker->GetNumberSuffix(), "");
+    EXPECT_EQ(marker->getNumberSuffix(), "");
 }
 
 TEST(ObjectManagerList, AddRemoveIndexAndSelection) {
@@ -75,24 +75,24 @@ TEST(ObjectManagerList, AddRemoveIndexAndSelection) {
     auto* b = addTo(plasmid, std::make_unique<MarkerObject>(StyleText("b"), 1));
     auto* c = addTo(plasmid, std::make_unique<ArcObject>(StyleText("c"), 1, 2));
     EXPECT_EQ(a->owner, &plasmid);
-    EXPECT_EQ(plasmid.IndexOf(c), 2);
+    EXPECT_EQ(plasmid.indexOf(c), 2);
 
     TextObject stranger;
-    plasmid.SetSelected(&stranger, true);
+    plasmid.setSelected(&stranger, true);
     EXPECT_FALSE(stranger.selected) << "objects outside the list are left alone";
-    EXPECT_EQ(plasmid.RemoveObject(&stranger), nullptr);
+    EXPECT_EQ(plasmid.removeObject(&stranger), nullptr);
 
-    plasmid.SetSelected(c, true);
-    plasmid.SetSelected(b, true);
-    EXPECT_EQ(plasmid.FirstSelected(), b);
-    EXPECT_EQ(plasmid.SelectedObjects(), (std::vector<ObjectBase*>{b, c}));
+    plasmid.setSelected(c, true);
+    plasmid.setSelected(b, true);
+    EXPECT_EQ(plasmid.firstSelected(), b);
+    EXPECT_EQ(plasmid.selectedObjects(), (std::vector<ObjectBase*>{b, c}));
 
-    auto taken = plasmid.RemoveObject(b);
-    EXPECT_EQ(plasmid.ObjectCount(), 2u);
-    EXPECT_EQ(plasmid.IndexOf(b), -1);
-    EXPECT_EQ(plasmid.IndexOf(c), 1);
-    plasmid.Clear();
-    EXPECT_EQ(plasmid.ObjectCount(), 0u);
+    auto taken = plasmid.removeObject(b);
+    EXPECT_EQ(plasmid.objectCount(), 2u);
+    EXPECT_EQ(plasmid.indexOf(b), -1);
+    EXPECT_EQ(plasmid.indexOf(c), 1);
+    plasmid.clear();
+    EXPECT_EQ(plasmid.objectCount(), 0u);
 }
 
 TEST(ObjectManagerEdit, NewObjectsTakeTheGlobalFontOfTheirClass) {
@@ -105,9 +105,9 @@ TEST(ObjectManagerEdit, NewObjectsTakeTheGlobalFontOfTheirClass) {
     PlasmidManager plasmid;
     plasmid.length = 1000;
     auto accept = [](ObjectBase&) { return true; };
-    auto* arc = plasmid.EditAndAddNewObject(std::make_unique<ArcObject>(), accept);
-    auto* marker = plasmid.EditAndAddNewObject(std::make_unique<MarkerObject>(), accept);
-    auto* text = plasmid.EditAndAddNewObject(std::make_unique<TextObject>(), accept);
+    auto* arc = plasmid.editAndAddNewObject(std::make_unique<ArcObject>(), accept);
+    auto* marker = plasmid.editAndAddNewObject(std::make_unique<MarkerObject>(), accept);
+    auto* text = plasmid.editAndAddNewObject(std::make_unique<TextObject>(), accept);
     ASSERT_NE(arc, nullptr);
     EXPECT_EQ(static_cast<ArcObject*>(arc)->font.faceName, "Arc Face");
     EXPECT_EQ(static_cast<MarkerObject*>(marker)->font.faceName, "Marker Face");
@@ -118,9 +118,9 @@ TEST(ObjectManagerEdit, NewObjectsTakeTheGlobalFontOfTheirClass) {
         ownerSeenByEditor = object.owner;
         return false;
     };
-    EXPECT_EQ(plasmid.EditAndAddNewObject(std::make_unique<TextObject>(), cancel), nullptr);
+    EXPECT_EQ(plasmid.editAndAddNewObject(std::make_unique<TextObject>(), cancel), nullptr);
     EXPECT_EQ(ownerSeenByEditor, &plasmid);
-    EXPECT_EQ(plasmid.ObjectCount(), 3u);
+    EXPECT_EQ(plasmid.objectCount(), 3u);
     global = saved;
 }
 
@@ -133,10 +133,10 @@ TEST(ObjectManagerEdit, EditObjectOnlyForListMembers) {
         return true;
     };
     TextObject stranger;
-    EXPECT_FALSE(plasmid.EditObject(&stranger, editor));
+    EXPECT_FALSE(plasmid.editObject(&stranger, editor));
     EXPECT_EQ(edits, 0);
-    EXPECT_TRUE(plasmid.EditObject(text, editor));
-    EXPECT_FALSE(plasmid.EditObjectAt(5, editor));
+    EXPECT_TRUE(plasmid.editObject(text, editor));
+    EXPECT_FALSE(plasmid.editObjectAt(5, editor));
     EXPECT_EQ(edits, 1);
 }
 
@@ -154,10 +154,10 @@ TEST(TextBounds, ReanchorKeepsTheAlignedEdge) {
         TextObject text(StyleText("ab"));
         text.alignment = c.alignment;
         text.bounds = {100, 50, 0, 0};
-        text.MeasureBounds(measurer);
+        text.measureBounds(measurer);
         EXPECT_EQ(text.bounds, (TRect{100, 50, 407, 320}));
         text.text = StyleText("abcd");
-        text.ReanchorBounds(measurer);
+        text.reanchorBounds(measurer);
         EXPECT_EQ(text.bounds.left, c.left) << c.alignment;
         EXPECT_EQ(text.bounds.right, c.right) << c.alignment;
     }
@@ -165,12 +165,12 @@ TEST(TextBounds, ReanchorKeepsTheAlignedEdge) {
 
 TEST(TitleObjects, InitBlankPlacesTitleAboveAndSizeBelow) {
     PlasmidManager plasmid;
-    plasmid.InitBlank("pTest", 5000, false);
-    ASSERT_EQ(plasmid.ObjectCount(), 2u);
-    const auto* title = static_cast<TextObject*>(plasmid.ObjectAt(0));
-    const auto* size = static_cast<TextObject*>(plasmid.ObjectAt(1));
-    EXPECT_EQ(title->GetLabel(), "pTest");
-    EXPECT_EQ(size->GetLabel(), "5000 bp");
+    plasmid.initBlank("pTest", 5000, false);
+    ASSERT_EQ(plasmid.objectCount(), 2u);
+    const auto* title = static_cast<TextObject*>(plasmid.objectAt(0));
+    const auto* size = static_cast<TextObject*>(plasmid.objectAt(1));
+    EXPECT_EQ(title->getLabel(), "pTest");
+    EXPECT_EQ(size->getLabel(), "5000 bp");
     const std::int32_t h = title->bounds.height();
     EXPECT_EQ(title->bounds.top, -2 * h);
     EXPECT_EQ(title->bounds.bottom, -h);
@@ -189,10 +189,10 @@ TEST(TitleObjects, SizeTextAloneIsCentredUnlessLinearSequence) {
         PlasmidManager plasmid;
         auto sequence = std::make_unique<SequenceData>();
         sequence->bases = std::string(1234, 'A');
-        plasmid.SetSequence(std::move(sequence), c.linear);
-        ASSERT_EQ(plasmid.ObjectCount(), 1u) << "no title without definition or source file";
-        const auto* size = static_cast<TextObject*>(plasmid.ObjectAt(0));
-        EXPECT_EQ(size->GetLabel(), "1234 bp");
+        plasmid.setSequence(std::move(sequence), c.linear);
+        ASSERT_EQ(plasmid.objectCount(), 1u) << "no title without definition or source file";
+        const auto* size = static_cast<TextObject*>(plasmid.objectAt(0));
+        EXPECT_EQ(size->getLabel(), "1234 bp");
         const std::int32_t h = size->bounds.height();
         EXPECT_EQ(size->bounds.top, c.centred ? -(h / 2) : h) << c.linear;
         EXPECT_EQ(plasmid.linear, c.linear);
@@ -216,40 +216,40 @@ TEST(TitleObjects, SetSequenceTitleIsTheRecordsShortName) {
     };
     for (const Case& c : cases) {
         PlasmidManager plasmid;
-        plasmid.InitBlank("old", 100, false);
+        plasmid.initBlank("old", 100, false);
         auto sequence = std::make_unique<SequenceData>();
         sequence->bases = "ACGT";
         sequence->name = c.name;
         sequence->definition = c.definition;
         sequence->sourceFile = c.sourceFile;
-        plasmid.SetSequence(std::move(sequence), false);
-        ASSERT_EQ(plasmid.ObjectCount(), 2u) << c.title;
-        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(0))->GetLabel(), c.title);
-        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(1))->GetLabel(), "4 bp");
+        plasmid.setSequence(std::move(sequence), false);
+        ASSERT_EQ(plasmid.objectCount(), 2u) << c.title;
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.objectAt(0))->getLabel(), c.title);
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.objectAt(1))->getLabel(), "4 bp");
     }
 
     PlasmidManager plasmid;
-    plasmid.InitBlank("old", 100, false);
+    plasmid.initBlank("old", 100, false);
     auto sequence = std::make_unique<SequenceData>();
     sequence->bases = "ACGT";
     sequence->sourceFile = "pBR322.gb";
-    plasmid.SetSequence(std::move(sequence), false);
-    ASSERT_EQ(plasmid.ObjectCount(), 2u);
+    plasmid.setSequence(std::move(sequence), false);
+    ASSERT_EQ(plasmid.objectCount(), 2u);
 
     // A null sequence only drops the old one; the objects stay.
-    plasmid.SetSequence(nullptr, true);
+    plasmid.setSequence(nullptr, true);
     EXPECT_EQ(plasmid.sequence, nullptr);
-    EXPECT_EQ(plasmid.ObjectCount(), 2u);
+    EXPECT_EQ(plasmid.objectCount(), 2u);
 }
 
 TEST(DeferredLayout, RequestsWaitUntilTheDeferralEnds) {
     PlasmidManager plasmid;
-    plasmid.BeginDeferredLayout();
-    plasmid.RecomputeAllArcs();
-    plasmid.LayoutAllLabels();
+    plasmid.beginDeferredLayout();
+    plasmid.recomputeAllArcs();
+    plasmid.layoutAllLabels();
     EXPECT_TRUE(plasmid.arcsPending);
     EXPECT_TRUE(plasmid.labelsPending);
-    plasmid.EndDeferredLayout();
+    plasmid.endDeferredLayout();
     EXPECT_FALSE(plasmid.layoutDeferred);
     EXPECT_FALSE(plasmid.arcsPending);
     EXPECT_FALSE(plasmid.labelsPending);
@@ -260,5 +260,5 @@ TEST(MarkerBounds, CoverTheLeaderLine) {
     marker.bounds = {100, 100, 200, 150};
     marker.labelPoint = {90, 125};
     marker.sitePoint = {0, -1728};
-    EXPECT_EQ(marker.GetBounds(), (TRect{-5, -1733, 200, 150}));
+    EXPECT_EQ(marker.getBounds(), (TRect{-5, -1733, 200, 150}));
 }

@@ -14,7 +14,7 @@ namespace {
 
 /// A plasmid that uses every stored field with values that differ from the defaults.
 void fillRichPlasmid(PlasmidManager& plasmid) {
-    plasmid.InitBlank("pRich", 3000, false);
+    plasmid.initBlank("pRich", 3000, false);
     auto attached = std::make_unique<SequenceData>();
     attached->bases = std::string(3000, 'G');
     plasmid.sequence = std::move(attached);
@@ -29,13 +29,13 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
     marker->siteLength = 6;
     marker->alignment = kAlignRight;
     marker->font = FontDescr{0x0000FF, 100, 700, "Times New Roman", 0x05};
-    plasmid.AddObject(std::move(marker));
+    plasmid.addObject(std::move(marker));
     auto arc = std::make_unique<ArcObject>(StyleText("bla\rgene"), 2000, 861, kArrowBoth);
     arc->fill = 3;
     arc->width = 200;
     arc->arrowheadWidth = 150;
     arc->color = 0x00FF00;
-    plasmid.AddObject(std::move(arc));
+    plasmid.addObject(std::move(arc));
     plasmid.center = {10, -20};
     plasmid.extent = {7000, 6500};
     plasmid.linear = true;
@@ -70,8 +70,8 @@ void fillRichPlasmid(PlasmidManager& plasmid) {
     feature.locationText = "complement(2001..2861)";
     sequence->features.push_back(feature);
     // Stored files hold laid-out maps; reading lays the labels out again when arcs are outside.
-    plasmid.RecomputeAllArcs();
-    plasmid.LayoutAllLabels();
+    plasmid.recomputeAllArcs();
+    plasmid.layoutAllLabels();
 }
 
 /// The header, the plasmid record start and its object-manager part, with `count` objects.
@@ -117,8 +117,8 @@ TEST(PlasmidFileLayout, MatchesTheDocumentedVersion4Prefix) {
 
     // The writer produces the same framing for its own first text object.
     PlasmidManager plasmid;
-    plasmid.InitBlank("", 100, false);
-    const std::string written = WritePlasmid(plasmid);
+    plasmid.initBlank("", 100, false);
+    const std::string written = writePlasmid(plasmid);
     std::string prefix = expected;
     prefix[kVersionAt] = 0x05; // version written
     prefix[kCountAt] = 0x01;   // one object
@@ -128,14 +128,14 @@ TEST(PlasmidFileLayout, MatchesTheDocumentedVersion4Prefix) {
 TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     PlasmidManager original;
     fillRichPlasmid(original);
-    const std::string bytes = WritePlasmid(original);
+    const std::string bytes = writePlasmid(original);
 
     PlasmidManager read;
-    const Result result = ReadPlasmid(bytes, read);
+    const Result result = readPlasmid(bytes, read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_EQ(result.fileVersion, 5u);
     EXPECT_EQ(result.offset, bytes.size());
-    EXPECT_EQ(WritePlasmid(read), bytes);
+    EXPECT_EQ(writePlasmid(read), bytes);
 
     EXPECT_EQ(read.options.version, 5u);
     PlasmidOptions expected = original.options;
@@ -144,16 +144,16 @@ TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     EXPECT_EQ(read.center, original.center);
     EXPECT_EQ(read.extent, original.extent);
     EXPECT_TRUE(read.linear);
-    ASSERT_EQ(read.ObjectCount(), 4u);
-    const auto* marker = static_cast<const MarkerObject*>(read.ObjectAt(2));
-    const auto* originalMarker = static_cast<const MarkerObject*>(original.ObjectAt(2));
-    EXPECT_EQ(marker->Kind(), ObjectKind::Marker);
+    ASSERT_EQ(read.objectCount(), 4u);
+    const auto* marker = static_cast<const MarkerObject*>(read.objectAt(2));
+    const auto* originalMarker = static_cast<const MarkerObject*>(original.objectAt(2));
+    EXPECT_EQ(marker->kind(), ObjectKind::Marker);
     EXPECT_EQ(marker->owner, &read);
     EXPECT_EQ(marker->text.styles, "\x82\x82\x82\x80\x80");
     EXPECT_EQ(marker->font, (FontDescr{0x0000FF, 100, 700, "Times New Roman", 0x05}));
     EXPECT_EQ(marker->labelPoint, originalMarker->labelPoint);
     EXPECT_EQ(marker->elbowPoint, originalMarker->elbowPoint);
-    const auto* arc = static_cast<const ArcObject*>(read.ObjectAt(3));
+    const auto* arc = static_cast<const ArcObject*>(read.objectAt(3));
     EXPECT_EQ(arc->arrowheadWidth, 150);
     EXPECT_EQ(arc->fill, 3);
     ASSERT_NE(read.sequence, nullptr);
@@ -177,14 +177,14 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
     gene.gene = "bla";
     gene.locusTag = "b0001";
     original.sequence->features.push_back(gene);
-    const std::string bytes = WritePlasmid(original);
+    const std::string bytes = writePlasmid(original);
 
     PlasmidManager read;
-    const Result result = ReadPlasmid(bytes, read);
+    const Result result = readPlasmid(bytes, read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_EQ(result.offset, bytes.size());
     EXPECT_EQ(read.sequence->features, original.sequence->features);
-    EXPECT_EQ(WritePlasmid(read), bytes);
+    EXPECT_EQ(writePlasmid(read), bytes);
 
     // The file up to the block is the file without the details: what older readers read.
     Feature plain = gene;
@@ -194,7 +194,7 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
     plain.locusTag.clear();
     plain.parts.clear();
     original.sequence->features.back() = plain;
-    const std::string classic = WritePlasmid(original);
+    const std::string classic = writePlasmid(original);
     ASSERT_LT(classic.size(), bytes.size());
     EXPECT_EQ(bytes.substr(0, classic.size()), classic);
 
@@ -204,7 +204,7 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
                                    classic + block.substr(0, 30), classic + "[garbage"};
     for (const std::string& file : damaged) {
         PlasmidManager older;
-        const Result olderResult = ReadPlasmid(file, older);
+        const Result olderResult = readPlasmid(file, older);
         ASSERT_TRUE(olderResult) << olderResult.description();
         EXPECT_EQ(older.sequence->features.back(), plain);
     }
@@ -212,31 +212,31 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
 
 TEST(PlasmidFileRoundTrip, SequenceEdgeCases) {
     PlasmidManager noSequence;
-    noSequence.InitBlank("t", 50, false);
-    const std::string bytes = WritePlasmid(noSequence);
+    noSequence.initBlank("t", 50, false);
+    const std::string bytes = writePlasmid(noSequence);
     // has-sequence 0, then the 68 option bytes and the closing bracket.
     EXPECT_EQ(bytes.substr(bytes.size() - 73, 4), std::string("\0\0\0\0", 4));
     EXPECT_EQ(bytes.back(), ']');
 
     PlasmidManager emptySequence;
     emptySequence.sequence = std::make_unique<SequenceData>();
-    const std::string emptyBytes = WritePlasmid(emptySequence);
+    const std::string emptyBytes = writePlasmid(emptySequence);
     PlasmidManager read;
-    ASSERT_TRUE(ReadPlasmid(emptyBytes, read));
+    ASSERT_TRUE(readPlasmid(emptyBytes, read));
     ASSERT_NE(read.sequence, nullptr);
     EXPECT_EQ(read.sequence->length(), 0);
     EXPECT_FALSE(read.sequence->rescanNeeded);
-    EXPECT_EQ(WritePlasmid(read), emptyBytes);
+    EXPECT_EQ(writePlasmid(read), emptyBytes);
 }
 
 TEST(PlasmidFileRead, SelectionIsNeverRestoredAndTrailingBytesAreIgnored) {
     PlasmidManager plasmid;
-    plasmid.InitBlank("x", 100, false);
-    plasmid.ObjectAt(0)->selected = true;
-    const std::string bytes = WritePlasmid(plasmid) + "trailing junk";
+    plasmid.initBlank("x", 100, false);
+    plasmid.objectAt(0)->selected = true;
+    const std::string bytes = writePlasmid(plasmid) + "trailing junk";
     PlasmidManager read;
-    ASSERT_TRUE(ReadPlasmid(bytes, read));
-    EXPECT_FALSE(read.ObjectAt(0)->selected);
+    ASSERT_TRUE(readPlasmid(bytes, read));
+    EXPECT_FALSE(read.objectAt(0)->selected);
 }
 
 TEST(PlasmidFileRead, PrimitiveQuirks) {
@@ -249,10 +249,10 @@ TEST(PlasmidFileRead, PrimitiveQuirks) {
     appendOptions(b);
     b.u8(']');
     PlasmidManager read;
-    const Result result = ReadPlasmid(b.bytes(), read);
+    const Result result = readPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
-    EXPECT_TRUE(read.ObjectAt(0)->automatic);
-    EXPECT_EQ(static_cast<TextObject*>(read.ObjectAt(0))->GetLabel(), "");
+    EXPECT_TRUE(read.objectAt(0)->automatic);
+    EXPECT_EQ(static_cast<TextObject*>(read.objectAt(0))->getLabel(), "");
 }
 
 TEST(PlasmidFileRead, Version4SkipsFontsAndWritesBackAsVersion5) {
@@ -266,22 +266,22 @@ TEST(PlasmidFileRead, Version4SkipsFontsAndWritesBackAsVersion5) {
     b.u8(']');
 
     PlasmidManager read;
-    const Result result = ReadPlasmid(b.bytes(), read);
+    const Result result = readPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
     EXPECT_EQ(result.fileVersion, 4u);
     EXPECT_EQ(read.options.version, 4u);
     EXPECT_EQ(read.length, 4000);
     EXPECT_EQ(read.center, (TPoint{5, 6}));
-    const auto* text = static_cast<TextObject*>(read.ObjectAt(0));
+    const auto* text = static_cast<TextObject*>(read.objectAt(0));
     EXPECT_EQ(text->text.styles, std::string(8, '\x80'));
     EXPECT_EQ(text->alignment, kAlignCenter);
     EXPECT_EQ(text->font.faceName, "Courier");
 
-    const std::string rewritten = WritePlasmid(read);
+    const std::string rewritten = writePlasmid(read);
     EXPECT_EQ(rewritten[0x18], 5);
     PlasmidManager again;
-    ASSERT_TRUE(ReadPlasmid(rewritten, again));
-    EXPECT_EQ(WritePlasmid(again), rewritten);
+    ASSERT_TRUE(readPlasmid(rewritten, again));
+    EXPECT_EQ(writePlasmid(again), rewritten);
     EXPECT_LT(rewritten.size(), b.bytes().size()) << "the fonts are not written back";
 }
 
@@ -307,7 +307,7 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         b.u8(']');
 
         PlasmidManager read;
-        const Result result = ReadPlasmid(b.bytes(), read);
+        const Result result = readPlasmid(b.bytes(), read);
         ASSERT_TRUE(result) << c.version << ": " << result.description();
         const PlasmidOptions& o = read.options;
         EXPECT_EQ(o.plasmidLineWidth, c.plasmidLineWidth);
@@ -319,7 +319,7 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(o.outerRadius, 70000 * 2880 / 100000);
         EXPECT_EQ(read.extent, (TSize{2 * 2880 / 100000, 3 * 2880 / 100000}));
         EXPECT_EQ(read.center, (TPoint{0, (1500 - 500) * 2880 / 100000}));
-        const auto* arc = static_cast<const ArcObject*>(read.ObjectAt(0));
+        const auto* arc = static_cast<const ArcObject*>(read.objectAt(0));
         EXPECT_EQ(arc->bounds,
                   (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
         EXPECT_EQ(arc->font.size, 5000 * 2880 / 100000);
@@ -341,7 +341,7 @@ TEST(PlasmidFileRead, Version3ReadsItsColoursInStoredOrder) {
     b.u32(0x01).u32(0x02).u32(0x03).u32(0x04).u32(0x05).u32(1);
     b.u8(']');
     PlasmidManager read;
-    const Result result = ReadPlasmid(b.bytes(), read);
+    const Result result = readPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
     const PlasmidOptions& o = read.options;
     EXPECT_EQ(o.plasmidLineWidth, 25);
@@ -369,10 +369,10 @@ TEST(PlasmidFileRead, OldStreamsUseOneByteStringLengths) {
     appendOptions(b);
     b.u8(']');
     PlasmidManager read;
-    const Result result = ReadPlasmid(b.bytes(), read);
+    const Result result = readPlasmid(b.bytes(), read);
     ASSERT_TRUE(result) << result.description();
-    const auto* text = static_cast<TextObject*>(read.ObjectAt(0));
-    EXPECT_EQ(text->GetLabel(), "hi");
+    const auto* text = static_cast<TextObject*>(read.objectAt(0));
+    EXPECT_EQ(text->getLabel(), "hi");
     EXPECT_EQ(text->text.styles, "\x81\x80");
     EXPECT_EQ(text->font.faceName, "");
 }
@@ -384,8 +384,8 @@ TEST(PlasmidFileRead, NullObjectPointersAreSkipped) {
     appendOptions(b);
     b.u8(']');
     PlasmidManager read;
-    ASSERT_TRUE(ReadPlasmid(b.bytes(), read));
-    EXPECT_EQ(read.ObjectCount(), 0u);
+    ASSERT_TRUE(readPlasmid(b.bytes(), read));
+    EXPECT_EQ(read.objectCount(), 0u);
 }
 
 TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
@@ -457,12 +457,12 @@ TEST(PlasmidFileRead, CorruptInputsFailCleanlyAndLeaveThePlasmidAlone) {
     };
     for (const Case& c : cases) {
         PlasmidManager plasmid;
-        plasmid.InitBlank("keep me", 777, true);
-        const std::string before = WritePlasmid(plasmid);
-        const Result result = ReadPlasmid(c.bytes, plasmid);
+        plasmid.initBlank("keep me", 777, true);
+        const std::string before = writePlasmid(plasmid);
+        const Result result = readPlasmid(c.bytes, plasmid);
         EXPECT_FALSE(result) << c.name;
         EXPECT_EQ(result.status, c.status) << c.name << ": " << result.description();
-        EXPECT_EQ(WritePlasmid(plasmid), before) << c.name;
+        EXPECT_EQ(writePlasmid(plasmid), before) << c.name;
     }
 }
 
@@ -471,12 +471,12 @@ TEST(PlasmidFileRead, EveryTruncationFailsCleanly) {
     fillRichPlasmid(original);
     original.sequence->bases.resize(40);
     original.length = 40;
-    const std::string bytes = WritePlasmid(original);
+    const std::string bytes = writePlasmid(original);
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         PlasmidManager plasmid;
-        const Result result = ReadPlasmid(std::string_view(bytes).substr(0, length), plasmid);
+        const Result result = readPlasmid(std::string_view(bytes).substr(0, length), plasmid);
         ASSERT_FALSE(result) << "truncated at " << length;
-        EXPECT_EQ(plasmid.ObjectCount(), 0u);
+        EXPECT_EQ(plasmid.objectCount(), 0u);
     }
 }
 
@@ -486,29 +486,29 @@ TEST(PlasmidFileDisk, SaveIsAtomicAndFailuresKeepThePreviousFile) {
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "p.pls").string();
     PlasmidManager plasmid;
-    plasmid.InitBlank("first", 100, false);
-    const Result written = WritePlasmidFile(path, plasmid);
+    plasmid.initBlank("first", 100, false);
+    const Result written = writePlasmidFile(path, plasmid);
     ASSERT_TRUE(written) << written.description();
-    const std::string firstBytes = WritePlasmid(plasmid);
+    const std::string firstBytes = writePlasmid(plasmid);
 
     // Writing into a folder that does not exist fails and reports why.
     const std::string unreachable = (dir / "missing" / "p.pls").string();
-    EXPECT_EQ(WritePlasmidFile(unreachable, plasmid).description(),
+    EXPECT_EQ(writePlasmidFile(unreachable, plasmid).description(),
               unreachable + ": No such file or directory");
     // A target that is a folder cannot be replaced; the temporary is cleaned up.
     std::filesystem::create_directories(dir / "folder.pls");
-    EXPECT_EQ(WritePlasmidFile((dir / "folder.pls").string(), plasmid).status,
+    EXPECT_EQ(writePlasmidFile((dir / "folder.pls").string(), plasmid).status,
               ResultStatus::Refused);
 
     PlasmidManager read;
-    ASSERT_TRUE(ReadPlasmidFile(path, read));
-    EXPECT_EQ(WritePlasmid(read), firstBytes);
+    ASSERT_TRUE(readPlasmidFile(path, read));
+    EXPECT_EQ(writePlasmid(read), firstBytes);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
         ++entries;
     EXPECT_EQ(entries, 2u) << "no temporary files left behind";
 
-    const Result missing = ReadPlasmidFile((dir / "nope.pls").string(), read);
+    const Result missing = readPlasmidFile((dir / "nope.pls").string(), read);
     EXPECT_EQ(missing.status, ResultStatus::OpenFailed);
     EXPECT_EQ(missing.description(), (dir / "nope.pls").string() + ": No such file or directory");
     std::filesystem::remove_all(dir);

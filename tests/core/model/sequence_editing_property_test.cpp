@@ -17,7 +17,7 @@ std::string idOf(const TextObject& object) {
 }
 
 bool isMapObject(const ObjectBase& object) {
-    return object.Kind() == ObjectKind::Marker || object.Kind() == ObjectKind::Arc;
+    return object.kind() == ObjectKind::Marker || object.kind() == ObjectKind::Arc;
 }
 
 std::int32_t overlap(std::int32_t s, std::int32_t e, std::int32_t from, std::int32_t to) {
@@ -33,11 +33,11 @@ struct Expectation {
 
 Expectation expectationOf(const PlasmidManager& plasmid) {
     Expectation x;
-    for (const auto& object : plasmid.Objects()) {
+    for (const auto& object : plasmid.objects()) {
         const auto& text = static_cast<const TextObject&>(*object);
-        if (object->Kind() == ObjectKind::Arc)
+        if (object->kind() == ObjectKind::Arc)
             x.arcBases[idOf(text)] += static_cast<const ArcObject&>(*object).length;
-        else if (object->Kind() == ObjectKind::Marker)
+        else if (object->kind() == ObjectKind::Marker)
             x.markers[idOf(text)] += 1;
         else
             x.texts.push_back(text.text.text);
@@ -47,11 +47,11 @@ Expectation expectationOf(const PlasmidManager& plasmid) {
 
 Expectation afterDeletion(const PlasmidManager& plasmid, std::int32_t from, std::int32_t to) {
     Expectation x = expectationOf(plasmid);
-    for (const auto& object : plasmid.Objects()) {
-        if (object->Kind() == ObjectKind::Arc) {
+    for (const auto& object : plasmid.objects()) {
+        if (object->kind() == ObjectKind::Arc) {
             const auto& arc = static_cast<const ArcObject&>(*object);
-            x.arcBases[idOf(arc)] -= overlap(arc.position, arc.LastBase(), from, to);
-        } else if (object->Kind() == ObjectKind::Marker) {
+            x.arcBases[idOf(arc)] -= overlap(arc.position, arc.lastBase(), from, to);
+        } else if (object->kind() == ObjectKind::Marker) {
             const auto& m = static_cast<const MarkerObject&>(*object);
             const bool gone =
                 m.automatic ? m.sitePosition <= to && m.sitePosition + m.siteLength - 1 >= from
@@ -77,18 +77,18 @@ void expectInvariants(const PlasmidManager& plasmid, const Expectation& expected
             }
     }
     std::map<std::string, std::vector<std::pair<std::int32_t, std::int32_t>>> arcsById;
-    for (const auto& object : plasmid.Objects()) {
+    for (const auto& object : plasmid.objects()) {
         if (!isMapObject(*object))
             continue;
         EXPECT_EQ(object->owner, &plasmid);
         const auto& marker = static_cast<const MarkerObject&>(*object);
-        EXPECT_GE(marker.position, 0) << marker.Describe();
-        EXPECT_LT(marker.position, plasmid.length) << marker.Describe();
-        if (object->Kind() == ObjectKind::Arc) {
+        EXPECT_GE(marker.position, 0) << marker.describe();
+        EXPECT_LT(marker.position, plasmid.length) << marker.describe();
+        if (object->kind() == ObjectKind::Arc) {
             const auto& arc = static_cast<const ArcObject&>(*object);
-            EXPECT_GE(arc.length, 1) << arc.Describe();
-            EXPECT_LT(arc.LastBase(), plasmid.length) << arc.Describe();
-            arcsById[idOf(arc)].emplace_back(arc.position, arc.LastBase());
+            EXPECT_GE(arc.length, 1) << arc.describe();
+            EXPECT_LT(arc.lastBase(), plasmid.length) << arc.describe();
+            arcsById[idOf(arc)].emplace_back(arc.position, arc.lastBase());
         }
     }
     const Expectation actual = expectationOf(plasmid);
@@ -157,7 +157,7 @@ class RandomEditing {
             expectChange = from <= to;
             if (expectChange)
                 expected = afterDeletion(plasmid, from, to);
-            ok = plasmid.DeleteRegion(from, to);
+            ok = plasmid.deleteRegion(from, to);
             break;
         }
         case 1: {
@@ -165,8 +165,8 @@ class RandomEditing {
             const std::int32_t count = pick(1, 15);
             const std::string text(static_cast<std::size_t>(count), 'n');
             name = "InsertText " + std::to_string(at) + " " + std::to_string(count);
-            ok = pick(0, 1) ? plasmid.InsertText(at, text, count)
-                            : plasmid.InsertText(at, std::nullopt, count);
+            ok = pick(0, 1) ? plasmid.insertText(at, text, count)
+                            : plasmid.insertText(at, std::nullopt, count);
             break;
         }
         case 2: {
@@ -175,7 +175,7 @@ class RandomEditing {
             const std::int32_t count = pick(0, 10);
             name = "ReplaceRegion " + std::to_string(from) + " " + std::to_string(to);
             expected = afterDeletion(plasmid, from, to);
-            ok = plasmid.ReplaceRegion(from, to, std::string(std::size_t(count), 'r'), count);
+            ok = plasmid.replaceRegion(from, to, std::string(std::size_t(count), 'r'), count);
             break;
         }
         case 3: {
@@ -188,31 +188,31 @@ class RandomEditing {
                 expected.arcBases[id] += bases;
             for (const auto& [id, count] : expectationOf(other).markers)
                 expected.markers[id] += count;
-            ok = plasmid.InsertPlasmid(at, other);
+            ok = plasmid.insertPlasmid(at, other);
             break;
         }
         case 4: {
             const std::int32_t p = pick(0, length - 1);
             name = "OpenAt " + std::to_string(p);
             expectChange = !plasmid.linear;
-            ok = plasmid.OpenAt(p);
+            ok = plasmid.openAt(p);
             break;
         }
         case 5:
             name = "CloseCircle";
             expectChange = plasmid.linear;
-            ok = plasmid.CloseCircle();
+            ok = plasmid.closeCircle();
             break;
         case 6: {
             name = "DeleteRegion out of range";
             expectChange = false;
-            ok = plasmid.DeleteRegion(pick(0, length - 1), length + pick(0, 5));
+            ok = plasmid.deleteRegion(pick(0, length - 1), length + pick(0, 5));
             break;
         }
         default: {
             name = "InsertText out of range";
             expectChange = false;
-            ok = plasmid.InsertText(length + pick(1, 5), std::nullopt, 3);
+            ok = plasmid.insertText(length + pick(1, 5), std::nullopt, 3);
             break;
         }
         }

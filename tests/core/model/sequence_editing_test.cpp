@@ -30,7 +30,7 @@ TEST_P(SequenceDeleteTest, DeletesOrRefuses) {
     const SequenceDeleteCase& c = GetParam();
     SequenceData sequence;
     sequence.bases = "ABCDEFGHIJ";
-    EXPECT_EQ(sequence.Delete(c.from, c.to), c.ok);
+    EXPECT_EQ(sequence.deleteBases(c.from, c.to), c.ok);
     EXPECT_EQ(sequence.bases, c.expected);
     EXPECT_EQ(sequence.rescanNeeded, c.ok);
 }
@@ -53,30 +53,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SequenceLayer, InsertsTextOrBlanksAndRotates) {
     SequenceData sequence;
     sequence.bases = "ABCDE";
-    EXPECT_TRUE(sequence.Insert(2, std::string_view("xyzzy"), 3));
+    EXPECT_TRUE(sequence.insert(2, std::string_view("xyzzy"), 3));
     EXPECT_EQ(sequence.bases, "ABxyzCDE");
-    EXPECT_TRUE(sequence.Insert(8, std::nullopt, 2));
+    EXPECT_TRUE(sequence.insert(8, std::nullopt, 2));
     EXPECT_EQ(sequence.bases, "ABxyzCDEXX");
     EXPECT_TRUE(sequence.rescanNeeded);
 
     sequence.rescanNeeded = false;
-    EXPECT_FALSE(sequence.Insert(11, std::nullopt, 1));
-    EXPECT_FALSE(sequence.Insert(-1, std::nullopt, 1));
-    EXPECT_FALSE(sequence.Insert(0, std::nullopt, -1));
-    EXPECT_FALSE(sequence.Insert(0, std::string_view("ab"), 3)); // text shorter than count
+    EXPECT_FALSE(sequence.insert(11, std::nullopt, 1));
+    EXPECT_FALSE(sequence.insert(-1, std::nullopt, 1));
+    EXPECT_FALSE(sequence.insert(0, std::nullopt, -1));
+    EXPECT_FALSE(sequence.insert(0, std::string_view("ab"), 3)); // text shorter than count
     EXPECT_EQ(sequence.bases, "ABxyzCDEXX");
     EXPECT_FALSE(sequence.rescanNeeded);
 
-    EXPECT_TRUE(sequence.Rotate(3));
+    EXPECT_TRUE(sequence.rotate(3));
     EXPECT_EQ(sequence.bases, "yzCDEXXABx");
-    EXPECT_FALSE(sequence.Rotate(10));
-    EXPECT_FALSE(sequence.Rotate(-1));
+    EXPECT_FALSE(sequence.rotate(10));
+    EXPECT_FALSE(sequence.rotate(-1));
     EXPECT_EQ(sequence.bases, "yzCDEXXABx");
 }
 
-// --- DeleteRegion ---
+// --- deleteRegion ---
 
-TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
+TEST(deleteRegion, MovesRemovesAndCutsObjects) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addMarker(plasmid, "m9", 9);
@@ -90,7 +90,7 @@ TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
     addArc(plasmid, "after", 40, 10);
     addArc(plasmid, "before", 0, 5);
 
-    ASSERT_TRUE(plasmid.DeleteRegion(10, 19));
+    ASSERT_TRUE(plasmid.deleteRegion(10, 19));
 
     EXPECT_EQ(plasmid.length, 90);
     EXPECT_EQ(plasmid.sequence->bases, alphabetBases(100).erase(10, 10));
@@ -102,19 +102,19 @@ TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
         << "the relayout after the change appends the markers again, behind the rest";
 }
 
-TEST(DeleteRegion, FragmentTagIsAddedOnceWhenCutAgain) {
+TEST(deleteRegion, FragmentTagIsAddedOnceWhenCutAgain) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addArc(plasmid, "big", 5, 30);
-    ASSERT_TRUE(plasmid.DeleteRegion(10, 19));
-    ASSERT_TRUE(plasmid.DeleteRegion(12, 13)); // cuts the piece 10..24
+    ASSERT_TRUE(plasmid.deleteRegion(10, 19));
+    ASSERT_TRUE(plasmid.deleteRegion(12, 13)); // cuts the piece 10..24
     EXPECT_EQ(describeObjects(plasmid),
               (Lines{"A 5+5 big (fragment)", "A 10+2 big (fragment)", "A 12+11 big (fragment)"}));
-    const auto& arc = static_cast<const ArcObject&>(*plasmid.ObjectAt(0));
+    const auto& arc = static_cast<const ArcObject&>(*plasmid.objectAt(0));
     EXPECT_EQ(arc.text.styles.size(), arc.text.text.size());
 }
 
-TEST(DeleteRegion, SiteMarkersGoWhenTheirSiteIsTouched) {
+TEST(deleteRegion, SiteMarkersGoWhenTheirSiteIsTouched) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addSiteMarker(plasmid, "before", 3, 2, 6);  // site 2..7
@@ -122,26 +122,26 @@ TEST(DeleteRegion, SiteMarkersGoWhenTheirSiteIsTouched) {
     addSiteMarker(plasmid, "after", 21, 20, 4); // site 20..23
     addSiteMarker(plasmid, "cutIn", 15, 22, 4); // cut inside the stretch, site after it
 
-    ASSERT_TRUE(plasmid.DeleteRegion(10, 19));
+    ASSERT_TRUE(plasmid.deleteRegion(10, 19));
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 3 before", "M 11 after", "M 5 cutIn"}));
-    const auto& after = static_cast<const MarkerObject&>(*plasmid.ObjectAt(1));
+    const auto& after = static_cast<const MarkerObject&>(*plasmid.objectAt(1));
     EXPECT_EQ(after.sitePosition, 10);
     EXPECT_TRUE(after.automatic);
 }
 
-TEST(DeleteRegion, WithoutSequenceChangesLengthAndObjects) {
+TEST(deleteRegion, WithoutSequenceChangesLengthAndObjects) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 50, false);
     addMarker(plasmid, "m", 30);
-    ASSERT_TRUE(plasmid.DeleteRegion(0, 9));
+    ASSERT_TRUE(plasmid.deleteRegion(0, 9));
     EXPECT_EQ(plasmid.length, 40);
     EXPECT_EQ(plasmid.sequence, nullptr);
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 20 m"}));
 }
 
-// --- InsertText ---
+// --- insertText ---
 
-TEST(InsertText, MovesAndCutsArcsAndMarkers) {
+TEST(insertText, MovesAndCutsArcsAndMarkers) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addArc(plasmid, "starts", 20, 5); // at == start: moves
@@ -151,7 +151,7 @@ TEST(InsertText, MovesAndCutsArcsAndMarkers) {
     addMarker(plasmid, "m19", 19);
     addMarker(plasmid, "m20", 20);
 
-    ASSERT_TRUE(plasmid.InsertText(20, std::string_view("GATTACA"), 7));
+    ASSERT_TRUE(plasmid.insertText(20, std::string_view("GATTACA"), 7));
 
     EXPECT_EQ(plasmid.length, 107);
     EXPECT_EQ(plasmid.sequence->bases.substr(18, 11), "STGATTACAUV");
@@ -160,15 +160,15 @@ TEST(InsertText, MovesAndCutsArcsAndMarkers) {
                      "A 27+21 spans (fragment)", "M 19 m19", "M 27 m20"}));
 }
 
-TEST(InsertText, SplitSiteLosesAutomaticAndIsTagged) {
+TEST(insertText, SplitSiteLosesAutomaticAndIsTagged) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     MarkerObject* hit = addSiteMarker(plasmid, "EcoRI", 31, 30, 6); // site 30..35
     MarkerObject* later = addSiteMarker(plasmid, "BamHI", 51, 50, 6);
     MarkerObject* edge = addSiteMarker(plasmid, "PstI", 15, 10, 6); // site 10..15
 
-    ASSERT_TRUE(plasmid.InsertText(33, std::nullopt, 4));
-    ASSERT_TRUE(plasmid.InsertText(16, std::nullopt, 2)); // just after PstI's site
+    ASSERT_TRUE(plasmid.insertText(33, std::nullopt, 4));
+    ASSERT_TRUE(plasmid.insertText(16, std::nullopt, 2)); // just after PstI's site
 
     EXPECT_FALSE(hit->automatic);
     EXPECT_EQ(hit->text.text, "EcoRI (split)");
@@ -180,34 +180,34 @@ TEST(InsertText, SplitSiteLosesAutomaticAndIsTagged) {
     EXPECT_TRUE(edge->automatic);
     EXPECT_EQ(edge->sitePosition, 10);
 
-    ASSERT_TRUE(plasmid.InsertText(33, std::nullopt, 1)); // hits it again: tagged once
+    ASSERT_TRUE(plasmid.insertText(33, std::nullopt, 1)); // hits it again: tagged once
     EXPECT_EQ(hit->text.text, "EcoRI (split)");
 }
 
-TEST(InsertText, BlankSegmentWithoutSequenceOnlyChangesLengthAndObjects) {
+TEST(insertText, BlankSegmentWithoutSequenceOnlyChangesLengthAndObjects) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 50, false);
     addMarker(plasmid, "m", 30);
-    ASSERT_TRUE(plasmid.InsertText(10, std::nullopt, 5));
+    ASSERT_TRUE(plasmid.insertText(10, std::nullopt, 5));
     EXPECT_EQ(plasmid.length, 55);
     EXPECT_EQ(plasmid.sequence, nullptr);
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 35 m"}));
 }
 
-TEST(InsertText, TextWithoutSequenceFirstMakesUnknownBases) {
+TEST(insertText, TextWithoutSequenceFirstMakesUnknownBases) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 6, false);
-    ASSERT_TRUE(plasmid.InsertText(6, std::string_view("ACGT"), 2));
+    ASSERT_TRUE(plasmid.insertText(6, std::string_view("ACGT"), 2));
     ASSERT_NE(plasmid.sequence, nullptr);
     EXPECT_EQ(plasmid.sequence->bases, "XXXXXXAC");
     EXPECT_EQ(plasmid.length, 8);
 }
 
-TEST(InsertText, TextFromOwnSequenceIsCopiedBeforeInsertion) {
+TEST(insertText, TextFromOwnSequenceIsCopiedBeforeInsertion) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 10);
     const std::string_view own = plasmid.sequence->bases;
-    ASSERT_TRUE(plasmid.InsertText(0, own.substr(0, 4), 4));
+    ASSERT_TRUE(plasmid.insertText(0, own.substr(0, 4), 4));
     EXPECT_EQ(plasmid.sequence->bases, "ABCDABCDEFGHIJ");
 }
 
@@ -250,54 +250,54 @@ const PlasmidManager& smallOther() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditGuardTest,
     ::testing::Values(
-        GuardCase{"OpenLinear", true, true, 40, [](PlasmidManager& p) { return p.OpenAt(5); }},
+        GuardCase{"OpenLinear", true, true, 40, [](PlasmidManager& p) { return p.openAt(5); }},
         GuardCase{"CloseCircular", true, false, 40,
-                  [](PlasmidManager& p) { return p.CloseCircle(); }},
-        GuardCase{"OpenEmpty", false, false, 0, [](PlasmidManager& p) { return p.OpenAt(0); }},
-        GuardCase{"CloseEmpty", false, true, 0, [](PlasmidManager& p) { return p.CloseCircle(); }},
-        GuardCase{"OpenPastEnd", false, false, 40, [](PlasmidManager& p) { return p.OpenAt(40); }},
+                  [](PlasmidManager& p) { return p.closeCircle(); }},
+        GuardCase{"OpenEmpty", false, false, 0, [](PlasmidManager& p) { return p.openAt(0); }},
+        GuardCase{"CloseEmpty", false, true, 0, [](PlasmidManager& p) { return p.closeCircle(); }},
+        GuardCase{"OpenPastEnd", false, false, 40, [](PlasmidManager& p) { return p.openAt(40); }},
         GuardCase{"DeleteEmpty", false, false, 0,
-                  [](PlasmidManager& p) { return p.DeleteRegion(0, 0); }},
+                  [](PlasmidManager& p) { return p.deleteRegion(0, 0); }},
         GuardCase{"DeletePastEnd", true, false, 40,
-                  [](PlasmidManager& p) { return p.DeleteRegion(30, 40); }},
+                  [](PlasmidManager& p) { return p.deleteRegion(30, 40); }},
         GuardCase{"DeletePastEndNoSequence", false, false, 40,
-                  [](PlasmidManager& p) { return p.DeleteRegion(30, 45); }},
+                  [](PlasmidManager& p) { return p.deleteRegion(30, 45); }},
         GuardCase{"DeleteReversed", false, false, 40,
-                  [](PlasmidManager& p) { return p.DeleteRegion(20, 10); }},
+                  [](PlasmidManager& p) { return p.deleteRegion(20, 10); }},
         GuardCase{"DeleteWrapping", true, false, 40,
-                  [](PlasmidManager& p) { return p.DeleteRegion(30, 5); }},
+                  [](PlasmidManager& p) { return p.deleteRegion(30, 5); }},
         GuardCase{"InsertPastEnd", false, false, 40,
-                  [](PlasmidManager& p) { return p.InsertText(41, std::nullopt, 3); }},
+                  [](PlasmidManager& p) { return p.insertText(41, std::nullopt, 3); }},
         GuardCase{"InsertNegativeCount", false, false, 40,
-                  [](PlasmidManager& p) { return p.InsertText(4, std::nullopt, -3); }},
+                  [](PlasmidManager& p) { return p.insertText(4, std::nullopt, -3); }},
         GuardCase{"InsertShortTextNoSequence", false, false, 40,
-                  [](PlasmidManager& p) { return p.InsertText(4, std::string_view("AC"), 3); }},
+                  [](PlasmidManager& p) { return p.insertText(4, std::string_view("AC"), 3); }},
         GuardCase{
             "ReplaceWithShortText", true, false, 40,
-            [](PlasmidManager& p) { return p.ReplaceRegion(2, 8, std::string_view("AC"), 3); }},
+            [](PlasmidManager& p) { return p.replaceRegion(2, 8, std::string_view("AC"), 3); }},
         GuardCase{"InsertPlasmidIntoEmpty", false, false, 0,
-                  [](PlasmidManager& p) { return p.InsertPlasmid(0, smallOther()); }},
+                  [](PlasmidManager& p) { return p.insertPlasmid(0, smallOther()); }},
         GuardCase{"InsertPlasmidPastEnd", true, false, 40,
-                  [](PlasmidManager& p) { return p.InsertPlasmid(41, smallOther()); }},
+                  [](PlasmidManager& p) { return p.insertPlasmid(41, smallOther()); }},
         GuardCase{"ReplaceWholeWithPlasmid", true, false, 40,
-                  [](PlasmidManager& p) { return p.ReplaceWithPlasmid(0, 39, smallOther()); }}),
+                  [](PlasmidManager& p) { return p.replaceWithPlasmid(0, 39, smallOther()); }}),
     [](const ::testing::TestParamInfo<GuardCase>& row) { return std::string(row.param.name); });
 
-// --- ReplaceRegion ---
+// --- replaceRegion ---
 
-TEST(ReplaceRegion, DeletesThenInsertsAtFrom) {
+TEST(replaceRegion, DeletesThenInsertsAtFrom) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 30);
     addArc(plasmid, "arc", 20, 5);
-    ASSERT_TRUE(plasmid.ReplaceRegion(5, 9, std::string_view("xy"), 2));
+    ASSERT_TRUE(plasmid.replaceRegion(5, 9, std::string_view("xy"), 2));
     EXPECT_EQ(plasmid.sequence->bases, "ABCDExyKLMNOPQRSTUVWXYZABCD");
     EXPECT_EQ(plasmid.length, 27);
     EXPECT_EQ(describeObjects(plasmid), (Lines{"A 17+5 arc"}));
 }
 
-// --- InsertPlasmid ---
+// --- insertPlasmid ---
 
-TEST(InsertPlasmid, InsertsSequenceAndCopiesMarkersAndArcs) {
+TEST(insertPlasmid, InsertsSequenceAndCopiesMarkersAndArcs) {
     PlasmidManager other;
     makePlasmid(other, 8);
     other.sequence->bases = "acgtacgt";
@@ -311,53 +311,53 @@ TEST(InsertPlasmid, InsertsSequenceAndCopiesMarkersAndArcs) {
     addArc(plasmid, "mine", 5, 10); // 5..14: cut by the insertion at 10
     plasmid.sequence->features.push_back(Feature{.note = "f", .positions = {12}, .count = 1});
 
-    ASSERT_TRUE(plasmid.InsertPlasmid(10, other));
+    ASSERT_TRUE(plasmid.insertPlasmid(10, other));
 
     EXPECT_EQ(plasmid.length, 28);
     EXPECT_EQ(plasmid.sequence->bases, "ABCDEFGHIJacgtacgtKLMNOPQRST");
     EXPECT_EQ(describeObjects(plasmid), (Lines{"A 5+5 mine (fragment)", "A 18+5 mine (fragment)",
                                                "A 12+4 oarc", "M 14 site"}));
-    const auto& site = static_cast<const MarkerObject&>(*plasmid.ObjectAt(3));
+    const auto& site = static_cast<const MarkerObject&>(*plasmid.objectAt(3));
     EXPECT_EQ(site.owner, &plasmid);
     EXPECT_EQ(site.sitePosition, 13); // still names its recognition site
     ASSERT_EQ(plasmid.sequence->features.size(), 1u);
     EXPECT_EQ(plasmid.sequence->features[0].positions[0], 20);
-    EXPECT_EQ(other.ObjectCount(), 3u);
+    EXPECT_EQ(other.objectCount(), 3u);
 }
 
-TEST(InsertPlasmid, OtherWithoutSequenceInsertsUnknownBases) {
+TEST(insertPlasmid, OtherWithoutSequenceInsertsUnknownBases) {
     PlasmidManager other;
     makePlasmid(other, 3, false);
     PlasmidManager plasmid;
     makePlasmid(plasmid, 4);
-    ASSERT_TRUE(plasmid.InsertPlasmid(4, other));
+    ASSERT_TRUE(plasmid.insertPlasmid(4, other));
     EXPECT_EQ(plasmid.sequence->bases, "ABCDXXX");
 }
 
-TEST(InsertPlasmid, IntoItselfUsesTheContentsBeforeTheInsertion) {
+TEST(insertPlasmid, IntoItselfUsesTheContentsBeforeTheInsertion) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 4);
     addMarker(plasmid, "m", 1);
-    ASSERT_TRUE(plasmid.InsertPlasmid(2, plasmid));
+    ASSERT_TRUE(plasmid.insertPlasmid(2, plasmid));
     EXPECT_EQ(plasmid.sequence->bases, "ABABCDCD");
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 1 m", "M 3 m"}));
 }
 
-TEST(ReplaceWithPlasmid, ReplacesTheRegion) {
+TEST(replaceWithPlasmid, ReplacesTheRegion) {
     PlasmidManager other;
     makePlasmid(other, 3);
     other.sequence->bases = "xyz";
     addMarker(other, "o", 0);
     PlasmidManager plasmid;
     makePlasmid(plasmid, 10);
-    ASSERT_TRUE(plasmid.ReplaceWithPlasmid(2, 5, other));
+    ASSERT_TRUE(plasmid.replaceWithPlasmid(2, 5, other));
     EXPECT_EQ(plasmid.sequence->bases, "ABxyzGHIJ");
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 2 o"}));
 }
 
-// --- OpenAt and CloseCircle ---
+// --- openAt and closeCircle ---
 
-TEST(OpenAt, CutsArcsHoldingTheNewOrigin) {
+TEST(openAt, CutsArcsHoldingTheNewOrigin) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addArc(plasmid, "a", 40, 20);
@@ -369,24 +369,24 @@ TEST(OpenAt, CutsArcsHoldingTheNewOrigin) {
     makePlasmid(second, 100);
     addArc(second, "wrap", 95, 20);
 
-    ASSERT_TRUE(plasmid.OpenAt(50));
+    ASSERT_TRUE(plasmid.openAt(50));
     EXPECT_TRUE(plasmid.linear);
     EXPECT_EQ(plasmid.sequence->bases, alphabetBases(100).substr(50) + alphabetBases(50));
     EXPECT_EQ(describeObjects(plasmid), (Lines{"A 90+10 a (fragment)", "A 45+20 wrap", "M 80 m30",
                                                "M 10 m60", "A 0+10 a (fragment)"}));
 
-    ASSERT_TRUE(second.OpenAt(10));
+    ASSERT_TRUE(second.openAt(10));
     EXPECT_EQ(describeObjects(second), (Lines{"A 85+15 wrap (fragment)", "A 0+5 wrap (fragment)"}));
 }
 
-TEST(OpenAt, SiteHoldingTheOriginIsSplit) {
+TEST(openAt, SiteHoldingTheOriginIsSplit) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100, false);
     MarkerObject* held = addSiteMarker(plasmid, "held", 21, 18, 6);     // site 18..23
     MarkerObject* wrapping = addSiteMarker(plasmid, "wrap", 98, 97, 6); // 97..102
     MarkerObject* clear = addSiteMarker(plasmid, "clear", 41, 40, 6);
 
-    ASSERT_TRUE(plasmid.OpenAt(20));
+    ASSERT_TRUE(plasmid.openAt(20));
     EXPECT_FALSE(held->automatic);
     EXPECT_EQ(held->text.text, "held (split)");
     EXPECT_EQ(held->position, 1);
@@ -399,7 +399,7 @@ TEST(OpenAt, SiteHoldingTheOriginIsSplit) {
     PlasmidManager second;
     makePlasmid(second, 100, false);
     MarkerObject* across = addSiteMarker(second, "across", 98, 97, 6);
-    ASSERT_TRUE(second.OpenAt(1));
+    ASSERT_TRUE(second.openAt(1));
     EXPECT_FALSE(across->automatic);
     EXPECT_EQ(across->text.text, "across (split)");
 }
@@ -409,13 +409,13 @@ TEST(SequenceEditing, SiteMarkersAcrossTheOriginKeepTheirCutWithTheirSite) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     MarkerObject* wrap = addSiteMarker(plasmid, "wrap", 1, 97, 6); // site 97..99, 0..2
-    ASSERT_TRUE(plasmid.DeleteRegion(10, 19));
+    ASSERT_TRUE(plasmid.deleteRegion(10, 19));
     EXPECT_EQ(wrap->sitePosition, 87);
     EXPECT_EQ(wrap->position, 1);
-    ASSERT_TRUE(plasmid.InsertText(50, "AAAAA", 5));
+    ASSERT_TRUE(plasmid.insertText(50, "AAAAA", 5));
     EXPECT_EQ(wrap->sitePosition, 92);
     EXPECT_EQ(wrap->position, 1);
-    ASSERT_TRUE(plasmid.OpenAt(20));
+    ASSERT_TRUE(plasmid.openAt(20));
     EXPECT_TRUE(wrap->automatic);
     EXPECT_EQ(wrap->sitePosition, 72);
     EXPECT_EQ(wrap->position, 76);
@@ -425,13 +425,13 @@ TEST(SequenceEditing, SiteMarkersAcrossTheOriginKeepTheirCutWithTheirSite) {
     PlasmidManager deleted;
     makePlasmid(deleted, 100);
     addSiteMarker(deleted, "wrap", 1, 97, 6);
-    ASSERT_TRUE(deleted.DeleteRegion(0, 1));
+    ASSERT_TRUE(deleted.deleteRegion(0, 1));
     EXPECT_TRUE(describeObjects(deleted).empty());
     PlasmidManager inserted;
     makePlasmid(inserted, 100);
     MarkerObject* split = addSiteMarker(inserted, "wrap", 1, 97, 6);
     MarkerObject* atEnd = addSiteMarker(inserted, "end", 0, 96, 4); // site 96..99, cut after it
-    ASSERT_TRUE(inserted.InsertText(0, "GG", 2));
+    ASSERT_TRUE(inserted.insertText(0, "GG", 2));
     EXPECT_FALSE(split->automatic);
     EXPECT_EQ(split->text.text, "wrap (split)");
     EXPECT_TRUE(atEnd->automatic);
@@ -439,12 +439,12 @@ TEST(SequenceEditing, SiteMarkersAcrossTheOriginKeepTheirCutWithTheirSite) {
     EXPECT_EQ(atEnd->position, 0);
 }
 
-TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
+TEST(openAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     plasmid.sequence->features = {Feature{.note = "range", .positions = {40, 60}, .count = 2},
                                   Feature{.note = "point", .positions = {10}, .count = 1}};
-    ASSERT_TRUE(plasmid.OpenAt(50));
+    ASSERT_TRUE(plasmid.openAt(50));
     EXPECT_EQ(plasmid.sequence->features[0].positions[0], 90);
     EXPECT_EQ(plasmid.sequence->features[0].positions[1], 10); // end below start now
     EXPECT_EQ(plasmid.sequence->features[1].positions[0], 60);
@@ -454,7 +454,7 @@ TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     const std::vector<Feature> featuresBefore = plasmid.sequence->features;
     const std::string basesBefore = plasmid.sequence->bases;
     plasmid.sequence->rescanNeeded = false;
-    ASSERT_TRUE(plasmid.CloseCircle());
+    ASSERT_TRUE(plasmid.closeCircle());
     EXPECT_FALSE(plasmid.linear);
     EXPECT_TRUE(plasmid.sequence->rescanNeeded) << "a circle has sites across its origin";
     EXPECT_EQ(describeObjects(plasmid), objectsBefore);
@@ -462,19 +462,19 @@ TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     EXPECT_EQ(plasmid.sequence->bases, basesBefore);
 }
 
-TEST(OpenAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
+TEST(openAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     TextObject* text = addText(plasmid, "t");
     MarkerObject* marker = addMarker(plasmid, "m", 42);
     ArcObject* arc = addArc(plasmid, "a", 7, 5);
-    EXPECT_EQ(plasmid.OpenOriginFromSelection(), std::nullopt);
+    EXPECT_EQ(plasmid.openOriginFromSelection(), std::nullopt);
     arc->selected = marker->selected = true;
-    EXPECT_EQ(plasmid.OpenOriginFromSelection(), 42);
+    EXPECT_EQ(plasmid.openOriginFromSelection(), 42);
     marker->selected = false;
-    EXPECT_EQ(plasmid.OpenOriginFromSelection(), 7);
+    EXPECT_EQ(plasmid.openOriginFromSelection(), 7);
     text->selected = true; // a text first in the list: the user is asked
-    EXPECT_EQ(plasmid.OpenOriginFromSelection(), std::nullopt);
+    EXPECT_EQ(plasmid.openOriginFromSelection(), std::nullopt);
 }
 
 // --- the size text ---
@@ -488,19 +488,19 @@ TEST(SequenceEditing, SizeTextFollowsTheLength) {
     PlasmidManager other;
     makePlasmid(other, 30);
     const Case cases[] = {
-        {"delete", [](PlasmidManager& p) { return p.DeleteRegion(10, 19); }, "90 bp"},
-        {"insert", [](PlasmidManager& p) { return p.InsertText(5, std::string_view("ACGT"), 4); },
+        {"delete", [](PlasmidManager& p) { return p.deleteRegion(10, 19); }, "90 bp"},
+        {"insert", [](PlasmidManager& p) { return p.insertText(5, std::string_view("ACGT"), 4); },
          "104 bp"},
-        {"blank", [](PlasmidManager& p) { return p.InsertText(100, std::nullopt, 1000); },
+        {"blank", [](PlasmidManager& p) { return p.insertText(100, std::nullopt, 1000); },
          "1100 bp"},
         {"replace",
-         [](PlasmidManager& p) { return p.ReplaceRegion(0, 49, std::string_view("GG"), 2); },
+         [](PlasmidManager& p) { return p.replaceRegion(0, 49, std::string_view("GG"), 2); },
          "52 bp"},
-        {"insert plasmid", [&](PlasmidManager& p) { return p.InsertPlasmid(0, other); }, "130 bp"},
+        {"insert plasmid", [&](PlasmidManager& p) { return p.insertPlasmid(0, other); }, "130 bp"},
         {"replace with plasmid",
-         [&](PlasmidManager& p) { return p.ReplaceWithPlasmid(0, 9, other); }, "120 bp"},
-        {"refused", [](PlasmidManager& p) { return p.DeleteRegion(5, 200); }, "100 bp"},
-        {"open", [](PlasmidManager& p) { return p.OpenAt(40); }, "100 bp"},
+         [&](PlasmidManager& p) { return p.replaceWithPlasmid(0, 9, other); }, "120 bp"},
+        {"refused", [](PlasmidManager& p) { return p.deleteRegion(5, 200); }, "100 bp"},
+        {"open", [](PlasmidManager& p) { return p.openAt(40); }, "100 bp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -508,20 +508,20 @@ TEST(SequenceEditing, SizeTextFollowsTheLength) {
         auto sequence = std::make_unique<SequenceData>();
         sequence->bases = alphabetBases(100);
         sequence->definition = "pTitle";
-        plasmid.SetSequence(std::move(sequence), false);
-        TextObject* size = static_cast<TextObject*>(plasmid.ObjectAt(1));
+        plasmid.setSequence(std::move(sequence), false);
+        TextObject* size = static_cast<TextObject*>(plasmid.objectAt(1));
         const std::int32_t middle = size->bounds.left + size->bounds.width() / 2;
         // Texts that merely look alike stay as they are.
         TextObject* lookalike = addText(plasmid, "100 bps");
         TextObject* otherSize = addText(plasmid, "99 bp");
         c.edit(plasmid);
-        EXPECT_EQ(size->GetLabel(), c.size);
+        EXPECT_EQ(size->getLabel(), c.size);
         EXPECT_EQ(size->text.styles, std::string(size->text.text.size(), char(StyleText::kPlain)));
         EXPECT_LE(std::abs(size->bounds.left + size->bounds.width() / 2 - middle), 1)
             << "a centred text stays centred";
-        EXPECT_EQ(lookalike->GetLabel(), "100 bps");
-        EXPECT_EQ(otherSize->GetLabel(), "99 bp");
-        EXPECT_EQ(static_cast<TextObject*>(plasmid.ObjectAt(0))->GetLabel(), "pTitle");
+        EXPECT_EQ(lookalike->getLabel(), "100 bps");
+        EXPECT_EQ(otherSize->getLabel(), "99 bp");
+        EXPECT_EQ(static_cast<TextObject*>(plasmid.objectAt(0))->getLabel(), "pTitle");
     }
 }
 
@@ -530,8 +530,8 @@ TEST(SequenceEditing, SizeTextFollowsTheLength) {
 TEST(SequenceEditing, DeferredLayoutIsMarkedPending) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 40);
-    plasmid.BeginDeferredLayout();
-    ASSERT_TRUE(plasmid.InsertText(0, std::nullopt, 2));
+    plasmid.beginDeferredLayout();
+    ASSERT_TRUE(plasmid.insertText(0, std::nullopt, 2));
     EXPECT_TRUE(plasmid.arcsPending);
     EXPECT_TRUE(plasmid.labelsPending);
 }
