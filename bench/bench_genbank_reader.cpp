@@ -142,7 +142,7 @@ BENCHMARK(BM_ReadGenBankWithoutFeatures)->Unit(benchmark::kMillisecond);
 void BM_ReadSequenceFile(benchmark::State& state) {
     for (auto _ : state) {
         const orbicle::SequenceReadResult read =
-            orbicle::ReadSequence(1, RecordFile(), 0, orbicle::seqformat::kGenBank);
+            orbicle::readSequence(1, RecordFile(), 0, orbicle::seqformat::kGenBank);
         benchmark::DoNotOptimize(read.sequence.data());
         if (read.length != kBases)
             state.SkipWithError("record read wrongly");
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && std::string(argv[1]) == "--read") {
         orbicle::SequenceData data;
-        if (!orbicle::ReadGenBank(data, argv[2]))
+        if (!orbicle::readGenBank(data, argv[2]))
             return 2;
         std::cout << data.length() << " bases, " << data.features.size() << " features\n";
         return 0;

@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The whole input as one location, against a short circular and a linear sequence.
     for (const bool circular : {true, false}) {
         orbicle::Feature feature;
-        (void)orbicle::ApplyFeatureLocation(feature, text, {1000, circular});
+        (void)orbicle::applyFeatureLocation(feature, text, {1000, circular});
         (void)feature.ranges(1000);
     }
     std::istringstream in(text);
     orbicle::SequenceData record;
-    orbicle::ReadGenBank(record, in, "fuzz");
+    orbicle::readGenBank(record, in, "fuzz");
     return 0;
 }

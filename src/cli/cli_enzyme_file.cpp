@@ -46,15 +46,15 @@ bool startsWithStreamHeader(const std::string& path) {
 
 /// The first entry of a sequence file in any readable format, at any length.
 Result readSequenceFile(const std::string& path, SequenceData& data) {
-    const FormatDetection detection = DetectSequenceFormat(path);
+    const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome)
         return detection.outcome;
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
         return readGenBankFile(data, path).outcome;
     SequenceLoader loader;
-    if (loader.Open(path) < 1 || !loader.Load(1))
+    if (loader.open(path) < 1 || !loader.load(1))
         return loader.outcome;
-    if (!FromLoader(data, loader))
+    if (!fromLoader(data, loader))
         return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");
     return loader.outcome;
 }

@@ -17,7 +17,7 @@ int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
     const std::string& path = args.positional()[0];
     if (reportIfFailed(io.err, path, checkInputFile(path, kMaxSequenceFileBytes)))
         return kExitBadInput;
-    const FormatDetection detection = DetectSequenceFormat(path);
+    const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome) {
         reportFileError(io.err, path, "cannot open the file (" + detection.outcome.reason + ")");
         return kExitBadInput;
@@ -25,18 +25,18 @@ int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
     int error = sequenceErrorCode(detection.outcome);
     std::int16_t entryCount = 0;
     std::vector<std::string> names;
-    if (IsReadableSequenceFormat(detection.format)) {
-        const SequenceListing listing = ListSequences(path, detection.skipLines, detection.format);
+    if (isReadableSequenceFormat(detection.format)) {
+        const SequenceListing listing = listSequences(path, detection.skipLines, detection.format);
         error = sequenceErrorCode(listing.outcome);
         entryCount = listing.entryCount;
-        names = ListingLines(listing.text);
+        names = listingLines(listing.text);
     }
     if (args.flag("--json")) {
         Json jsonNames = Json::array();
         for (const std::string& name : names)
             jsonNames.push_back(textToJson(name));
         const Json result = {{"format", detection.format},
-                             {"formatName", std::string(SequenceFormatName(detection.format))},
+                             {"formatName", std::string(sequenceFormatName(detection.format))},
                              {"skipLines", detection.skipLines},
                              {"error", error},
                              {"entryCount", entryCount},
@@ -44,7 +44,7 @@ int runDetect(const std::vector<std::string>& arguments, CliStreams& io) {
         io.out << result.dump(2) << '\n';
         return kExitOk;
     }
-    io.out << "format: " << detection.format << " (" << SequenceFormatName(detection.format)
+    io.out << "format: " << detection.format << " (" << sequenceFormatName(detection.format)
            << ")\nskipLines: " << detection.skipLines << "\nerror: " << error
            << "\nentries: " << entryCount << '\n';
     for (const std::string& name : names)

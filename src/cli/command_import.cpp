@@ -48,21 +48,21 @@ ImportRead ReadGenBankRecord(const std::string& path, std::int16_t entry, Sequen
 }
 
 ImportRead ReadRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
-    const FormatDetection detection = DetectSequenceFormat(path);
+    const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome)
         return unreadable(detection.outcome);
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
         return ReadGenBankRecord(path, entry, data);
     SequenceLoader loader;
-    if (loader.Open(path) < 1)
+    if (loader.open(path) < 1)
         return unreadable(loader.outcome);
     if (entry > loader.entryCount)
         return {ImportOutcome::BadEntry, "no entry " + std::to_string(entry), {}};
-    if (!loader.Load(entry))
+    if (!loader.load(entry))
         return unreadable(loader.outcome);
     if (loader.length > kMaxLoadedLength)
         return {ImportOutcome::TooLong, {}, {}};
-    if (!FromLoader(data, loader))
+    if (!fromLoader(data, loader))
         return {ImportOutcome::Unreadable, "out of memory", {}};
     return {ImportOutcome::Ok, {}, {}};
 }

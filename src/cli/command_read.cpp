@@ -19,7 +19,7 @@ constexpr std::size_t kFastaWidth = 60;
 /// fails. Returns the exit code.
 int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadResult& read,
                       std::ostream& err) {
-    const FormatDetection detection = DetectSequenceFormat(path);
+    const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome) {
         reportFileError(err, path, "cannot open the file (" + detection.outcome.reason + ")");
         return kExitBadInput;
@@ -27,9 +27,9 @@ int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadR
     const bool readable =
         detection.format != seqformat::kAsn1 && detection.format != seqformat::kUnknown;
     if (readable)
-        read = ReadSequence(static_cast<int>(entry), path, detection.skipLines, detection.format);
+        read = readSequence(static_cast<int>(entry), path, detection.skipLines, detection.format);
     // A read that ends before the wanted entry has counted every entry of the file.
-    if (!readable || read.entryCount < 1 || !IsReadableSequenceFormat(detection.format)) {
+    if (!readable || read.entryCount < 1 || !isReadableSequenceFormat(detection.format)) {
         reportFileError(err, path, "not a readable sequence file");
         return kExitBadInput;
     }

@@ -34,7 +34,7 @@ QString dataPath(const char* relative) {
 
 std::unique_ptr<SequenceData> readRecord(const char* relative) {
     auto record = std::make_unique<SequenceData>();
-    EXPECT_TRUE(ReadGenBank(*record, dataPath(relative).toStdString()));
+    EXPECT_TRUE(readGenBank(*record, dataPath(relative).toStdString()));
     return record;
 }
 
@@ -95,7 +95,7 @@ class InsertionCommandsTest : public ::testing::Test {
 
 TEST_F(InsertionCommandsTest, GenBankIntoAnEmptyPlasmidTakesTheWholeRecord) {
     SequenceData expected;
-    ASSERT_TRUE(ReadGenBank(expected, dataPath("genbank/pUC19.gb").toStdString()));
+    ASSERT_TRUE(readGenBank(expected, dataPath("genbank/pUC19.gb").toStdString()));
     document.plasmid().linear = true; // an empty plasmid takes the record as a circle
 
     // Through the map view's Insert menu command.
@@ -126,7 +126,7 @@ TEST_F(InsertionCommandsTest, GenBankIntoAnEmptyPlasmidTakesTheWholeRecord) {
 
 TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
     SequenceData record;
-    ASSERT_TRUE(ReadGenBank(record, dataPath("genbank/pUC19.gb").toStdString()));
+    ASSERT_TRUE(readGenBank(record, dataPath("genbank/pUC19.gb").toStdString()));
     document.plasmid().initBlank("pHost", 500, false);
     const std::string before = snapshot();
     prompts.fileToOpen = dataPath("genbank/pUC19.gb");
@@ -220,8 +220,8 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
 
 TEST_F(InsertionCommandsTest, MultiEntryFileAsksForTheEntry) {
     SequenceLoader loader;
-    ASSERT_EQ(loader.Open(dataPath("fasta/dna.m-fasta").toStdString()), 8);
-    ASSERT_TRUE(loader.Load(2));
+    ASSERT_EQ(loader.open(dataPath("fasta/dna.m-fasta").toStdString()), 8);
+    ASSERT_TRUE(loader.load(2));
     const std::string second = loader.sequence;
 
     prompts.fileToOpen = dataPath("fasta/dna.m-fasta");

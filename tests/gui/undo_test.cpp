@@ -23,7 +23,7 @@ QString dataPath(const char* relative) {
 
 std::unique_ptr<SequenceData> readRecord(const char* relative) {
     auto record = std::make_unique<SequenceData>();
-    EXPECT_TRUE(ReadGenBank(*record, dataPath(relative).toStdString()));
+    EXPECT_TRUE(readGenBank(*record, dataPath(relative).toStdString()));
     return record;
 }
 

@@ -5,7 +5,7 @@
 
 namespace orbicle {
 
-std::optional<std::int32_t> ParseLeadingInteger(std::string_view& text) {
+std::optional<std::int32_t> parseLeadingInteger(std::string_view& text) {
     std::size_t i = 0;
     while (i < text.size() && isSpace(text[i]))
         ++i;
@@ -33,11 +33,11 @@ std::optional<std::int32_t> ParseLeadingInteger(std::string_view& text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<CountLine> ParseCountLine(std::string_view text) {
-    const auto first = ParseLeadingInteger(text);
+std::optional<CountLine> parseCountLine(std::string_view text) {
+    const auto first = parseLeadingInteger(text);
     if (!first)
         return std::nullopt;
-    const auto second = ParseLeadingInteger(text);
+    const auto second = parseLeadingInteger(text);
     if (!second)
         return std::nullopt;
     return CountLine{*first, *second};

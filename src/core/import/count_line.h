@@ -13,9 +13,9 @@ struct CountLine {
     std::int32_t second = 0;
 };
 
-std::optional<CountLine> ParseCountLine(std::string_view text);
+std::optional<CountLine> parseCountLine(std::string_view text);
 
 /// Reads one integer as "%d" does from the front of `text`, which is advanced past it.
-std::optional<std::int32_t> ParseLeadingInteger(std::string_view& text);
+std::optional<std::int32_t> parseLeadingInteger(std::string_view& text);
 
 } // namespace orbicle

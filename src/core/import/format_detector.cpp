@@ -16,28 +16,28 @@ namespace orbicle {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
+bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool Contains(std::string_view text, std::string_view part) {
+bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool IsLetter(char c) {
+bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool IsPrintable(char c) {
+bool isPrintable(char c) {
     return c >= 0x20 && c < 0x7f;
 }
 
-bool IsBlankOrSpaces(std::string_view line) {
+bool isBlankOrSpaces(std::string_view line) {
     return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
 /// Indented groups of three: a space at every index divisible by 4 and nothing else blank.
-bool IsFitchLike(std::string_view line) {
+bool isFitchLike(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const bool space = line[i] == ' ';
         if ((i % 4 == 0) != space)
@@ -46,10 +46,10 @@ bool IsFitchLike(std::string_view line) {
     return true;
 }
 
-std::int32_t PrintableCount(std::string_view text) {
+std::int32_t printableCount(std::string_view text) {
     std::int32_t count = 0;
     for (char c : text)
-        count += IsPrintable(c) ? 1 : 0;
+        count += isPrintable(c) ? 1 : 0;
     return count;
 }
 
@@ -73,7 +73,7 @@ class Detector {
                 ++lineCount_;
             std::string_view line = lines_.line();
             if (got && lineCount_ < 4 &&
-                (StartsWith(line, "From ") || StartsWith(line, "Received:")))
+                (startsWith(line, "From ") || startsWith(line, "Received:")))
                 line = skipMailHeader();
             if (!line.empty())
                 test(line);
@@ -93,7 +93,7 @@ class Detector {
     std::string_view skipMailHeader() {
         while (lines_.next()) {
             ++lineCount_;
-            if (IsBlankOrSpaces(lines_.line()))
+            if (isBlankOrSpaces(lines_.line()))
                 break;
         }
         skipLines_ = lineCount_;
@@ -101,18 +101,18 @@ class Detector {
     }
 
     void test(std::string_view line) {
-        if (Contains(line, "MSF:") && Contains(line, "Type:") && Contains(line, "Check:")) {
+        if (contains(line, "MSF:") && contains(line, "Type:") && contains(line, "Check:")) {
             flags_.msf = true;
-        } else if (Contains(line, "..") && Contains(line, "Check:")) {
+        } else if (contains(line, "..") && contains(line, "Check:")) {
             flags_.gcg = true;
-        } else if (Contains(line, "identity:   Data:")) {
+        } else if (contains(line, "identity:   Data:")) {
             flags_.olsen = true;
-        } else if (Contains(line, "::=") &&
-                   (Contains(line, "Bioseq") || Contains(line, "Seq-entry") ||
-                    Contains(line, "Seq-submit"))) {
+        } else if (contains(line, "::=") &&
+                   (contains(line, "Bioseq") || contains(line, "Seq-entry") ||
+                    contains(line, "Seq-submit"))) {
             flags_.asn1 = true;
             asn1Line_.assign(line);
-        } else if (StartsWith(line, "#NEXUS")) {
+        } else if (startsWith(line, "#NEXUS")) {
             flags_.nexus = true;
         } else if (lines_.continued() || !testLineStart(line)) {
             testOtherLine(line);
@@ -122,16 +122,16 @@ class Detector {
     /// Sets the flag of the format whose mark starts the line; false when no mark does.
     bool testLineStart(std::string_view line) {
         if (line[0] == ';')
-            (Contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
-        else if (StartsWith(line, "^^"))
+            (contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
+        else if (startsWith(line, "^^"))
             flags_.caret = true;
-        else if (StartsWith(line, "LOCUS") || StartsWith(line, "ORIGIN"))
+        else if (startsWith(line, "LOCUS") || startsWith(line, "ORIGIN"))
             flags_.genBank = true;
-        else if (StartsWith(line, "ENTRY   ") || StartsWith(line, "SEQUENCE"))
+        else if (startsWith(line, "ENTRY   ") || startsWith(line, "SEQUENCE"))
             flags_.pir = true;
         else if (line[0] == '>')
             (line.size() > 3 && line[3] == ';' ? flags_.nbrf : flags_.pearson) = true;
-        else if (StartsWith(line, "ID   ") || StartsWith(line, "SQ   "))
+        else if (startsWith(line, "ID   ") || startsWith(line, "SQ   "))
             flags_.embl = true;
         else if (line[0] == '(')
             flags_.zuker = true;
@@ -143,16 +143,16 @@ class Detector {
     void testOtherLine(std::string_view line) {
         const std::int32_t position = lineCount_ - skipLines_;
         if (position == 1) {
-            const auto counts = ParseCountLine(line);
+            const auto counts = parseCountLine(line);
             if (counts && counts->first > 0 && counts->second > 0)
                 flags_.phylipCountLine = true;
-        } else if (flags_.phylipCountLine && position == 2 && IsLetter(line[0]) &&
-                   ClassifySequence(TextFrom(line, 10)) != SequenceKind::Other) {
+        } else if (flags_.phylipCountLine && position == 2 && isLetter(line[0]) &&
+                   classifySequence(textFrom(line, 10)) != SequenceKind::Other) {
             flags_.phylip = true;
         }
-        if (line.size() > 20 && IsFitchLike(line))
+        if (line.size() > 20 && isFitchLike(line))
             flags_.fitch = true;
-        switch (ClassifySequence(line)) {
+        switch (classifySequence(line)) {
         case SequenceKind::Other:
             ++otherLines_;
             break;
@@ -176,16 +176,16 @@ class Detector {
         if (flags_.msf)
             return kMsf;
         if (flags_.asn1) {
-            if (Contains(asn1Line_, "Bioseq-set"))
+            if (contains(asn1Line_, "Bioseq-set"))
                 return kAsn1BioseqSet;
-            return Contains(asn1Line_, "Seq-entry") ? kAsn1SeqEntry : kAsn1;
+            return contains(asn1Line_, "Seq-entry") ? kAsn1SeqEntry : kAsn1;
         }
         if (flags_.nexus)
             return kNexus;
         if (flags_.gcg)
             return flags_.ig ? kIntelliGenetics : kGcg;
         if (dnaLines_ < 2 && !lines_.atEnd() && lineCount_ <= lineLimit_) {
-            if (Contains(line, "): "))
+            if (contains(line, "): "))
                 ++lineLimit_;
             return -1;
         }
@@ -213,15 +213,15 @@ class Detector {
         std::int32_t printable;
     };
 
-    static LineMeasure Measure(std::string_view line) {
+    static LineMeasure measure(std::string_view line) {
         LineMeasure m{};
-        m.data = ClassifySequence(TextFrom(line, 10));
-        m.name = ClassifySequence(line.substr(0, 10));
+        m.data = classifySequence(textFrom(line, 10));
+        m.name = classifySequence(line.substr(0, 10));
         m.leadingWhite = 0;
         while (m.leadingWhite < 10 && static_cast<std::size_t>(m.leadingWhite) < line.size() &&
                isSpace(line[static_cast<std::size_t>(m.leadingWhite)]))
             ++m.leadingWhite;
-        m.printable = PrintableCount(line);
+        m.printable = printableCount(line);
         return m;
     }
 
@@ -232,14 +232,14 @@ class Detector {
         for (std::int32_t i = 0; i < skipLines_; ++i)
             lines.next();
         lines.next();
-        const auto counts = ParseCountLine(lines.line());
+        const auto counts = parseCountLine(lines.line());
         const std::int64_t taxa = counts ? counts->first : 0;
         const std::int64_t length = counts ? counts->second : 0;
         lines.next();
-        std::int64_t ilen = PrintableCount(TextFrom(lines.line(), 10));
+        std::int64_t ilen = printableCount(textFrom(lines.line(), 10));
         std::int64_t sequential = 0, interleaved = 0;
         for (std::int64_t i = 1; i < 2 * taxa && lines.next(); ++i) {
-            const LineMeasure m = Measure(lines.line());
+            const LineMeasure m = measure(lines.line());
             ilen += m.printable;
             const bool nucleicName = m.name == SequenceKind::Dna || m.name == SequenceKind::Rna;
             if (i < taxa) {
@@ -293,17 +293,17 @@ class Detector {
 
 } // namespace
 
-FormatDetection DetectSequenceFormat(std::istream& in) {
+FormatDetection detectSequenceFormat(std::istream& in) {
     return Detector(in).run();
 }
 
-FormatDetection DetectSequenceFormat(const std::string& fileName) {
+FormatDetection detectSequenceFormat(const std::string& fileName) {
     std::ifstream in;
     FormatDetection detection;
-    detection.outcome = OpenSequenceFile(in, fileName);
+    detection.outcome = openSequenceFile(in, fileName);
     if (!detection.outcome)
         return detection;
-    detection = DetectSequenceFormat(in);
+    detection = detectSequenceFormat(in);
     detection.outcome.path = fileName;
     return detection;
 }

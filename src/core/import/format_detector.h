@@ -17,8 +17,8 @@ struct FormatDetection {
 
 /// Decides which sequence format a text stream holds, reading from its start. Reads at most a
 /// few hundred lines (more while an Olsen header goes on); an undecidable text gives 0.
-FormatDetection DetectSequenceFormat(std::istream& in);
+FormatDetection detectSequenceFormat(std::istream& in);
 /// The same for a file by name; a file that cannot be opened gives format -1 and the reason.
-FormatDetection DetectSequenceFormat(const std::string& fileName);
+FormatDetection detectSequenceFormat(const std::string& fileName);
 
 } // namespace orbicle

@@ -125,7 +125,7 @@ void GenBankFeatureTable::finishItem() {
     if (item_ == Item::Location && current_)
         current_->locationText.assign(trimBlanks(buffer_));
     else if (item_ == Item::Value && current_)
-        *valueField_ = CleanQualifierValue(buffer_);
+        *valueField_ = cleanQualifierValue(buffer_);
     item_ = Item::None;
     buffer_.clear();
 }
@@ -144,7 +144,7 @@ void GenBankFeatureTable::applyLocations(const LocationFrame& frame) {
     for (std::size_t i = 0; i < features_.size(); ++i) {
         Feature& feature = features_[i];
         std::string text = std::move(feature.locationText);
-        const std::string problem = ApplyFeatureLocation(feature, text, frame);
+        const std::string problem = applyFeatureLocation(feature, text, frame);
         if (!problem.empty())
             warnings_.add(locationLines_[i], problem);
     }

@@ -304,18 +304,18 @@ void setSpan(Feature& feature, const std::vector<LocationStretch>& stretches,
 
 } // namespace
 
-ParsedLocation ParseGenBankLocation(std::string_view text) {
+ParsedLocation parseGenBankLocation(std::string_view text) {
     return LocationParser(text).parse();
 }
 
-std::string ApplyFeatureLocation(Feature& feature, std::string_view text,
+std::string applyFeatureLocation(Feature& feature, std::string_view text,
                                  const LocationFrame& frame) {
     feature.locationText.assign(text);
     feature.positions = {};
     feature.count = 0;
     feature.complement = 0;
     feature.parts.clear();
-    ParsedLocation location = ParseGenBankLocation(text);
+    ParsedLocation location = parseGenBankLocation(text);
     if (!location.ok())
         return "location " + quoted(text) + " cannot be read (" + location.error +
                "); the feature keeps no position";
@@ -348,7 +348,7 @@ std::string ApplyFeatureLocation(Feature& feature, std::string_view text,
     return "location " + quoted(text) + " " + problem;
 }
 
-std::string CleanQualifierValue(std::string_view text) {
+std::string cleanQualifierValue(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && (text[start] == '=' || text[start] == ' ' || text[start] == '"'))
         ++start;

@@ -31,7 +31,7 @@ struct ParsedLocation {
     bool ok() const { return error.empty(); }
 };
 
-ParsedLocation ParseGenBankLocation(std::string_view text);
+ParsedLocation parseGenBankLocation(std::string_view text);
 
 /// What the sequence a location is checked against looks like.
 struct LocationFrame {
@@ -47,11 +47,11 @@ struct LocationFrame {
 /// A range whose end lies below its start runs across the origin: 3922..2 covers 3922 up to
 /// the last base and 1..2, on the strand the location says. A location of several stretches
 /// keeps them as parts; its span is the shortest stretch of the sequence holding them all.
-std::string ApplyFeatureLocation(Feature& feature, std::string_view text,
+std::string applyFeatureLocation(Feature& feature, std::string_view text,
                                  const LocationFrame& frame = {});
 
 /// A qualifier value without the leading '=', spaces and quotes, without trailing spaces and
 /// quotes, and with every "&quot;" made a double quote.
-std::string CleanQualifierValue(std::string_view text);
+std::string cleanQualifierValue(std::string_view text);
 
 } // namespace orbicle

@@ -29,7 +29,7 @@ struct LocusFacts {
     std::optional<bool> circular;
 };
 
-LocusFacts ReadLocusFacts(std::string_view locus) {
+LocusFacts readLocusFacts(std::string_view locus) {
     LocusFacts facts;
     std::string_view previous;
     while (!locus.empty()) {
@@ -66,9 +66,9 @@ class GenBankReader {
     void run(TextLines& lines) {
         do {
             const std::string_view line = lines.line();
-            if (IsGenBankRecordEnd(line))
+            if (isGenBankRecordEnd(line))
                 break;
-            if (IsGenBankRecordStart(line)) {
+            if (isGenBankRecordStart(line)) {
                 if (sawLocus_)
                     break;
                 sawLocus_ = true;
@@ -106,7 +106,7 @@ class GenBankReader {
     static GenBankLine lookUp(std::string_view line) {
         const std::size_t first = indentation(line);
         if (first < kContinuationColumn)
-            return LookUpGenBankLine(line, GenBankState::Skipping);
+            return lookUpGenBankLine(line, GenBankState::Skipping);
         GenBankLine continuation;
         std::string_view text = line.substr(first, kMaxLineText);
         while (!text.empty() && isBlank(text.back()))
@@ -136,7 +136,7 @@ class GenBankReader {
             state_ = GenBankState::FeatureTable;
         else if (looked.code == genbank::kOrigin)
             startSequence(true, bytesLeft);
-        else if (IsKeptGenBankCode(looked.code))
+        else if (isKeptGenBankCode(looked.code))
             startField(looked);
         else
             state_ = GenBankState::Skipping;
@@ -181,7 +181,7 @@ class GenBankReader {
         state_ = GenBankState::Sequence;
         // A sequence line holds fewer bases than bytes: reserve what the LOCUS line promises,
         // never more than the file can hold.
-        const LocusFacts locus = ReadLocusFacts(data_.name);
+        const LocusFacts locus = readLocusFacts(data_.name);
         const std::uint64_t promised =
             locus.length && *locus.length > 0 ? static_cast<std::uint64_t>(*locus.length) : 0;
         origin_.emplace(data_.bases, warnings_, numbered,
@@ -195,7 +195,7 @@ class GenBankReader {
         storeOpenField();
         if (state_ == GenBankState::FeatureTable)
             features_.finish();
-        const LocusFacts locus = ReadLocusFacts(data_.name);
+        const LocusFacts locus = readLocusFacts(data_.name);
         const auto length = static_cast<std::int64_t>(data_.bases.size());
         if (locus.length && length > 0 && *locus.length != length)
             warnings_.add(0, "the LOCUS line gives " + std::to_string(*locus.length) +
@@ -220,12 +220,12 @@ class GenBankReader {
 GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
                                    const std::string& sourceName,
                                    const GenBankReadOptions& options) {
-    ClearSequenceData(data);
+    clearSequenceData(data);
     GenBankReadResult result;
     std::int32_t records = 0;
     bool found = true;
     if (options.entry > 1)
-        found = SkipToGenBankRecord(lines, options.entry, records);
+        found = skipToGenBankRecord(lines, options.entry, records);
     else
         lines.next();
     if (!found) {
@@ -239,7 +239,7 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
         if (lines.number() > 0)
             GenBankReader(data, warnings, options).run(lines);
     } catch (const std::bad_alloc&) {
-        ClearSequenceData(data);
+        clearSequenceData(data);
         result.warnings.clear();
         result.outcome =
             Result::failure(ResultStatus::OutOfMemory, lines.lineStart(), "out of memory");
@@ -261,7 +261,7 @@ std::string GenBankWarning::describe() const {
     return "line " + std::to_string(line) + ": " + text;
 }
 
-void ClearSequenceData(SequenceData& data) {
+void clearSequenceData(SequenceData& data) {
     data.name.clear();
     data.definition.clear();
     data.accession.clear();
@@ -283,8 +283,8 @@ GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,
 GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
                                   const GenBankReadOptions& options) {
     std::ifstream in;
-    if (Result opened = OpenSequenceFile(in, path); !opened) {
-        ClearSequenceData(data);
+    if (Result opened = openSequenceFile(in, path); !opened) {
+        clearSequenceData(data);
         GenBankReadResult result;
         result.outcome = std::move(opened);
         return result;
@@ -292,7 +292,7 @@ GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
     TextLines lines(in);
     GenBankReadResult result = readGenBankLines(data, lines, path, options);
     if (in.bad()) {
-        ClearSequenceData(data);
+        clearSequenceData(data);
         result.warnings.clear();
         result.outcome = Result::failure(ResultStatus::OpenFailed, lines.lineStart(), "read error");
     }
@@ -300,17 +300,17 @@ GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
     return result;
 }
 
-Result ReadGenBank(SequenceData& data, const std::string& fileName) {
+Result readGenBank(SequenceData& data, const std::string& fileName) {
     return readGenBankFile(data, fileName).outcome;
 }
 
-Result ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
+Result readGenBank(SequenceData& data, std::istream& in, const std::string& sourceName) {
     TextLines lines(in);
     return readGenBankLines(data, lines, sourceName, {}).outcome;
 }
 
-bool FromLoader(SequenceData& data, const SequenceLoader& loader) {
-    ClearSequenceData(data);
+bool fromLoader(SequenceData& data, const SequenceLoader& loader) {
+    clearSequenceData(data);
     const std::size_t wanted = loader.length > 0 ? static_cast<std::size_t>(loader.length) : 0;
     data.bases.assign(loader.sequence, 0, wanted);
     data.name = loader.name;

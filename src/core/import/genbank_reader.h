@@ -50,7 +50,7 @@ struct GenBankReadResult {
 /// text; "source" features are not kept. The qualifiers kept are /product, /standard_name,
 /// /note, /label, /gene and /locus_tag; a line starting with '/' inside a quoted value
 /// continues the value. Locations are read by the INSDC grammar once the bases are known and
-/// checked against them (see ApplyFeatureLocation); the record is circular when its LOCUS
+/// checked against them (see applyFeatureLocation); the record is circular when its LOCUS
 /// line says so, else linear. A sequence line is a base number followed
 /// by bases; other characters, lines without a number, numbers that do not follow the bases
 /// before them and a length other than the LOCUS line's are reported and the characters left
@@ -64,15 +64,15 @@ GenBankReadResult readGenBankFile(SequenceData& data, const std::string& path,
 
 /// The first record of a file, for callers that need no warnings; `data` is cleared when the
 /// file cannot be read.
-Result ReadGenBank(SequenceData& data, const std::string& fileName);
+Result readGenBank(SequenceData& data, const std::string& fileName);
 /// The same from a stream; `sourceName` becomes `sourceFile`.
-Result ReadGenBank(SequenceData& data, std::istream& in, const std::string& sourceName);
+Result readGenBank(SequenceData& data, std::istream& in, const std::string& sourceName);
 
 /// Fills `data` with the sequence a loader read: bases as read (no filtering), the entry name as
 /// name and definition, the file as source. True when the whole sequence was copied.
-bool FromLoader(SequenceData& data, const SequenceLoader& loader);
+bool fromLoader(SequenceData& data, const SequenceLoader& loader);
 
 /// Empties a record before it is read again.
-void ClearSequenceData(SequenceData& data);
+void clearSequenceData(SequenceData& data);
 
 } // namespace orbicle

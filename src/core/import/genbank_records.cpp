@@ -2,22 +2,22 @@
 
 namespace orbicle {
 
-bool IsGenBankRecordEnd(std::string_view line) {
+bool isGenBankRecordEnd(std::string_view line) {
     return line.size() >= 2 && line[0] == '/' && line[1] == '/';
 }
 
-bool IsGenBankRecordStart(std::string_view line) {
+bool isGenBankRecordStart(std::string_view line) {
     return line.substr(0, 5) == "LOCUS";
 }
 
-bool SkipToGenBankRecord(TextLines& lines, std::int32_t entry, std::int32_t& recordsSeen) {
+bool skipToGenBankRecord(TextLines& lines, std::int32_t entry, std::int32_t& recordsSeen) {
     recordsSeen = 0;
     bool started = false;
     bool ended = false;
     bool sawLocus = false;
     while (lines.next()) {
         const std::string_view line = lines.line();
-        const bool locus = IsGenBankRecordStart(line);
+        const bool locus = isGenBankRecordStart(line);
         if (!started || ended || (locus && sawLocus)) {
             if (started && !locus)
                 continue; // between records
@@ -29,7 +29,7 @@ bool SkipToGenBankRecord(TextLines& lines, std::int32_t entry, std::int32_t& rec
             sawLocus = false;
         }
         sawLocus = sawLocus || locus;
-        ended = ended || IsGenBankRecordEnd(line);
+        ended = ended || isGenBankRecordEnd(line);
     }
     return false;
 }

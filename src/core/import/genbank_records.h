@@ -12,15 +12,15 @@ namespace orbicle {
 
 /// A line starting with "//" ends a record. A "//" elsewhere in a line (a URL in a comment)
 /// does not.
-bool IsGenBankRecordEnd(std::string_view line);
+bool isGenBankRecordEnd(std::string_view line);
 
 /// A line starting with "LOCUS" starts a record; it also ends the record before it when that
 /// one had a LOCUS line and no "//".
-bool IsGenBankRecordStart(std::string_view line);
+bool isGenBankRecordStart(std::string_view line);
 
 /// Moves `lines` (before its first line) to the first line of record `entry`, counted from 1;
 /// the first record starts at the beginning of the text, each further one at a LOCUS line.
 /// Returns false when the text holds fewer records; `recordsSeen` then says how many it holds.
-bool SkipToGenBankRecord(TextLines& lines, std::int32_t entry, std::int32_t& recordsSeen);
+bool skipToGenBankRecord(TextLines& lines, std::int32_t entry, std::int32_t& recordsSeen);
 
 } // namespace orbicle

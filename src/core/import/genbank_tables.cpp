@@ -43,14 +43,14 @@ constexpr std::size_t kMaxToken = 24;
 constexpr std::size_t kMaxText = 120;
 
 template <std::size_t N>
-int FindWord(const std::array<KeywordRow, N>& table, std::string_view token) {
+int findWord(const std::array<KeywordRow, N>& table, std::string_view token) {
     for (std::size_t i = 0; i < N; ++i)
         if (table[i].word == token)
             return static_cast<int>(i);
     return -1;
 }
 
-std::string CleanText(std::string_view text) {
+std::string cleanText(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && isSpace(text[start]))
         ++start;
@@ -60,17 +60,17 @@ std::string CleanText(std::string_view text) {
     return std::string(text);
 }
 
-int LookUpToken(std::string_view token, GenBankState state) {
-    int index = FindWord(kGenBankHeaderKeywords, token);
+int lookUpToken(std::string_view token, GenBankState state) {
+    int index = findWord(kGenBankHeaderKeywords, token);
     if (index >= 0)
         return index;
     if (state == GenBankState::InFeature) {
-        index = FindWord(kGenBankQualifiers, token);
+        index = findWord(kGenBankQualifiers, token);
         if (index >= 0)
             return genbank::kQualifierBase + index;
     }
     if (state == GenBankState::InFeature || state == GenBankState::FeatureTable) {
-        index = FindWord(kFeatureKeys, token);
+        index = findWord(kFeatureKeys, token);
         if (index >= 0)
             return genbank::kFeatureKeyBase + index;
     }
@@ -79,7 +79,7 @@ int LookUpToken(std::string_view token, GenBankState state) {
 
 } // namespace
 
-bool IsKeptGenBankCode(int code) {
+bool isKeptGenBankCode(int code) {
     if (code >= genbank::kQualifierBase)
         return static_cast<std::size_t>(code - genbank::kQualifierBase) <
                    kGenBankQualifiers.size() &&
@@ -93,7 +93,7 @@ bool IsKeptGenBankCode(int code) {
     return false;
 }
 
-GenBankLine LookUpGenBankLine(std::string_view line, GenBankState state) {
+GenBankLine lookUpGenBankLine(std::string_view line, GenBankState state) {
     std::size_t start = 0;
     while (start < line.size() && isSpace(line[start]))
         ++start;
@@ -102,8 +102,8 @@ GenBankLine LookUpGenBankLine(std::string_view line, GenBankState state) {
            end - start < kMaxToken)
         ++end;
     GenBankLine result;
-    result.code = LookUpToken(line.substr(start, end - start), state);
-    result.text = CleanText(result.code == genbank::kNoKeyword ? line : line.substr(end));
+    result.code = lookUpToken(line.substr(start, end - start), state);
+    result.text = cleanText(result.code == genbank::kNoKeyword ? line : line.substr(end));
     return result;
 }
 

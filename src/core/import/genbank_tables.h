@@ -46,9 +46,9 @@ struct GenBankLine {
 /// and operators, then the feature keys; in the feature table the feature keys. The text is
 /// what follows the keyword (or the whole line), without leading or trailing white space, cut
 /// to 120 characters.
-GenBankLine LookUpGenBankLine(std::string_view line, GenBankState state);
+GenBankLine lookUpGenBankLine(std::string_view line, GenBankState state);
 
 /// Whether a keyword code's row is kept.
-bool IsKeptGenBankCode(int code);
+bool isKeptGenBankCode(int code);
 
 } // namespace orbicle

@@ -4,20 +4,20 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfEmblEntry(ReaderState& state) {
+EntryEnd endOfEmblEntry(ReaderState& state) {
     const bool nextId = state.lineStartsWith("ID   ");
     return {state.lineContains("//") || nextId, false, nextId};
 }
 
 } // namespace
 
-void ReadEmbl(ReaderState& state) {
+void readEmbl(ReaderState& state) {
     while (!state.allDone) {
-        const std::string entryName(TextFrom(state.line(), 5));
+        const std::string entryName(textFrom(state.line(), 5));
         do {
             state.readLine();
         } while (!state.atEnd() && !state.lineStartsWith("SQ   "));
-        state.entryLoop(0, false, EndOfEmblEntry, entryName);
+        state.entryLoop(0, false, endOfEmblEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting("ID   ");
         if (state.atEnd())

@@ -4,7 +4,7 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfFitchEntry(ReaderState& state) {
+EntryEnd endOfFitchEntry(ReaderState& state) {
     const std::string& line = state.line();
     const bool nameLine = !line.empty() && line[0] != ' ';
     return {nameLine, false, true};
@@ -12,15 +12,15 @@ EntryEnd EndOfFitchEntry(ReaderState& state) {
 
 } // namespace
 
-void ReadFitch(ReaderState& state) {
+void readFitch(ReaderState& state) {
     bool first = true;
     while (!state.allDone) {
         const std::string entryName = state.line();
         if (first) {
             state.readLine();
-            state.entryLoop(0, true, EndOfFitchEntry, entryName);
+            state.entryLoop(0, true, endOfFitchEntry, entryName);
         } else {
-            state.entryLoop(0, false, EndOfFitchEntry, entryName);
+            state.entryLoop(0, false, endOfFitchEntry, entryName);
         }
         if (state.atEnd())
             state.allDone = true;

@@ -2,7 +2,7 @@
 
 namespace orbicle {
 
-void ReadGcg(ReaderState& state) {
+void readGcg(ReaderState& state) {
     if (state.choice >= 1)
         state.choice = 1;
     state.skipToLineContaining("..");

@@ -5,19 +5,19 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfGenBankEntry(ReaderState& state) {
+EntryEnd endOfGenBankEntry(ReaderState& state) {
     const std::string_view line = state.line();
-    const bool nextLocus = IsGenBankRecordStart(line);
-    return {IsGenBankRecordEnd(line) || nextLocus, false, nextLocus};
+    const bool nextLocus = isGenBankRecordStart(line);
+    return {isGenBankRecordEnd(line) || nextLocus, false, nextLocus};
 }
 
 } // namespace
 
-void ReadGenBankEntries(ReaderState& state, bool caretVariant) {
+void readGenBankEntries(ReaderState& state, bool caretVariant) {
     while (!state.allDone) {
-        const std::string entryName(TextFrom(state.line(), 12));
+        const std::string entryName(textFrom(state.line(), 12));
         state.skipToLineStarting(caretVariant ? "^^" : "ORIGIN");
-        state.entryLoop(0, false, EndOfGenBankEntry, entryName);
+        state.entryLoop(0, false, endOfGenBankEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting("LOCUS");
         if (state.atEnd())

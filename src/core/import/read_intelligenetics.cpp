@@ -6,7 +6,7 @@ namespace {
 
 /// Turns control characters (and bytes of 128 and above) at the start of a line into spaces;
 /// a line made only of them becomes empty.
-void BlankLeadingControls(std::string& line) {
+void blankLeadingControls(std::string& line) {
     std::size_t i = 0;
     while (i < line.size() && static_cast<signed char>(line[i]) < ' ')
         line[i++] = ' ';
@@ -16,7 +16,7 @@ void BlankLeadingControls(std::string& line) {
 
 /// '1' (linear) or '2' (circular) ends an entry on a line of bases. Files that leave the
 /// terminator out end an entry at the next entry's ';' comment lines, which are never bases.
-EntryEnd EndOfIgEntry(ReaderState& state) {
+EntryEnd endOfIgEntry(ReaderState& state) {
     if (state.lineStartsWith(";"))
         return {true, false, false};
     const bool ends = state.lineContains("1") || state.lineContains("2");
@@ -25,16 +25,16 @@ EntryEnd EndOfIgEntry(ReaderState& state) {
 
 } // namespace
 
-void ReadIntelliGenetics(ReaderState& state) {
+void readIntelliGenetics(ReaderState& state) {
     while (!state.allDone) {
         do {
             state.readLine();
-            BlankLeadingControls(state.line());
+            blankLeadingControls(state.line());
         } while (!(state.atEnd() || (!state.line().empty() && !state.lineStartsWith(";"))));
         if (state.atEnd()) {
             state.allDone = true;
         } else {
-            state.entryLoop(0, false, EndOfIgEntry, state.line());
+            state.entryLoop(0, false, endOfIgEntry, state.line());
         }
     }
 }

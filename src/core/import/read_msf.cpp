@@ -7,15 +7,15 @@ namespace {
 
 constexpr std::string_view kNameTag = "Name: ";
 
-std::string_view FirstWord(std::string_view text) {
-    text = SkipWhite(text);
+std::string_view firstWord(std::string_view text) {
+    text = skipWhite(text);
     const std::size_t end = text.find_first_of(" \t\v\f");
     return text.substr(0, end);
 }
 
 } // namespace
 
-void ReadMsf(ReaderState& state) {
+void readMsf(ReaderState& state) {
     state.input().rewind();
     std::string key;
     bool inHeader = true;
@@ -37,19 +37,19 @@ void ReadMsf(ReaderState& state) {
             if (state.listing()) {
                 state.listName(text);
             } else if (state.entryCount == state.choice) {
-                key.assign(FirstWord(text));
+                key.assign(firstWord(text));
                 state.setName(key);
             }
             continue;
         }
         if (key.empty())
             break;
-        const std::string_view rest = SkipWhite(line);
+        const std::string_view rest = skipWhite(line);
         if (state.continued() || rest.substr(0, key.size()) != key)
             continue;
         const std::string_view after = rest.substr(key.size());
         if (after.empty() || isBlank(after[0]))
-            state.appendText(TextFrom(after, 1));
+            state.appendText(textFrom(after, 1));
     }
     state.allDone = true;
 }

@@ -4,7 +4,7 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfNbrfEntry(ReaderState& state) {
+EntryEnd endOfNbrfEntry(ReaderState& state) {
     std::string& line = state.line();
     const std::size_t star = line.find('*');
     if (star != std::string::npos) {
@@ -18,11 +18,11 @@ EntryEnd EndOfNbrfEntry(ReaderState& state) {
 
 } // namespace
 
-void ReadNbrf(ReaderState& state) {
+void readNbrf(ReaderState& state) {
     while (!state.allDone) {
-        const std::string entryName(TextFrom(state.line(), 4));
+        const std::string entryName(textFrom(state.line(), 4));
         state.readLine(); // the description line
-        state.entryLoop(0, false, EndOfNbrfEntry, entryName);
+        state.entryLoop(0, false, endOfNbrfEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting(">");
         if (state.atEnd())

@@ -8,46 +8,46 @@ namespace orbicle {
 
 namespace {
 
-bool IsAlnum(char c) {
+bool isAlnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
-void LowerCase(std::string& text) {
+void lowerCase(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
 }
 
-bool ContainsNoCase(std::string text, std::string_view word) {
-    LowerCase(text);
+bool containsNoCase(std::string text, std::string_view word) {
+    lowerCase(text);
     return text.find(word) != std::string::npos;
 }
 
-std::int32_t IntegerAfter(const std::string& text, std::string_view tag) {
+std::int32_t integerAfter(const std::string& text, std::string_view tag) {
     const std::size_t at = text.find(tag);
     if (at == std::string::npos)
         return 0;
     std::string_view rest = std::string_view(text).substr(at + tag.size());
-    return ParseLeadingInteger(rest).value_or(0);
+    return parseLeadingInteger(rest).value_or(0);
 }
 
 /// "interleave", "interleave=yes" and "interleaved" mark an interleaved matrix;
 /// "interleave=no" does not.
-bool DeclaresInterleaved(const std::string& lowered) {
+bool declaresInterleaved(const std::string& lowered) {
     const std::size_t at = lowered.find("interleav");
     if (at == std::string::npos)
         return false;
     std::string_view rest = std::string_view(lowered).substr(at + 9);
     if (!rest.empty() && rest[0] == 'e')
         rest.remove_prefix(1);
-    rest = SkipWhite(rest);
+    rest = skipWhite(rest);
     if (rest.empty() || rest[0] != '=')
         return true;
-    rest = SkipWhite(rest.substr(1));
+    rest = skipWhite(rest.substr(1));
     return !(rest.substr(0, 2) == "no" || rest.substr(0, 5) == "false");
 }
 
-char MatchCharOf(const std::string& lowered) {
+char matchCharOf(const std::string& lowered) {
     const std::size_t at = lowered.find("matchchar=");
     if (at == std::string::npos)
         return 0;
@@ -65,9 +65,9 @@ struct MatrixRow {
 
 /// Reads the taxon name at the start of a row: the word up to white space, or a quoted name
 /// with '' standing for a quote.
-MatrixRow SplitRow(std::string_view line) {
+MatrixRow splitRow(std::string_view line) {
     MatrixRow row;
-    line = SkipWhite(line);
+    line = skipWhite(line);
     std::size_t i = 0;
     if (!line.empty() && line[0] == '\'') {
         for (i = 1; i < line.size(); ++i) {
@@ -86,12 +86,12 @@ MatrixRow SplitRow(std::string_view line) {
             ++i;
         row.name.assign(line.substr(0, i));
     }
-    row.data = SkipWhite(line.substr(i));
+    row.data = skipWhite(line.substr(i));
     return row;
 }
 
 /// In a NEXUS file an underscore in an unquoted name stands for a space.
-bool SameTaxon(std::string_view a, std::string_view b) {
+bool sameTaxon(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -105,7 +105,7 @@ bool SameTaxon(std::string_view a, std::string_view b) {
 
 /// Removes bracket comments, which may nest and span lines (`depth` carries over between
 /// lines); brackets inside a quoted name are kept.
-std::string StripComments(std::string_view line, int& depth) {
+std::string stripComments(std::string_view line, int& depth) {
     std::string kept;
     kept.reserve(line.size());
     bool quoted = false;
@@ -125,9 +125,9 @@ std::string StripComments(std::string_view line, int& depth) {
     return kept;
 }
 
-bool IsMatrixRow(std::string_view line) {
-    line = SkipWhite(line);
-    return !line.empty() && (IsAlnum(line[0]) || line[0] == '\'');
+bool isMatrixRow(std::string_view line) {
+    line = skipWhite(line);
+    return !line.empty() && (isAlnum(line[0]) || line[0] == '\'');
 }
 
 class NexusReader {
@@ -143,20 +143,20 @@ class NexusReader {
         bool inMatrix = true;
         while (state_.readLine()) {
             if (!inMatrix) {
-                if (!ContainsNoCase(state_.line(), "matrix"))
+                if (!containsNoCase(state_.line(), "matrix"))
                     continue;
                 if (state_.listing())
                     break;
                 inMatrix = true;
                 continue;
             }
-            const std::string stripped = StripComments(state_.line(), commentDepth_);
+            const std::string stripped = stripComments(state_.line(), commentDepth_);
             std::string_view line = stripped;
             const bool last = line.find(';') != std::string_view::npos;
             line = line.substr(0, line.find(';'));
             if (state_.continued())
                 continueRow(line);
-            else if (IsMatrixRow(line))
+            else if (isMatrixRow(line))
                 useRow(line);
             if (last)
                 inMatrix = false;
@@ -168,14 +168,14 @@ class NexusReader {
     bool readHeader() {
         for (;;) {
             std::string& line = state_.line();
-            LowerCase(line);
-            interleaved_ = interleaved_ || DeclaresInterleaved(line);
+            lowerCase(line);
+            interleaved_ = interleaved_ || declaresInterleaved(line);
             if (line.find("ntax=") != std::string::npos)
-                state_.declaredCount = IntegerAfter(line, "ntax=");
+                state_.declaredCount = integerAfter(line, "ntax=");
             if (line.find("nchar=") != std::string::npos)
-                state_.declaredLength = IntegerAfter(line, "nchar=");
+                state_.declaredLength = integerAfter(line, "nchar=");
             if (line.find("matchchar=") != std::string::npos)
-                state_.matchChar = MatchCharOf(line);
+                state_.matchChar = matchCharOf(line);
             if (line.find("matrix") != std::string::npos)
                 return true;
             if (!state_.readLine())
@@ -198,7 +198,7 @@ class NexusReader {
 
     void useSequentialRow(std::string_view line) {
         if (expectName_) {
-            const MatrixRow row = SplitRow(line);
+            const MatrixRow row = splitRow(line);
             countEntry();
             state_.countedLength = 0;
             expectName_ = false;
@@ -220,12 +220,12 @@ class NexusReader {
             state_.appendText(text);
             state_.countedLength = static_cast<std::int32_t>(state_.sequence.size());
         } else {
-            state_.countedLength += CountSequenceChars(text);
+            state_.countedLength += countSequenceChars(text);
         }
     }
 
     void useInterleavedRow(std::string_view line) {
-        const MatrixRow row = SplitRow(line);
+        const MatrixRow row = splitRow(line);
         const bool blockStart = state_.declaredCount > 0 && usedRows_ % state_.declaredCount == 0;
         if (blockStart)
             reference_.assign(row.data);
@@ -240,7 +240,7 @@ class NexusReader {
                 return;
             key_ = row.name;
             state_.setName(row.name);
-        } else if (key_.empty() || !SameTaxon(row.name, key_)) {
+        } else if (key_.empty() || !sameTaxon(row.name, key_)) {
             return;
         }
         addMatched(row.data);
@@ -281,7 +281,7 @@ class NexusReader {
 
 } // namespace
 
-void ReadNexus(ReaderState& state) {
+void readNexus(ReaderState& state) {
     NexusReader(state).run();
 }
 

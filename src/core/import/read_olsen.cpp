@@ -15,7 +15,7 @@ struct OlsenKey {
 
 /// The entry text of a header line: after the first '(', with the ')' of "): " made a space.
 /// `closeAt` receives where that ')' was in the returned text.
-std::string EntryText(std::string_view line, std::size_t& closeAt) {
+std::string entryText(std::string_view line, std::size_t& closeAt) {
     const std::size_t open = line.find('(');
     std::string text(open == std::string_view::npos ? line : line.substr(open + 1));
     closeAt = text.find("): ");
@@ -25,7 +25,7 @@ std::string EntryText(std::string_view line, std::size_t& closeAt) {
 }
 
 /// Spaces between the first character and the last non-space before the first ':' become '_'.
-std::string OlsenName(std::string text) {
+std::string olsenName(std::string text) {
     std::size_t limit = text.find(':');
     if (limit == std::string::npos)
         limit = text.size();
@@ -39,18 +39,18 @@ std::string OlsenName(std::string text) {
     return text;
 }
 
-OlsenKey KeyOf(std::string_view line, const std::string& text, std::size_t closeAt) {
+OlsenKey keyOf(std::string_view line, const std::string& text, std::size_t closeAt) {
     OlsenKey result;
     result.key = text.substr(0, closeAt);
     while (!result.key.empty() && result.key.back() == ' ')
         result.key.pop_back();
-    std::string_view first = SkipWhite(line);
+    std::string_view first = skipWhite(line);
     first = first.substr(0, first.find_first_of(" \t\v\f"));
     result.index.assign(first.substr(0, kMaxIndexLength));
     return result;
 }
 
-void AddDataLine(ReaderState& state, const OlsenKey& entry) {
+void addDataLine(ReaderState& state, const OlsenKey& entry) {
     const std::string_view line = state.line();
     const std::size_t keyAt = line.find(entry.key);
     if (keyAt == std::string_view::npos)
@@ -75,14 +75,14 @@ void AddDataLine(ReaderState& state, const OlsenKey& entry) {
 
 } // namespace
 
-void ReadOlsen(ReaderState& state) {
+void readOlsen(ReaderState& state) {
     state.input().rewind();
     OlsenKey chosen;
     bool inHeader = true;
     while (state.readLine()) {
         if (!inHeader) {
             if (!chosen.key.empty() && !chosen.index.empty())
-                AddDataLine(state, chosen);
+                addDataLine(state, chosen);
             continue;
         }
         if (state.lineContains(kDataLine)) {
@@ -96,12 +96,12 @@ void ReadOlsen(ReaderState& state) {
         if (state.entryCount < INT16_MAX)
             ++state.entryCount;
         std::size_t closeAt = 0;
-        const std::string text = EntryText(state.line(), closeAt);
+        const std::string text = entryText(state.line(), closeAt);
         if (state.listing()) {
             state.listName(text);
         } else if (state.entryCount == state.choice) {
-            state.setName(OlsenName(text));
-            chosen = KeyOf(state.line(), text, closeAt);
+            state.setName(olsenName(text));
+            chosen = keyOf(state.line(), text, closeAt);
         }
     }
     state.allDone = true;

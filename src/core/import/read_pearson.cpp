@@ -4,16 +4,16 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfPearsonEntry(ReaderState& state) {
+EntryEnd endOfPearsonEntry(ReaderState& state) {
     return {state.lineStartsWith(">"), false, true};
 }
 
 } // namespace
 
-void ReadPearson(ReaderState& state) {
+void readPearson(ReaderState& state) {
     while (!state.allDone) {
-        const std::string entryName(TextFrom(state.line(), 1));
-        state.entryLoop(0, false, EndOfPearsonEntry, entryName);
+        const std::string entryName(textFrom(state.line(), 1));
+        state.entryLoop(0, false, endOfPearsonEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting(">");
         if (state.atEnd())

@@ -7,52 +7,52 @@ namespace {
 
 constexpr std::size_t kNameWidth = 10;
 
-void ReadDeclaredCounts(ReaderState& state) {
+void readDeclaredCounts(ReaderState& state) {
     std::string_view text = state.line();
-    state.declaredCount = ParseLeadingInteger(text).value_or(0);
-    state.declaredLength = ParseLeadingInteger(text).value_or(0);
+    state.declaredCount = parseLeadingInteger(text).value_or(0);
+    state.declaredLength = parseLeadingInteger(text).value_or(0);
 }
 
-bool HoldsOnlySpace(std::string_view line) {
-    return SkipWhite(line).empty();
+bool holdsOnlySpace(std::string_view line) {
+    return skipWhite(line).empty();
 }
 
 /// Once an entry holds its declared number of characters, the next line starts the next entry;
 /// that line stays the current line.
-EntryEnd EndOfSequentialEntry(ReaderState& state) {
+EntryEnd endOfSequentialEntry(ReaderState& state) {
     if (state.countedLength >= state.declaredLength)
         return {true, false, false};
-    state.countedLength += CountSequenceChars(state.line());
+    state.countedLength += countSequenceChars(state.line());
     return {};
 }
 
 } // namespace
 
-void ReadPhylipSequential(ReaderState& state) {
-    ReadDeclaredCounts(state);
+void readPhylipSequential(ReaderState& state) {
+    readDeclaredCounts(state);
     state.readLine();
     while (!state.allDone) {
-        while (!state.atEnd() && HoldsOnlySpace(state.line()))
+        while (!state.atEnd() && holdsOnlySpace(state.line()))
             state.readLine();
         if (state.atEnd())
             break;
         std::string& line = state.line();
         const std::string entryName = line.substr(0, kNameWidth);
         line.replace(0, entryName.size(), entryName.size(), ' ');
-        state.countedLength = CountSequenceChars(line);
-        state.entryLoop(0, true, EndOfSequentialEntry, entryName);
+        state.countedLength = countSequenceChars(line);
+        state.entryLoop(0, true, endOfSequentialEntry, entryName);
         if (state.atEnd())
             state.allDone = true;
     }
     state.allDone = true;
 }
 
-void ReadPhylipInterleaved(ReaderState& state) {
-    ReadDeclaredCounts(state);
+void readPhylipInterleaved(ReaderState& state) {
+    readDeclaredCounts(state);
     std::int64_t lineNumber = 0;
     while (state.readLine()) {
         const std::string_view line = state.line();
-        if (HoldsOnlySpace(line) || state.continued()) {
+        if (holdsOnlySpace(line) || state.continued()) {
             if (state.continued() && state.storing)
                 state.appendText(line);
             continue;
@@ -64,8 +64,8 @@ void ReadPhylipInterleaved(ReaderState& state) {
             if (state.listing()) {
                 state.listName(line.substr(0, kNameWidth));
             } else if (state.storing) {
-                state.appendText(TextFrom(line, kNameWidth));
-                state.setName(SkipWhite(line.substr(0, kNameWidth)));
+                state.appendText(textFrom(line, kNameWidth));
+                state.setName(skipWhite(line.substr(0, kNameWidth)));
             }
         } else if (state.listing()) {
             break;

@@ -4,22 +4,22 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfPirEntry(ReaderState& state) {
+EntryEnd endOfPirEntry(ReaderState& state) {
     const bool nextEntry = state.lineStartsWith("ENTRY");
     return {state.lineContains("///") || nextEntry, false, nextEntry};
 }
 
 } // namespace
 
-void ReadPir(ReaderState& state) {
+void readPir(ReaderState& state) {
     while (!state.allDone) {
         while (!state.atEnd() && !state.lineContains("ENTRY") && !state.lineContains("SEQUENCE"))
             state.readLine();
         if (state.atEnd())
             break;
-        const std::string entryName(TextFrom(state.line(), 16));
+        const std::string entryName(textFrom(state.line(), 16));
         state.skipToLineStarting("SEQUENCE");
-        state.entryLoop(0, false, EndOfPirEntry, entryName);
+        state.entryLoop(0, false, endOfPirEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting("ENTRY");
         if (state.atEnd())

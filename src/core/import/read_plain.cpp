@@ -2,7 +2,7 @@
 
 namespace orbicle {
 
-void ReadPlain(ReaderState& state) {
+void readPlain(ReaderState& state) {
     const std::string entryName = state.inputName.empty() ? "[Untitled]" : state.inputName;
     state.entryLoop(
         0, true, [](ReaderState&) { return EntryEnd{}; }, entryName);

@@ -4,17 +4,17 @@ namespace orbicle {
 
 namespace {
 
-EntryEnd EndOfZukerEntry(ReaderState& state) {
+EntryEnd endOfZukerEntry(ReaderState& state) {
     return {state.lineStartsWith("("), false, true};
 }
 
 } // namespace
 
-void ReadZuker(ReaderState& state) {
+void readZuker(ReaderState& state) {
     while (!state.allDone) {
         state.readLine();
-        const std::string entryName(TextFrom(state.line(), 6));
-        state.entryLoop(0, false, EndOfZukerEntry, entryName);
+        const std::string entryName(textFrom(state.line(), 6));
+        state.entryLoop(0, false, endOfZukerEntry, entryName);
         if (!state.allDone)
             state.skipToLineStarting("(");
         if (state.atEnd())

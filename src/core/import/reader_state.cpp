@@ -11,7 +11,7 @@ namespace orbicle {
 
 namespace {
 
-bool IsListable(char c) {
+bool isListable(char c) {
     return c > 0;
 }
 
@@ -19,21 +19,21 @@ constexpr std::size_t kMaxSequenceLength = std::numeric_limits<std::int32_t>::ma
 
 } // namespace
 
-std::int32_t CountSequenceChars(std::string_view text) {
+std::int32_t countSequenceChars(std::string_view text) {
     std::int32_t count = 0;
     for (char c : text)
-        count += IsSequenceChar(c) ? 1 : 0;
+        count += isSequenceChar(c) ? 1 : 0;
     return count;
 }
 
-std::string_view SkipWhite(std::string_view text) {
+std::string_view skipWhite(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isSpace(text[i]))
         ++i;
     return text.substr(i);
 }
 
-std::string_view TextFrom(std::string_view text, std::size_t from) {
+std::string_view textFrom(std::string_view text, std::size_t from) {
     return from < text.size() ? text.substr(from) : std::string_view();
 }
 
@@ -85,7 +85,7 @@ void ReaderState::appendText(std::string_view text) {
         std::size_t kept = 0;
         for (const char c : text) {
             out[kept] = c;
-            kept += (acceptAny ? IsListable(c) : IsSequenceChar(c)) ? 1 : 0;
+            kept += (acceptAny ? isListable(c) : isSequenceChar(c)) ? 1 : 0;
         }
         sequence.resize(before + kept);
     } catch (const std::bad_alloc&) {
@@ -106,7 +106,7 @@ void ReaderState::reserveForTheRest() {
 
 void ReaderState::appendUpToTheLimit(std::string_view text) {
     for (char c : text) {
-        const bool accepted = acceptAny ? IsListable(c) : IsSequenceChar(c);
+        const bool accepted = acceptAny ? isListable(c) : isSequenceChar(c);
         if (!accepted)
             continue;
         if (sequence.size() >= kMaxSequenceLength) {
@@ -123,7 +123,7 @@ void ReaderState::addText(std::string_view text) {
         appendText(text);
 }
 
-std::string_view TrimTrailingWhite(std::string_view text) {
+std::string_view trimTrailingWhite(std::string_view text) {
     while (!text.empty() && isSpace(text.back()))
         text.remove_suffix(1);
     return text;
@@ -135,13 +135,13 @@ void ReaderState::listName(std::string_view entryName) {
         ++i;
     const bool wasAny = acceptAny;
     acceptAny = true;
-    appendText(TrimTrailingWhite(entryName.substr(i)));
+    appendText(trimTrailingWhite(entryName.substr(i)));
     appendText("\n");
     acceptAny = wasAny;
 }
 
 void ReaderState::setName(std::string_view entryName) {
-    name.assign(TrimTrailingWhite(entryName).substr(0, kMaxNameLength));
+    name.assign(trimTrailingWhite(entryName).substr(0, kMaxNameLength));
 }
 
 void ReaderState::entryLoop(std::size_t margin, bool addCurrent,
@@ -176,7 +176,7 @@ void ReaderState::entryLoop(std::size_t margin, bool addCurrent,
         end = endTest(*this);
         done = atEnd() || end.done;
         if (storing && (end.addEnd || !done) && line().size() > margin)
-            addText(TextFrom(line(), margin));
+            addText(textFrom(line(), margin));
     } while (!done);
 
     if (listing()) {

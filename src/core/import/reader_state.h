@@ -86,15 +86,15 @@ class ReaderState {
 };
 
 /// Counts the sequence characters of `text`.
-std::int32_t CountSequenceChars(std::string_view text);
+std::int32_t countSequenceChars(std::string_view text);
 
 /// `text` without leading white space.
-std::string_view SkipWhite(std::string_view text);
+std::string_view skipWhite(std::string_view text);
 
 /// `text` without trailing white space.
-std::string_view TrimTrailingWhite(std::string_view text);
+std::string_view trimTrailingWhite(std::string_view text);
 
 /// `text` from index `from` on, or empty when it is shorter.
-std::string_view TextFrom(std::string_view text, std::size_t from);
+std::string_view textFrom(std::string_view text, std::size_t from);
 
 } // namespace orbicle

@@ -4,7 +4,7 @@
 
 namespace orbicle {
 
-Result OpenSequenceFile(std::ifstream& in, const std::string& path) {
+Result openSequenceFile(std::ifstream& in, const std::string& path) {
     // Only a regular file within the size limit: a directory, a pipe or a device would
     // otherwise read as empty or for ever.
     return openInputFile(in, path, kMaxSequenceFileBytes);

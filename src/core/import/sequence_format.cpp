@@ -2,7 +2,7 @@
 
 namespace orbicle {
 
-std::string_view SequenceFormatName(int format) {
+std::string_view sequenceFormatName(int format) {
     switch (format) {
     case seqformat::kUnknown:
         return "unknown";
@@ -51,7 +51,7 @@ std::string_view SequenceFormatName(int format) {
     }
 }
 
-bool IsReadableSequenceFormat(int format) {
+bool isReadableSequenceFormat(int format) {
     return format >= 1 && format <= 19 && format != seqformat::kAsn1 && format != 18;
 }
 

@@ -42,10 +42,10 @@ constexpr std::int16_t kUnreadableFormat = -8;
 } // namespace seqerror
 
 /// A short English name of a format code ("GenBank", "Pearson (FASTA)", ...).
-std::string_view SequenceFormatName(int format);
+std::string_view sequenceFormatName(int format);
 
 /// Whether the readers can read a format code (1..19 except 16 and 18).
-bool IsReadableSequenceFormat(int format);
+bool isReadableSequenceFormat(int format);
 
 /// The numeric code of a detection or read outcome: 0 for Ok, -1 when the file could not be
 /// used, -2 when it holds no data, -3 when memory ran out, -8 for a format that cannot be read.

@@ -12,32 +12,32 @@ constexpr std::string_view kPrimaryNucleotides = "ACGTU";
 constexpr std::string_view kProteinOnly = "EFIPQZ";
 constexpr std::size_t kClassifyLimit = 300;
 
-constexpr bool IsLetter(char c) {
+constexpr bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-constexpr bool Contains(std::string_view set, char c) {
+constexpr bool contains(std::string_view set, char c) {
     return set.find(c) != std::string_view::npos;
 }
 
-constexpr std::array<bool, 256> MakeSequenceCharTable() {
+constexpr std::array<bool, 256> makeSequenceCharTable() {
     std::array<bool, 256> table{};
     for (int code = 1; code < 256; ++code) {
         const char c = static_cast<char>(code);
-        table[static_cast<std::size_t>(code)] = IsLetter(c) || Contains(kSymbols, c);
+        table[static_cast<std::size_t>(code)] = isLetter(c) || contains(kSymbols, c);
     }
     return table;
 }
 
 } // namespace
 
-const std::array<bool, 256> kSequenceCharTable = MakeSequenceCharTable();
+const std::array<bool, 256> kSequenceCharTable = makeSequenceCharTable();
 
-bool IsSequenceSymbol(char c) {
-    return c != '\0' && Contains(kSymbols, c);
+bool isSequenceSymbol(char c) {
+    return c != '\0' && contains(kSymbols, c);
 }
 
-SequenceKind ClassifySequence(std::string_view text) {
+SequenceKind classifySequence(std::string_view text) {
     int proteinOnly = 0, nucleotides = 0, aminos = 0, others = 0, tCount = 0, uCount = 0;
     const std::size_t n = std::min(text.size(), kClassifyLimit);
     for (std::size_t i = 0; i < n; ++i) {
@@ -46,17 +46,17 @@ SequenceKind ClassifySequence(std::string_view text) {
             continue;
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-        if (Contains(kProteinOnly, c)) {
+        if (contains(kProteinOnly, c)) {
             ++proteinOnly;
-        } else if (Contains(kPrimaryNucleotides, c)) {
+        } else if (contains(kPrimaryNucleotides, c)) {
             ++nucleotides;
             tCount += c == 'T';
             uCount += c == 'U';
-        } else if (Contains(kAminoLetters, c)) {
+        } else if (contains(kAminoLetters, c)) {
             ++aminos;
-        } else if (Contains(kSymbols, c)) {
+        } else if (contains(kSymbols, c)) {
             // sequence symbols say nothing about the kind
-        } else if (IsLetter(c)) {
+        } else if (isLetter(c)) {
             ++others;
         }
     }

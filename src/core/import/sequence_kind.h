@@ -12,12 +12,12 @@ enum class SequenceKind { Other = 0, Dna = 1, Rna = 2, Nucleic = 3, AminoAcid = 
 extern const std::array<bool, 256> kSequenceCharTable;
 
 /// One of the 31 sequence symbols (gap, stop, alignment and listing marks).
-bool IsSequenceSymbol(char c);
+bool isSequenceSymbol(char c);
 /// A letter (A-Z, a-z) or a sequence symbol: what readers store as sequence.
-inline bool IsSequenceChar(char c) {
+inline bool isSequenceChar(char c) {
     return kSequenceCharTable[static_cast<unsigned char>(c)];
 }
 /// Classifies at most the first 300 characters of `text`.
-SequenceKind ClassifySequence(std::string_view text);
+SequenceKind classifySequence(std::string_view text);
 
 } // namespace orbicle

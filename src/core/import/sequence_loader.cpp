@@ -6,9 +6,9 @@
 
 namespace orbicle {
 
-std::int16_t SequenceLoader::Open(const std::string& path) {
+std::int16_t SequenceLoader::open(const std::string& path) {
     fileName = path;
-    const FormatDetection detection = DetectSequenceFormat(path);
+    const FormatDetection detection = detectSequenceFormat(path);
     outcome = detection.outcome;
     skipLines = detection.skipLines;
     if (!detection.outcome) {
@@ -24,11 +24,11 @@ std::int16_t SequenceLoader::Open(const std::string& path) {
         format = 0;
         return format;
     }
-    const SequenceListing listing = ListSequences(path, skipLines, format);
+    const SequenceListing listing = listSequences(path, skipLines, format);
     outcome = listing.outcome;
     entryCount = listing.entryCount;
     if (listing.outcome && listing.entryCount >= 1) {
-        names = ListingLines(listing.text);
+        names = listingLines(listing.text);
     } else {
         if (listing.outcome)
             outcome = Result::failure(ResultStatus::BadContent, path, "the file holds no entry");
@@ -37,8 +37,8 @@ std::int16_t SequenceLoader::Open(const std::string& path) {
     return format;
 }
 
-bool SequenceLoader::Load(std::int16_t choice) {
-    SequenceReadResult read = ReadSequence(choice, fileName, skipLines, format);
+bool SequenceLoader::load(std::int16_t choice) {
+    SequenceReadResult read = readSequence(choice, fileName, skipLines, format);
     outcome = std::move(read.outcome);
     length = read.length;
     hasSequence = read.hasSequence;

@@ -8,7 +8,7 @@
 
 namespace orbicle {
 
-/// Detects, lists and reads a sequence file for the application: Open() once, then Load()
+/// Detects, lists and reads a sequence file for the application: open() once, then load()
 /// the entry the user picked.
 class SequenceLoader {
   public:
@@ -16,10 +16,10 @@ class SequenceLoader {
 
     /// Detects the format and lists the entries. Returns the format code; below 1 is failure
     /// (-1 for an error, 0 for a format that cannot be read), and `outcome` says why.
-    std::int16_t Open(const std::string& path);
+    std::int16_t open(const std::string& path);
     /// Reads entry `choice` (from 1). False when nothing was read; `format` then becomes -1 and
     /// `outcome` says why.
-    bool Load(std::int16_t choice);
+    bool load(std::int16_t choice);
     /// Zeroes the counts and releases the sequence.
     void reset();
 

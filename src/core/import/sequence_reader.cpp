@@ -10,59 +10,59 @@ namespace orbicle {
 
 namespace {
 
-void Dispatch(ReaderState& state, int format) {
+void dispatch(ReaderState& state, int format) {
     using namespace seqformat;
     switch (format) {
     case kIntelliGenetics:
-        ReadIntelliGenetics(state);
+        readIntelliGenetics(state);
         break;
     case kGenBank:
-        ReadGenBankEntries(state, false);
+        readGenBankEntries(state, false);
         break;
     case kCaretGenBank:
-        ReadGenBankEntries(state, true);
+        readGenBankEntries(state, true);
         break;
     case kNbrf:
-        ReadNbrf(state);
+        readNbrf(state);
         break;
     case kEmbl:
-        ReadEmbl(state);
+        readEmbl(state);
         break;
     case kGcg:
-        ReadGcg(state);
+        readGcg(state);
         break;
     case kStrider:
-        ReadStrider(state);
+        readStrider(state);
         break;
     case kFitch:
-        ReadFitch(state);
+        readFitch(state);
         break;
     case kPearson:
-        ReadPearson(state);
+        readPearson(state);
         break;
     case kZuker:
-        ReadZuker(state);
+        readZuker(state);
         break;
     case kOlsen:
-        ReadOlsen(state);
+        readOlsen(state);
         break;
     case kPhylipSequential:
-        ReadPhylipSequential(state);
+        readPhylipSequential(state);
         break;
     case kPhylipInterleaved:
-        ReadPhylipInterleaved(state);
+        readPhylipInterleaved(state);
         break;
     case kPlain:
-        ReadPlain(state);
+        readPlain(state);
         break;
     case kPir:
-        ReadPir(state);
+        readPir(state);
         break;
     case kMsf:
-        ReadMsf(state);
+        readMsf(state);
         break;
     case kNexus:
-        ReadNexus(state);
+        readNexus(state);
         break;
     default:
         break;
@@ -70,7 +70,7 @@ void Dispatch(ReaderState& state, int format) {
 }
 
 /// Skips the mail header and blank lines; false when no data is left.
-bool MoveToFirstData(ReaderState& state, std::int32_t skipLines) {
+bool moveToFirstData(ReaderState& state, std::int32_t skipLines) {
     for (std::int32_t i = 0; i < skipLines && !state.atEnd(); ++i)
         state.readLine();
     state.readLine();
@@ -78,18 +78,18 @@ bool MoveToFirstData(ReaderState& state, std::int32_t skipLines) {
     return !state.atEnd();
 }
 
-Result UnreadableFormat(int format) {
+Result unreadableFormat(int format) {
     return Result::failure(ResultStatus::Unsupported,
                            "format " + std::to_string(format) + " cannot be read");
 }
 
 } // namespace
 
-SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
+SequenceReadResult readSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
                                 const std::string& inputName) {
     SequenceReadResult result;
-    if (!IsReadableSequenceFormat(format)) {
-        result.outcome = UnreadableFormat(format);
+    if (!isReadableSequenceFormat(format)) {
+        result.outcome = unreadableFormat(format);
         return result;
     }
     if (choice < 1 && choice != ReaderState::kListEntries)
@@ -97,8 +97,8 @@ SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipL
     if (choice > INT16_MAX)
         choice = INT16_MAX;
     ReaderState state(in, static_cast<std::int16_t>(choice), inputName);
-    if (MoveToFirstData(state, skipLines))
-        Dispatch(state, format);
+    if (moveToFirstData(state, skipLines))
+        dispatch(state, format);
     else
         state.fail(ResultStatus::UnexpectedEnd, "the file holds no data");
     result.hasSequence = true;
@@ -110,22 +110,22 @@ SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipL
     return result;
 }
 
-SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::int32_t skipLines,
+SequenceReadResult readSequence(int choice, const std::string& fileName, std::int32_t skipLines,
                                 int format) {
     SequenceReadResult result;
     std::ifstream in;
-    if (!IsReadableSequenceFormat(format))
-        result.outcome = UnreadableFormat(format);
-    else if (Result opened = OpenSequenceFile(in, fileName); !opened)
+    if (!isReadableSequenceFormat(format))
+        result.outcome = unreadableFormat(format);
+    else if (Result opened = openSequenceFile(in, fileName); !opened)
         result.outcome = std::move(opened);
     else
-        result = ReadSequence(in, choice, skipLines, format, fileName);
+        result = readSequence(in, choice, skipLines, format, fileName);
     result.outcome.path = fileName;
     return result;
 }
 
 namespace {
-SequenceListing ToListing(SequenceReadResult read) {
+SequenceListing toListing(SequenceReadResult read) {
     SequenceListing listing;
     listing.text = std::move(read.sequence);
     listing.entryCount = read.entryCount;
@@ -134,16 +134,16 @@ SequenceListing ToListing(SequenceReadResult read) {
 }
 } // namespace
 
-SequenceListing ListSequences(std::istream& in, std::int32_t skipLines, int format,
+SequenceListing listSequences(std::istream& in, std::int32_t skipLines, int format,
                               const std::string& inputName) {
-    return ToListing(ReadSequence(in, ReaderState::kListEntries, skipLines, format, inputName));
+    return toListing(readSequence(in, ReaderState::kListEntries, skipLines, format, inputName));
 }
 
-SequenceListing ListSequences(const std::string& fileName, std::int32_t skipLines, int format) {
-    return ToListing(ReadSequence(ReaderState::kListEntries, fileName, skipLines, format));
+SequenceListing listSequences(const std::string& fileName, std::int32_t skipLines, int format) {
+    return toListing(readSequence(ReaderState::kListEntries, fileName, skipLines, format));
 }
 
-std::vector<std::string> ListingLines(const std::string& listingText) {
+std::vector<std::string> listingLines(const std::string& listingText) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < listingText.size()) {

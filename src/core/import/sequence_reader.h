@@ -29,16 +29,16 @@ struct SequenceListing {
 /// Reads entry `choice` (counted from 1) of a file in format `format`, after skipping
 /// `skipLines` lines of mail header. A choice below 1 other than -1 reads the first entry; -1
 /// lists the entry names instead. `inputName` names the entry of a plain file.
-SequenceReadResult ReadSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
+SequenceReadResult readSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
                                 const std::string& inputName = {});
-SequenceReadResult ReadSequence(int choice, const std::string& fileName, std::int32_t skipLines,
+SequenceReadResult readSequence(int choice, const std::string& fileName, std::int32_t skipLines,
                                 int format);
 
-SequenceListing ListSequences(std::istream& in, std::int32_t skipLines, int format,
+SequenceListing listSequences(std::istream& in, std::int32_t skipLines, int format,
                               const std::string& inputName = {});
-SequenceListing ListSequences(const std::string& fileName, std::int32_t skipLines, int format);
+SequenceListing listSequences(const std::string& fileName, std::int32_t skipLines, int format);
 
 /// The lines of a listing's text, one entry name per line.
-std::vector<std::string> ListingLines(const std::string& listingText);
+std::vector<std::string> listingLines(const std::string& listingText);
 
 } // namespace orbicle

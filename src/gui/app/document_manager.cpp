@@ -38,8 +38,8 @@ bool startsLikePlasmidFile(const QString& path) {
 
 /// The readable sequence format of a file, or none.
 std::optional<std::int16_t> readableSequenceFormat(const QString& path) {
-    const FormatDetection detection = DetectSequenceFormat(path.toStdString());
-    if (!detection.outcome || !IsReadableSequenceFormat(detection.format))
+    const FormatDetection detection = detectSequenceFormat(path.toStdString());
+    if (!detection.outcome || !isReadableSequenceFormat(detection.format))
         return std::nullopt;
     return detection.format;
 }
@@ -122,8 +122,8 @@ PlasmidDocument* DocumentManager::offerImport(const QString& path, std::int16_t 
         QStringLiteral("%1 is not a plasmid file: it holds a sequence in %2 format.\n\n"
                        "Import the sequence as a new plasmid?")
             .arg(QFileInfo(path).fileName(),
-                 QString::fromLatin1(SequenceFormatName(format).data(),
-                                     qsizetype(SequenceFormatName(format).size())));
+                 QString::fromLatin1(sequenceFormatName(format).data(),
+                                     qsizetype(sequenceFormatName(format).size())));
     if (UserPrompts::current().askYesNo(parent, question, QStringLiteral("Open")) !=
         UserPrompts::Answer::Yes)
         return nullptr;

@@ -239,7 +239,7 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
         return;
     WaitCursor wait;
     SequenceLoader loader;
-    if (loader.Open(path.toStdString()) < 1) {
+    if (loader.open(path.toStdString()) < 1) {
         wait.restore();
         showImportError(parent, path, loader.outcome.reasonWithPlace());
         return;
@@ -253,7 +253,7 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
         choice = static_cast<std::int16_t>(select.choice() + 1);
         wait.show();
     }
-    if (!loader.Load(choice)) {
+    if (!loader.load(choice)) {
         wait.restore();
         showImportError(parent, path, loader.outcome.reasonWithPlace());
         return;
@@ -266,7 +266,7 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
         return;
     }
     auto record = std::make_unique<SequenceData>();
-    const bool made = FromLoader(*record, loader);
+    const bool made = fromLoader(*record, loader);
     wait.restore();
     if (!made || record->bases.empty()) {
         showImportError(parent, path, "out of memory");

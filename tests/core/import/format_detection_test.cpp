@@ -12,7 +12,7 @@ namespace {
 
 FormatDetection Detect(const std::string& text) {
     std::istringstream in(text);
-    return DetectSequenceFormat(in);
+    return detectSequenceFormat(in);
 }
 
 const std::string kDnaLine = "ACGTACGTACGTACGTACGTACGTACGTAC\n";
@@ -108,7 +108,7 @@ TEST(FormatDetection, OlsenHeaderLinesRaiseTheLineLimit) {
 }
 
 TEST(FormatDetection, MissingFileGivesErrorAndNoFormat) {
-    const FormatDetection result = DetectSequenceFormat(std::string("/nonexistent/file.seq"));
+    const FormatDetection result = detectSequenceFormat(std::string("/nonexistent/file.seq"));
     EXPECT_EQ(sequenceErrorCode(result.outcome), seqerror::kCannotOpen);
     EXPECT_EQ(result.outcome.description(), "/nonexistent/file.seq: No such file or directory");
     EXPECT_EQ(result.format, -1);

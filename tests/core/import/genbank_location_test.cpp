@@ -69,7 +69,7 @@ const LocationCase kLocations[] = {
 TEST(GenBankLocation, TableOfLocations) {
     for (const LocationCase& c : kLocations) {
         Feature feature;
-        const std::string message = ApplyFeatureLocation(feature, c.text, c.frame);
+        const std::string message = applyFeatureLocation(feature, c.text, c.frame);
         EXPECT_EQ(feature.locationText, c.text);
         EXPECT_EQ(feature.count, c.count) << c.text;
         EXPECT_EQ(feature.positions[0], c.first) << c.text;
@@ -89,14 +89,14 @@ TEST(GenBankLocation, NestingIsBounded) {
         deep += "complement(";
     deep += "1";
     Feature feature;
-    EXPECT_NE(ApplyFeatureLocation(feature, deep, kCircle1000).find("nested too deeply"),
+    EXPECT_NE(applyFeatureLocation(feature, deep, kCircle1000).find("nested too deeply"),
               std::string::npos);
     EXPECT_EQ(feature.count, 0u);
 }
 
 TEST(FeatureRanges, PartsFollowTheirSpanUntilItsLengthChanges) {
     Feature feature;
-    ApplyFeatureLocation(feature, "join(990..1000,1..5,20..30)", kCircle1000);
+    applyFeatureLocation(feature, "join(990..1000,1..5,20..30)", kCircle1000);
     const std::vector<FeatureRange> across{{990, 16}, {20, 11}};
     EXPECT_EQ(feature.ranges(1000), across);
     // Three bases inserted at base 500 move the span's start: the parts move with it.

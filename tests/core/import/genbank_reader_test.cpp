@@ -17,7 +17,7 @@ namespace {
 SequenceData ReadText(const std::string& text) {
     SequenceData data;
     std::istringstream in(text);
-    EXPECT_TRUE(ReadGenBank(data, in, "mem.gb"));
+    EXPECT_TRUE(readGenBank(data, in, "mem.gb"));
     return data;
 }
 
@@ -45,7 +45,7 @@ TEST(GenBankTables, FeatureKeyTableOrderAndRepeatedKeys) {
         {"misc_RNA", 0}, {"precursor_RNA", 2}, {"mRNA", 3}, {"prim_transcript", 1}, {"RBS", 50}};
     for (const auto& [key, index] : firstIndex) {
         const GenBankLine looked =
-            LookUpGenBankLine(std::string("     ") + key + "  1..5", GenBankState::FeatureTable);
+            lookUpGenBankLine(std::string("     ") + key + "  1..5", GenBankState::FeatureTable);
         EXPECT_EQ(looked.code, 100 + index) << key;
         EXPECT_EQ(looked.text, "1..5");
         EXPECT_EQ(findFeatureKey(key), index) << key;
@@ -55,15 +55,15 @@ TEST(GenBankTables, FeatureKeyTableOrderAndRepeatedKeys) {
 }
 
 TEST(GenBankTables, LookupDependsOnTheState) {
-    EXPECT_EQ(LookUpGenBankLine("  ORGANISM  Escherichia coli", GenBankState::Skipping).code, 5);
-    EXPECT_EQ(LookUpGenBankLine("/note=\"x\"", GenBankState::InFeature).code, 205);
-    EXPECT_EQ(LookUpGenBankLine("/note=\"x\"", GenBankState::FeatureTable).code, -1);
-    EXPECT_EQ(LookUpGenBankLine("CDS 1..2", GenBankState::Collecting).code, -1);
-    EXPECT_EQ(LookUpGenBankLine("cds 1..2", GenBankState::InFeature).code, -1);
-    const GenBankLine none = LookUpGenBankLine("   some text   ", GenBankState::Collecting);
+    EXPECT_EQ(lookUpGenBankLine("  ORGANISM  Escherichia coli", GenBankState::Skipping).code, 5);
+    EXPECT_EQ(lookUpGenBankLine("/note=\"x\"", GenBankState::InFeature).code, 205);
+    EXPECT_EQ(lookUpGenBankLine("/note=\"x\"", GenBankState::FeatureTable).code, -1);
+    EXPECT_EQ(lookUpGenBankLine("CDS 1..2", GenBankState::Collecting).code, -1);
+    EXPECT_EQ(lookUpGenBankLine("cds 1..2", GenBankState::InFeature).code, -1);
+    const GenBankLine none = lookUpGenBankLine("   some text   ", GenBankState::Collecting);
     EXPECT_EQ(none.text, "some text");
     EXPECT_EQ(
-        LookUpGenBankLine("LOCUS " + std::string(200, 'x'), GenBankState::Skipping).text.size(),
+        lookUpGenBankLine("LOCUS " + std::string(200, 'x'), GenBankState::Skipping).text.size(),
         120u);
 }
 
@@ -279,7 +279,7 @@ TEST(GenBankReader, ReadsTheRecordAskedForAndRefusesOneBeyondTheLast) {
 
     // The records are those the sequence loader lists.
     SequenceLoader loader;
-    ASSERT_EQ(loader.Open(DataPath("genbank/cor6_6.gb")), 2);
+    ASSERT_EQ(loader.open(DataPath("genbank/cor6_6.gb")), 2);
     for (std::int32_t entry = 1; entry <= loader.entryCount; ++entry) {
         options.entry = entry;
         ASSERT_TRUE(readGenBankFile(data, DataPath("genbank/cor6_6.gb"), options));
@@ -392,14 +392,14 @@ TEST(GenBankReader, RealPlasmidFiles) {
         EXPECT_EQ(data.accession, c.accession) << c.path;
     }
     SequenceData pbr;
-    ReadGenBank(pbr, DataPath("genbank/pBR322.gb"));
+    readGenBank(pbr, DataPath("genbank/pBR322.gb"));
     EXPECT_EQ(pbr.definition, "Cloning vector pBR322, complete sequence.");
     EXPECT_EQ(pbr.bases.substr(0, 10), "ttctcatgtt");
 }
 
 TEST(GenBankReader, RealFilesKeepWhatNamesTheirFeatures) {
     SequenceData nc;
-    ASSERT_TRUE(ReadGenBank(nc, DataPath("genbank/NC_005816.gb")));
+    ASSERT_TRUE(readGenBank(nc, DataPath("genbank/NC_005816.gb")));
     EXPECT_TRUE(std::none_of(nc.features.begin(), nc.features.end(),
                              [](const Feature& f) { return f.keyName() == "cellular"; }));
     EXPECT_EQ(nc.features[1].keyName(), "gene");
@@ -409,7 +409,7 @@ TEST(GenBankReader, RealFilesKeepWhatNamesTheirFeatures) {
     EXPECT_EQ(nc.features[11].ranges(nc.length()), order);
 
     SequenceData pfa;
-    ASSERT_TRUE(ReadGenBank(pfa, DataPath("genbank/addgene-plasmid-39296-sequence-49545.gbk")));
+    ASSERT_TRUE(readGenBank(pfa, DataPath("genbank/addgene-plasmid-39296-sequence-49545.gbk")));
     const Feature* sp6 = FindByLabel(pfa, "SP6 promoter");
     ASSERT_NE(sp6, nullptr);
     EXPECT_EQ(sp6->complement, 0);
@@ -417,7 +417,7 @@ TEST(GenBankReader, RealFilesKeepWhatNamesTheirFeatures) {
     EXPECT_EQ(sp6->ranges(pfa.length()), acrossTheOrigin);
 
     SequenceData puc;
-    ASSERT_TRUE(ReadGenBank(puc, DataPath("genbank/pUC19.gb")));
+    ASSERT_TRUE(readGenBank(puc, DataPath("genbank/pUC19.gb")));
     std::vector<std::string> names;
     for (const Feature& feature : puc.features)
         names.push_back(feature.shortName());
@@ -427,19 +427,19 @@ TEST(GenBankReader, RealFilesKeepWhatNamesTheirFeatures) {
     EXPECT_EQ(names, expected);
 
     SequenceData bad;
-    ASSERT_TRUE(ReadGenBank(bad, DataPath("genbank/pBAD30.gb")));
+    ASSERT_TRUE(readGenBank(bad, DataPath("genbank/pBAD30.gb")));
     EXPECT_EQ(bad.features[1].shortName(), "araC");
     EXPECT_EQ(bad.features[3].shortName(), "araC promoter");
     EXPECT_EQ(bad.features[11].shortName(), "AP(R)");
 }
 
-TEST(FromLoader, CopiesTheLoadedEntryUnfiltered) {
+TEST(fromLoader, CopiesTheLoadedEntryUnfiltered) {
     SequenceLoader loader;
-    ASSERT_EQ(loader.Open(DataPath("phylip-interleaved/dna.phylip")), 12);
+    ASSERT_EQ(loader.open(DataPath("phylip-interleaved/dna.phylip")), 12);
     ASSERT_EQ(loader.entryCount, 3);
-    ASSERT_TRUE(loader.Load(2));
+    ASSERT_TRUE(loader.load(2));
     SequenceData data;
-    ASSERT_TRUE(FromLoader(data, loader));
+    ASSERT_TRUE(fromLoader(data, loader));
     EXPECT_EQ(data.name, "MSFM2");
     EXPECT_EQ(data.definition, "MSFM2");
     EXPECT_EQ(data.length(), 120);
@@ -451,20 +451,20 @@ TEST(FromLoader, CopiesTheLoadedEntryUnfiltered) {
 
 TEST(SequenceLoader, OpenListsNamesAndRefusesWhatItCannotRead) {
     SequenceLoader loader;
-    EXPECT_EQ(loader.Open(DataPath("genbank/cor6_6.gb")), 2);
+    EXPECT_EQ(loader.open(DataPath("genbank/cor6_6.gb")), 2);
     ASSERT_EQ(loader.names.size(), 6u);
     EXPECT_EQ(loader.names[5].substr(0, 8), "AF297471");
-    EXPECT_TRUE(loader.Load(6));
+    EXPECT_TRUE(loader.load(6));
     EXPECT_EQ(loader.length, 497);
 
-    EXPECT_EQ(loader.Open(DataPath("asn1/dna.asn1")), 0);
+    EXPECT_EQ(loader.open(DataPath("asn1/dna.asn1")), 0);
     EXPECT_EQ(loader.outcome.reason, "the file is in none of the sequence formats");
-    EXPECT_EQ(loader.Open("/nonexistent/x.seq"), -1);
+    EXPECT_EQ(loader.open("/nonexistent/x.seq"), -1);
     EXPECT_EQ(sequenceErrorCode(loader.outcome), seqerror::kCannotOpen);
 
     SequenceLoader single;
-    ASSERT_EQ(single.Open(DataPath("fasta/dna.m-fasta")), 8);
-    EXPECT_FALSE(single.Load(9));
+    ASSERT_EQ(single.open(DataPath("fasta/dna.m-fasta")), 8);
+    EXPECT_FALSE(single.load(9));
     EXPECT_EQ(single.format, -1);
     EXPECT_EQ(single.outcome.description(),
               DataPath("fasta/dna.m-fasta") + ": entry 9 holds no sequence");

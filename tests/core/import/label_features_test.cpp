@@ -180,7 +180,7 @@ TEST(labelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
     auto plasmid = plasmidOf(1000, false);
     Feature joined;
     joined.product = "split";
-    ApplyFeatureLocation(joined, "complement(join(990..1000,1..5,20..30))", {1000, true});
+    applyFeatureLocation(joined, "complement(join(990..1000,1..5,20..30))", {1000, true});
     plasmid->labelFeatures({joined});
     const auto arcs = arcsOf(*plasmid);
     ASSERT_EQ(arcs.size(), 2u);
@@ -227,7 +227,7 @@ TEST(labelFeatures, RealFilesAreLabelledWithTheirShortNames) {
     };
     for (const Case& c : cases) {
         auto sequence = std::make_unique<SequenceData>();
-        ASSERT_TRUE(ReadGenBank(*sequence,
+        ASSERT_TRUE(readGenBank(*sequence,
                                 std::string(ORBICLE_TEST_DATA) + "/sequences/genbank/" + c.file));
         PlasmidManager plasmid;
         plasmid.setSequence(std::move(sequence), false);

@@ -105,22 +105,22 @@ class SequenceFileTest : public ::testing::TestWithParam<FileCase> {};
 TEST_P(SequenceFileTest, DetectsListsAndReadsFirstAndLastEntry) {
     const FileCase& c = GetParam();
     const std::string path = DataPath(c.path);
-    const FormatDetection detection = DetectSequenceFormat(path);
+    const FormatDetection detection = detectSequenceFormat(path);
     ASSERT_TRUE(detection.outcome);
     EXPECT_EQ(detection.format, c.format);
     EXPECT_EQ(detection.skipLines, 0);
 
-    const SequenceListing listing = ListSequences(path, 0, c.format);
+    const SequenceListing listing = listSequences(path, 0, c.format);
     EXPECT_TRUE(listing.outcome);
     EXPECT_EQ(listing.entryCount, c.entries);
 
-    const SequenceReadResult first = ReadSequence(1, path, 0, c.format);
+    const SequenceReadResult first = readSequence(1, path, 0, c.format);
     EXPECT_TRUE(first.outcome);
     EXPECT_EQ(first.name, c.firstName ? std::string(c.firstName) : path);
     EXPECT_EQ(first.length, c.firstLength);
     EXPECT_EQ(first.sequence.substr(0, 10), c.firstBases);
 
-    const SequenceReadResult last = ReadSequence(c.entries, path, 0, c.format);
+    const SequenceReadResult last = readSequence(c.entries, path, 0, c.format);
     EXPECT_TRUE(last.outcome);
     EXPECT_EQ(last.length, c.lastLength);
     ASSERT_GE(last.sequence.size(), 10u);
@@ -140,19 +140,19 @@ TEST(SequenceFiles, PBR322ReadsTheSameInEveryFormat) {
     const char* paths[] = {"genbank/pBR322.gb",      "genbank/pBR322-crlf.gb", "ig/pBR322.ig",
                            "nbrf/pBR322.nbrf",       "pir/pBR322.codata",      "gcg/pBR322.gcg",
                            "strider/pBR322.strider", "fitch/pBR322.fitch",     "plain/pBR322.txt"};
-    const std::string reference = ReadSequence(1, DataPath(paths[0]), 0, 2).sequence;
+    const std::string reference = readSequence(1, DataPath(paths[0]), 0, 2).sequence;
     ASSERT_EQ(reference.size(), 4361u);
     for (const char* relative : paths) {
         const std::string path = DataPath(relative);
-        const FormatDetection detection = DetectSequenceFormat(path);
-        EXPECT_EQ(ReadSequence(1, path, 0, detection.format).sequence, reference) << relative;
+        const FormatDetection detection = detectSequenceFormat(path);
+        EXPECT_EQ(readSequence(1, path, 0, detection.format).sequence, reference) << relative;
     }
 }
 
 TEST(SequenceFiles, TheListingHoldsOneNameLinePerEntry) {
-    const SequenceListing listing = ListSequences(DataPath("nbrf/DMA_nuc.pir"), 0, 3);
+    const SequenceListing listing = listSequences(DataPath("nbrf/DMA_nuc.pir"), 0, 3);
     EXPECT_EQ(listing.text, "HLA:HLA00485\nHLA:HLA00486\nHLA:HLA00487\nHLA:HLA00488\n");
-    const SequenceListing msf = ListSequences(DataPath("msf/dna.msf"), 0, 15);
+    const SequenceListing msf = listSequences(DataPath("msf/dna.msf"), 0, 15);
     EXPECT_EQ(msf.text.substr(0, msf.text.find('\n')),
               "MSFM1          Len:   120  Check:  8587  Weight:  1.00");
 }
@@ -160,9 +160,9 @@ TEST(SequenceFiles, TheListingHoldsOneNameLinePerEntry) {
 TEST(SequenceFiles, AsnFragmentsAreUnknownAndRefused) {
     for (const char* relative : {"asn1/dna.asn1", "asn1/pBR322.asn1"}) {
         const std::string path = DataPath(relative);
-        const FormatDetection detection = DetectSequenceFormat(path);
+        const FormatDetection detection = detectSequenceFormat(path);
         EXPECT_EQ(detection.format, seqformat::kUnknown) << relative;
-        const SequenceReadResult read = ReadSequence(1, path, 0, detection.format);
+        const SequenceReadResult read = readSequence(1, path, 0, detection.format);
         EXPECT_EQ(sequenceErrorCode(read.outcome), seqerror::kUnreadableFormat);
         EXPECT_FALSE(read.hasSequence);
         EXPECT_EQ(read.length, 0);
@@ -171,7 +171,7 @@ TEST(SequenceFiles, AsnFragmentsAreUnknownAndRefused) {
 
 TEST(SequenceFiles, NexusQuotedTaxaMatchTheirUnderscoredSpelling) {
     const std::string path = DataPath("nexus/test_Nexus_input.nex");
-    const SequenceReadResult second = ReadSequence(2, path, 0, 17);
+    const SequenceReadResult second = readSequence(2, path, 0, 17);
     EXPECT_EQ(second.name, "t2 the name");
     EXPECT_EQ(second.sequence, "A-C-GcTc-gtg-----tct-t-t----acac-gtg-----tct-t-t");
 }

@@ -15,12 +15,12 @@ namespace {
 
 SequenceReadResult Read(const std::string& text, int choice, int format, int skipLines = 0) {
     std::istringstream in(text);
-    return ReadSequence(in, choice, skipLines, format, "file.seq");
+    return readSequence(in, choice, skipLines, format, "file.seq");
 }
 
 SequenceListing List(const std::string& text, int format) {
     std::istringstream in(text);
-    return ListSequences(in, 0, format, "file.seq");
+    return listSequences(in, 0, format, "file.seq");
 }
 
 struct ReadCase {
@@ -134,7 +134,7 @@ TEST(SequenceReader, FailuresGiveTheirCauseAndCode) {
          "format 16 cannot be read"},
         {"blank lines", Read("\n   \n\n", 1, seqformat::kPlain), seqerror::kNoData,
          "the file holds no data at byte 6"},
-        {"no file", ReadSequence(1, "/nonexistent/x.seq", 0, seqformat::kPlain),
+        {"no file", readSequence(1, "/nonexistent/x.seq", 0, seqformat::kPlain),
          seqerror::kCannotOpen, "/nonexistent/x.seq: No such file or directory"},
         {"NEXUS without matrix", Read("#NEXUS\nbegin data;\nend;\n", 1, seqformat::kNexus),
          seqerror::kNoData, "the file holds no \"matrix\" line at byte 24"},
@@ -152,7 +152,7 @@ TEST(SequenceReader, FailuresGiveTheirCauseAndCode) {
 TEST(SequenceReader, MailHeaderLinesAreSkipped) {
     const std::string text = "From x\nSubject: ACGT\n\n>seq\nGGCC\n";
     std::istringstream in(text);
-    const FormatDetection detection = DetectSequenceFormat(in);
+    const FormatDetection detection = detectSequenceFormat(in);
     const SequenceReadResult result = Read(text, 1, detection.format, detection.skipLines);
     EXPECT_EQ(result.name, "seq");
     EXPECT_EQ(result.sequence, "GGCC");

@@ -40,7 +40,7 @@ inline const EnzymeList& shippedEnzymes() {
 inline std::unique_ptr<PlasmidManager> labelledVector(const std::string& file,
                                                       const TextMeasurer* measurer = nullptr) {
     auto sequence = std::make_unique<SequenceData>();
-    if (!ReadGenBank(*sequence, genbankPath(file)))
+    if (!readGenBank(*sequence, genbankPath(file)))
         throw std::runtime_error("cannot read " + file);
     auto plasmid = std::make_unique<PlasmidManager>();
     plasmid->setMeasurer(measurer);
