@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orbicle::EnzymeList list;
     const auto result =
-        orbicle::ReadEnzymes(std::string_view(reinterpret_cast<const char*>(data), size), list);
+        orbicle::readEnzymes(std::string_view(reinterpret_cast<const char*>(data), size), list);
     // What was read writes back and reads again to the same entries.
     if (result) {
         orbicle::EnzymeList again;
-        const std::string bytes = orbicle::WriteEnzymes(list);
-        if (!orbicle::ReadEnzymes(bytes, again) || orbicle::WriteEnzymes(again) != bytes)
+        const std::string bytes = orbicle::writeEnzymes(list);
+        if (!orbicle::readEnzymes(bytes, again) || orbicle::writeEnzymes(again) != bytes)
             __builtin_trap();
     }
     return 0;

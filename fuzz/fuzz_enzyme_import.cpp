@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     orbicle::EnzymeList list;
-    if (orbicle::ParseEnzymeImportText(std::string_view(reinterpret_cast<const char*>(data), size),
+    if (orbicle::parseEnzymeImportText(std::string_view(reinterpret_cast<const char*>(data), size),
                                        list)) {
         list.sort();
         list.computeTwins();

@@ -96,7 +96,7 @@ bool readRecord(EnzymeFileCursor& in, Enzyme& e) {
 
 } // namespace
 
-Result ReadEnzymes(std::string_view bytes, EnzymeList& list) {
+Result readEnzymes(std::string_view bytes, EnzymeList& list) {
     EnzymeFileCursor in(bytes);
     if (bytes.empty())
         return Result::failure(ResultStatus::UnexpectedEnd, 0, "empty enzyme file");
@@ -126,12 +126,12 @@ Result ReadEnzymes(std::string_view bytes, EnzymeList& list) {
     return Result::success(in.offset(), in.version());
 }
 
-Result ReadEnzymeFile(const std::string& path, EnzymeList& list) {
+Result readEnzymeFile(const std::string& path, EnzymeList& list) {
     return readFileWith(path, kMaxEnzymeFileBytes,
-                        [&](std::string_view bytes) { return ReadEnzymes(bytes, list); });
+                        [&](std::string_view bytes) { return readEnzymes(bytes, list); });
 }
 
-std::string WriteEnzymes(const EnzymeList& list) {
+std::string writeEnzymes(const EnzymeList& list) {
     StreamWriter out;
     out.header();
     out.u32(static_cast<std::uint32_t>(list.count()));
@@ -147,8 +147,8 @@ std::string WriteEnzymes(const EnzymeList& list) {
     return out.take();
 }
 
-Result WriteEnzymeFile(const std::string& path, const EnzymeList& list) {
-    return writeFileSafely(path, WriteEnzymes(list));
+Result writeEnzymeFile(const std::string& path, const EnzymeList& list) {
+    return writeFileSafely(path, writeEnzymes(list));
 }
 
 } // namespace orbicle

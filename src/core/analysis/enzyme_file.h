@@ -20,13 +20,13 @@ class EnzymeList;
 /// damaged file keeps every record read before the fault (the result then says where it
 /// stopped). The count is never used to allocate. Bytes after the last record are ignored.
 /// Fields are kept as stored, twinIndex included.
-Result ReadEnzymes(std::string_view bytes, EnzymeList& list);
+Result readEnzymes(std::string_view bytes, EnzymeList& list);
 /// Reads the file from disk; a file failure (see Result::fileFailed) when it cannot be read.
-Result ReadEnzymeFile(const std::string& path, EnzymeList& list);
+Result readEnzymeFile(const std::string& path, EnzymeList& list);
 
 /// The list in the current version (0x0101), in list order.
-std::string WriteEnzymes(const EnzymeList& list);
+std::string writeEnzymes(const EnzymeList& list);
 /// Writes the file atomically; on failure the previous file is untouched.
-Result WriteEnzymeFile(const std::string& path, const EnzymeList& list);
+Result writeEnzymeFile(const std::string& path, const EnzymeList& list);
 
 } // namespace orbicle

@@ -63,7 +63,7 @@ Enzyme enzymeFromImportPattern(std::string name, std::string_view pattern) {
     return e;
 }
 
-Result ParseEnzymeImportText(std::string_view text, EnzymeList& into) {
+Result parseEnzymeImportText(std::string_view text, EnzymeList& into) {
     TokenReader tokens(text);
     const std::string_view countToken = tokens.next();
     std::int64_t count = 0;

@@ -25,7 +25,7 @@ constexpr std::size_t kMaxEnzymeImportToken = 79;
 /// ignored. Patterns are taken as written (no alphabet check). The count is not used to
 /// allocate anything. On failure `into` may hold the entries read so far, and the result says
 /// what failed and on which line.
-Result ParseEnzymeImportText(std::string_view text, EnzymeList& into);
+Result parseEnzymeImportText(std::string_view text, EnzymeList& into);
 
 /// An imported entry: `pattern` with '!' at the cut.
 Enzyme enzymeFromImportPattern(std::string name, std::string_view pattern);

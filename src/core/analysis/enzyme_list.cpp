@@ -103,7 +103,7 @@ void EnzymeList::computeTwins() {
 
 Result EnzymeList::load(const std::string& path) {
     clear();
-    return ReadEnzymeFile(path, *this);
+    return readEnzymeFile(path, *this);
 }
 
 void EnzymeList::ensureLoaded(const std::string& path) {
@@ -116,14 +116,14 @@ void EnzymeList::ensureLoaded(const std::string& path) {
 Result EnzymeList::save(const std::string& path) {
     sort();
     computeTwins();
-    return WriteEnzymeFile(path, *this);
+    return writeEnzymeFile(path, *this);
 }
 
 Result EnzymeList::importText(const std::string& path, EnzymeList& into) {
     into.clear();
     EnzymeList imported;
     Result parsed = readFileWith(path, kMaxEnzymeImportBytes, [&](std::string_view text) {
-        return ParseEnzymeImportText(text, imported);
+        return parseEnzymeImportText(text, imported);
     });
     if (!parsed)
         return parsed;

@@ -141,7 +141,7 @@ TEST(EnzymeImport, PatternsAndCounts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EnzymeList list;
-        EXPECT_EQ(bool(ParseEnzymeImportText(c.text, list)), c.ok);
+        EXPECT_EQ(bool(parseEnzymeImportText(c.text, list)), c.ok);
         if (!c.ok)
             continue;
         std::vector<std::string> entries;
@@ -158,9 +158,9 @@ TEST(EnzymeImport, PatternsAndCounts) {
 
 TEST(EnzymeImport, TokensLongerThan79CharactersFail) {
     EnzymeList list;
-    EXPECT_TRUE(ParseEnzymeImportText("1 N " + std::string(79, 'A'), list));
-    EXPECT_FALSE(ParseEnzymeImportText("1 N " + std::string(80, 'A'), list));
-    EXPECT_FALSE(ParseEnzymeImportText("1 " + std::string(80, 'n') + " GATC", list));
+    EXPECT_TRUE(parseEnzymeImportText("1 N " + std::string(79, 'A'), list));
+    EXPECT_FALSE(parseEnzymeImportText("1 N " + std::string(80, 'A'), list));
+    EXPECT_FALSE(parseEnzymeImportText("1 " + std::string(80, 'n') + " GATC", list));
 }
 
 TEST(EnzymeImport, FailuresSayWhatAndOnWhichLine) {
@@ -180,7 +180,7 @@ TEST(EnzymeImport, FailuresSayWhatAndOnWhichLine) {
     };
     for (const Case& c : cases) {
         EnzymeList list;
-        const Result parsed = ParseEnzymeImportText(c.text, list);
+        const Result parsed = parseEnzymeImportText(c.text, list);
         EXPECT_EQ(parsed.status, c.status) << c.text;
         EXPECT_EQ(parsed.reason, c.reason) << c.text;
         EXPECT_EQ(parsed.line, c.line) << c.text;
@@ -262,11 +262,11 @@ TEST(EnzymeFile, WritesTheDocumentedLayout) {
                                      .u32(0)
                                      .u16(0)
                                      .data;
-    EXPECT_EQ(WriteEnzymes(list), expected);
+    EXPECT_EQ(writeEnzymes(list), expected);
 
     EnzymeList back;
-    ASSERT_TRUE(ReadEnzymes(expected, back));
-    EXPECT_EQ(WriteEnzymes(back), expected);
+    ASSERT_TRUE(readEnzymes(expected, back));
+    EXPECT_EQ(writeEnzymes(back), expected);
     EXPECT_TRUE(back.at(0).userDefined);
     EXPECT_EQ(back.at(1).twinIndex, 0);
 }
@@ -305,17 +305,17 @@ TEST(EnzymeFile, ReadsOlderVersions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EnzymeList list;
-        ASSERT_TRUE(ReadEnzymes(c.bytes, list));
+        ASSERT_TRUE(readEnzymes(c.bytes, list));
         ASSERT_EQ(list.count(), 1u);
         EXPECT_EQ(list.at(0), enzyme("EcoRI", "GAATTC", 1));
         EXPECT_TRUE(list.at(0).userDefined);
     }
     EnzymeList nulls;
-    ASSERT_TRUE(ReadEnzymes(
+    ASSERT_TRUE(readEnzymes(
         Bytes().raw(":").u32(0x0100).u32(1).u8(0xFF).u8(0xFF).u16(0).u16(0).u32(0).u16(0xFFFF).data,
         nulls));
     EXPECT_EQ(nulls.at(0).name, "");
-    ASSERT_TRUE(ReadEnzymes(Bytes()
+    ASSERT_TRUE(readEnzymes(Bytes()
                                 .raw(":")
                                 .u32(0x0101)
                                 .u32(1)
@@ -334,13 +334,13 @@ TEST(EnzymeFile, DamagedFilesKeepTheRecordsReadBeforeTheFault) {
     for (const Enzyme& e :
          {enzyme("AluI", "AGCT", 2), enzyme("BamHI", "GGATCC", 1), enzyme("EcoRI", "GAATTC", 1)})
         source.add(e);
-    const std::string whole = WriteEnzymes(source);
+    const std::string whole = writeEnzymes(source);
     const std::size_t recordEnds[] = {9 + 4 + 4 + 4 + 4 + 10, 9 + 26 + 4 + 5 + 4 + 6 + 10,
                                       whole.size()};
     for (std::size_t cut = 0; cut < whole.size(); ++cut) {
         SCOPED_TRACE(cut);
         EnzymeList list;
-        const Result read = ReadEnzymes(std::string_view(whole).substr(0, cut), list);
+        const Result read = readEnzymes(std::string_view(whole).substr(0, cut), list);
         EXPECT_FALSE(read);
         std::size_t complete = 0;
         while (complete < 3 && recordEnds[complete] <= cut)
@@ -354,11 +354,11 @@ TEST(EnzymeFile, DamagedFilesKeepTheRecordsReadBeforeTheFault) {
     std::string inflated = whole;
     inflated[5] = char(0xFF);
     inflated[8] = char(0x7F);
-    EXPECT_EQ(ReadEnzymes(inflated, list).status, ResultStatus::UnexpectedEnd);
+    EXPECT_EQ(readEnzymes(inflated, list).status, ResultStatus::UnexpectedEnd);
     EXPECT_EQ(list.count(), 3u);
     list.clear();
     EXPECT_FALSE(
-        ReadEnzymes(Bytes().raw(":").u32(0x0101).u32(1).u32(0xFFFFFFF0).raw("x").data, list));
+        readEnzymes(Bytes().raw(":").u32(0x0101).u32(1).u32(0xFFFFFFF0).raw("x").data, list));
     EXPECT_TRUE(list.empty());
 }
 
@@ -377,7 +377,7 @@ TEST_F(TempDir, LoadSaveAndEnsureLoaded) {
     EXPECT_EQ(list.at(1).twinIndex, 0);
     EnzymeList loaded;
     ASSERT_TRUE(loaded.load(path("ORBICLE.ENZ")));
-    EXPECT_EQ(WriteEnzymes(loaded), WriteEnzymes(list));
+    EXPECT_EQ(writeEnzymes(loaded), writeEnzymes(list));
     loaded.ensureLoaded(path("missing.ENZ")); // not loaded yet: loads (and empties)
     EXPECT_TRUE(loaded.empty());
 
@@ -385,7 +385,7 @@ TEST_F(TempDir, LoadSaveAndEnsureLoaded) {
     EXPECT_EQ(unwritten.status, ResultStatus::OpenFailed);
     EXPECT_EQ(unwritten.reason, "No such file or directory");
     // A damaged file keeps the records before the fault and says where it stopped.
-    const Result truncated = list.load(write("truncated.ENZ", WriteEnzymes(list).substr(0, 40)));
+    const Result truncated = list.load(write("truncated.ENZ", writeEnzymes(list).substr(0, 40)));
     EXPECT_EQ(truncated.status, ResultStatus::UnexpectedEnd);
     EXPECT_FALSE(truncated.fileFailed());
     EXPECT_EQ(list.count(), 1u);
