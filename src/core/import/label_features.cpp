@@ -81,8 +81,8 @@ bool anyArcInterferes(const PlasmidManager& plasmid,
                       std::vector<std::unique_ptr<ArcObject>>& arcs) {
     for (auto& arc : arcs) {
         if (plasmid.linear)
-            CutArcAtSequenceEnd(*arc, plasmid.length);
-        if (ArcInterferesWithOthers(plasmid, *arc))
+            cutArcAtSequenceEnd(*arc, plasmid.length);
+        if (arcInterferesWithOthers(plasmid, *arc))
             return true;
     }
     return false;

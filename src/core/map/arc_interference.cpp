@@ -5,7 +5,7 @@
 
 namespace orbicle {
 
-bool RegionsInterfere(std::int64_t s1, std::int64_t length1, std::int64_t s2, std::int64_t length2,
+bool regionsInterfere(std::int64_t s1, std::int64_t length1, std::int64_t s2, std::int64_t length2,
                       std::int64_t L) {
     const std::int64_t e1 = s1 + length1 - 1;
     const std::int64_t e2 = s2 + length2 - 1;
@@ -13,19 +13,19 @@ bool RegionsInterfere(std::int64_t s1, std::int64_t length1, std::int64_t s2, st
            (s2 <= s1 && s1 <= e2) || (L <= e1 && s2 <= e1 - L) || (L <= e2 && s1 <= e2 - L);
 }
 
-bool ArcInterferesWithOthers(const PlasmidManager& plasmid, const ArcObject& arc) {
+bool arcInterferesWithOthers(const PlasmidManager& plasmid, const ArcObject& arc) {
     for (const auto& object : plasmid.objects()) {
         if (object.get() == &arc || object->kind() != ObjectKind::Arc)
             continue;
         const auto& other = static_cast<const ArcObject&>(*object);
-        if (RegionsInterfere(arc.position, arc.length, other.position, other.length,
+        if (regionsInterfere(arc.position, arc.length, other.position, other.length,
                              plasmid.length))
             return true;
     }
     return false;
 }
 
-void CutArcAtSequenceEnd(ArcObject& arc, std::int32_t plasmidLength) {
+void cutArcAtSequenceEnd(ArcObject& arc, std::int32_t plasmidLength) {
     if (std::int64_t(arc.position) + arc.length > plasmidLength)
         arc.length = plasmidLength - arc.position;
 }

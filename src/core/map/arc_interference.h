@@ -14,13 +14,13 @@ inline constexpr const char* kArcInterferenceCaption = "Error!";
 
 /// Whether two regions (start, length) share a base pair on a plasmid of `plasmidLength`
 /// base pairs, counting a region that runs past the origin onto the start of the other.
-bool RegionsInterfere(std::int64_t start1, std::int64_t length1, std::int64_t start2,
+bool regionsInterfere(std::int64_t start1, std::int64_t length1, std::int64_t start2,
                       std::int64_t length2, std::int64_t plasmidLength);
 
 /// Whether the arc would overlap any other arc of the plasmid.
-bool ArcInterferesWithOthers(const PlasmidManager& plasmid, const ArcObject& arc);
+bool arcInterferesWithOthers(const PlasmidManager& plasmid, const ArcObject& arc);
 
 /// In a linear layout an arc that runs past the end of the sequence is cut there.
-void CutArcAtSequenceEnd(ArcObject& arc, std::int32_t plasmidLength);
+void cutArcAtSequenceEnd(ArcObject& arc, std::int32_t plasmidLength);
 
 } // namespace orbicle

@@ -41,7 +41,7 @@ struct ArcSpan {
 };
 
 ArcSpan spanOf(ArcObject& arc, const MapFrame& frame) {
-    const double arrowLength = ArrowheadLength(arc, frame);
+    const double arrowLength = arrowheadLength(arc, frame);
     const double basePairs = arc.length;
     const bool both = (arc.arrowheads & kArrowBoth) == kArrowBoth;
     if (arc.arrowheads != kArrowNone &&
@@ -56,8 +56,8 @@ ArcSpan spanOf(ArcObject& arc, const MapFrame& frame) {
     span.bodyFirst =
         span.startArrow ? truncatedPosition(double(span.first) + arrowLength) : span.first;
     span.bodyLast = span.endArrow ? truncatedPosition(double(span.last) - arrowLength) : span.last;
-    span.halfWidth = floorHalf(ClampCoordinate(arc.width));
-    span.arrowHalfWidth = ClampCoordinate(mulDivRound(arc.width, arc.arrowheadWidth, 200));
+    span.halfWidth = floorHalf(clampCoordinate(arc.width));
+    span.arrowHalfWidth = clampCoordinate(mulDivRound(arc.width, arc.arrowheadWidth, 200));
     return span;
 }
 
@@ -93,9 +93,9 @@ class BandPoints {
     /// A point of the band: circular at radius R + offset, linear at y = cy + offset.
     TPoint at(double position, std::int32_t offset) const {
         if (frame_.linear)
-            return {frame_.center.x + frame_.LinearOffset(static_cast<std::int64_t>(position)),
+            return {frame_.center.x + frame_.linearOffset(static_cast<std::int64_t>(position)),
                     frame_.center.y + offset};
-        return frame_.CircularPoint(position, clampToInt32(std::int64_t(frame_.radius) + offset));
+        return frame_.circularPoint(position, clampToInt32(std::int64_t(frame_.radius) + offset));
     }
 
     ArcEdge edge(std::int64_t from, std::int64_t to, std::int32_t offset) const {
@@ -195,14 +195,14 @@ std::int32_t mulDivRound(std::int32_t a, std::int32_t b, std::int32_t c) {
     return clampToInt32(rounded);
 }
 
-double ArrowheadLength(const ArcObject& arc, const MapFrame& frame) {
+double arrowheadLength(const ArcObject& arc, const MapFrame& frame) {
     const double r = frame.radius;
     if (frame.linear)
-        return double(frame.Half()) * arc.width / r;
+        return double(frame.half()) * arc.width / r;
     return (1.0 / (2.0 * kPi)) * frame.length * (arc.width / r);
 }
 
-void ComputeArcOutline(ArcObject& arc, const MapFrame& frame) {
+void computeArcOutline(ArcObject& arc, const MapFrame& frame) {
     ArcGeometry& geometry = arc.geometry;
     const bool fragment = geometry.drawnAsFragment;
     geometry = ArcGeometry{};

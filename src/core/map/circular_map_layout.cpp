@@ -489,8 +489,8 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     std::int32_t top = layout.center.y - std::int32_t(blockHeight / 2);
     const double scale = layout.storedScale;
     const auto offsetOf = [scale](TPoint stored) {
-        return TPoint{ClampCoordinate(std::llround(stored.x * scale)),
-                      ClampCoordinate(std::llround(stored.y * scale))};
+        return TPoint{clampCoordinate(std::llround(stored.x * scale)),
+                      clampCoordinate(std::llround(stored.y * scale))};
     };
     const auto centredText = [&](const TextObject& object, MapText::Role role, StyleText shown,
                                  const FontDescr& font, TSize box, TPoint moved) {

@@ -25,25 +25,25 @@ class LabelCluster {
     /// visiting the candidates in `order` starting at index `first` and wrapping around; after
     /// each pass that added members the cluster is arranged again. Stops after a pass that
     /// adds nothing.
-    void Gather(std::span<MarkerObject* const> order, std::size_t first, const Admits& admits);
+    void gather(std::span<MarkerObject* const> order, std::size_t first, const Admits& admits);
 
     /// Spreads the members apart: re-places each by default, then pushes crowded labels away
     /// from the middle (circular) or stacks them away from the sequence line (linear).
-    void Arrange();
+    void arrange();
 
-    const std::vector<MarkerObject*>& Members() const { return members_; }
+    const std::vector<MarkerObject*>& members() const { return members_; }
     /// Every area the members covered before and after they were arranged.
-    const TRect& RepaintArea() const { return repaint_; }
+    const TRect& repaintArea() const { return repaint_; }
 
   private:
-    void ArrangeCircular(int sigma);
-    void ArrangeLinear(int sigma);
+    void arrangeCircular(int sigma);
+    void arrangeLinear(int sigma);
     /// How far the label of the member further along the plasmid (`later`) reaches into the
     /// label of `earlier`, in the direction the labels run.
-    std::int32_t Overlap(std::size_t earlier, std::size_t later, int sigma) const;
-    void MoveOnCircle(MarkerObject& member, std::int32_t dy);
-    void MoveVertically(MarkerObject& member, std::int32_t dy);
-    void AddMembersToRepaintArea();
+    std::int32_t overlap(std::size_t earlier, std::size_t later, int sigma) const;
+    void moveOnCircle(MarkerObject& member, std::int32_t dy);
+    void moveVertically(MarkerObject& member, std::int32_t dy);
+    void addMembersToRepaintArea();
 
     MapFrame frame_;
     std::vector<MarkerObject*> members_;

@@ -6,16 +6,16 @@
 
 namespace orbicle {
 
-bool LabelAreasOverlap(const MarkerObject& a, const MarkerObject& b) {
-    return LabelArea(a).intersects(LabelArea(b));
+bool labelAreasOverlap(const MarkerObject& a, const MarkerObject& b) {
+    return labelArea(a).intersects(labelArea(b));
 }
 
-bool LabelsInterfere(const MarkerObject& a, const MarkerObject& b, const MapFrame& frame) {
+bool labelsInterfere(const MarkerObject& a, const MarkerObject& b, const MapFrame& frame) {
     if (&a == &b)
         return false;
-    const std::int64_t pa = LayoutPosition(a, frame);
-    const std::int64_t pb = LayoutPosition(b, frame);
-    if (frame.InFirstHalf(pa) != frame.InFirstHalf(pb))
+    const std::int64_t pa = layoutPosition(a, frame);
+    const std::int64_t pb = layoutPosition(b, frame);
+    if (frame.inFirstHalf(pa) != frame.inFirstHalf(pb))
         return false;
     const std::int64_t topA = a.bounds.top;
     const std::int64_t topB = b.bounds.top;
@@ -24,11 +24,11 @@ bool LabelsInterfere(const MarkerObject& a, const MarkerObject& b, const MapFram
     if (!frame.linear) {
         // Truncating division: labels count as out of order only when their positions differ
         // by at least as much as their tops do.
-        const std::int64_t sigma = frame.InFirstHalf(pa) ? 1 : -1;
+        const std::int64_t sigma = frame.inFirstHalf(pa) ? 1 : -1;
         if ((pb - pa) / (topB - topA) * sigma < 0)
             return true;
     }
-    return LabelAreasOverlap(a, b);
+    return labelAreasOverlap(a, b);
 }
 
 } // namespace orbicle

@@ -8,12 +8,12 @@
 
 namespace orbicle {
 
-void LabelInterferenceIndex::MaxTree::Raise(std::size_t rank, std::int64_t value) {
+void LabelInterferenceIndex::MaxTree::raise(std::size_t rank, std::int64_t value) {
     for (std::size_t i = rank + 1; i < tree_.size(); i += i & (~i + 1))
         tree_[i] = std::max(tree_[i], value);
 }
 
-std::int64_t LabelInterferenceIndex::MaxTree::Below(std::size_t end) const {
+std::int64_t LabelInterferenceIndex::MaxTree::below(std::size_t end) const {
     std::int64_t best = kNone;
     for (std::size_t i = end; i > 0; i -= i & (~i + 1))
         best = std::max(best, tree_[i]);
@@ -45,9 +45,9 @@ LabelInterferenceIndex::LabelInterferenceIndex(const MapFrame& frame, bool first
     : frame_(frame), sigma_(firstHalf ? 1 : -1), maxKeyAbove_(labels.size()),
       negKeyAbove_(labels.size()), maxKeyBelow_(labels.size()), negKeyBelow_(labels.size()) {
     for (const MarkerObject* label : labels) {
-        positions_.push_back(LayoutPosition(*label, frame_));
+        positions_.push_back(layoutPosition(*label, frame_));
         tops_.push_back(label->bounds.top);
-        areaTops_.push_back(LabelArea(*label).top);
+        areaTops_.push_back(labelArea(*label).top);
     }
     sortUnique(positions_);
     sortUnique(tops_);
@@ -64,25 +64,25 @@ LabelInterferenceIndex::LabelInterferenceIndex(const MapFrame& frame, bool first
 // trunc((pb - pa) / (tb - ta)) * sigma < 0. With sigma = +1 that means: b above a
 // (tb < ta) and pb + tb >= pa + ta, or b below a and pb + tb <= pa + ta. With sigma = -1:
 // b below a and pb - tb >= pa - ta, or b above a and pb - tb <= pa - ta.
-std::int64_t LabelInterferenceIndex::OrderKey(std::int64_t position, std::int32_t top) const {
+std::int64_t LabelInterferenceIndex::orderKey(std::int64_t position, std::int32_t top) const {
     return position + sigma_ * std::int64_t(top);
 }
 
-void LabelInterferenceIndex::Add(const MarkerObject& label) {
-    const std::int64_t position = LayoutPosition(label, frame_);
+void LabelInterferenceIndex::add(const MarkerObject& label) {
+    const std::int64_t position = layoutPosition(label, frame_);
     const std::int32_t top = label.bounds.top;
     positionTaken_[rankIn(positions_, position)] = 1;
     const std::size_t rank = rankIn(tops_, top);
     topTaken_[rank] = 1;
     if (!frame_.linear) {
-        const std::int64_t key = OrderKey(position, top);
+        const std::int64_t key = orderKey(position, top);
         const std::size_t mirrored = tops_.size() - 1 - rank;
-        maxKeyAbove_.Raise(rank, key);
-        negKeyAbove_.Raise(rank, -key);
-        maxKeyBelow_.Raise(mirrored, key);
-        negKeyBelow_.Raise(mirrored, -key);
+        maxKeyAbove_.raise(rank, key);
+        negKeyAbove_.raise(rank, -key);
+        maxKeyBelow_.raise(mirrored, key);
+        negKeyBelow_.raise(mirrored, -key);
     }
-    const TRect area = LabelArea(label);
+    const TRect area = labelArea(label);
     const std::size_t areaRank = rankIn(areaTops_, area.top);
     nextArea_.push_back(firstArea_[areaRank]);
     firstArea_[areaRank] = static_cast<std::int32_t>(areas_.size());
@@ -91,18 +91,18 @@ void LabelInterferenceIndex::Add(const MarkerObject& label) {
         lowestBottom_[node] = std::max(lowestBottom_[node], area.bottom);
 }
 
-bool LabelInterferenceIndex::OutOfOrderWithAny(std::int64_t key, std::int32_t top) const {
+bool LabelInterferenceIndex::outOfOrderWithAny(std::int64_t key, std::int32_t top) const {
     // Members above have smaller tops (the ranks before `above`); members below larger ones,
     // counted from the bottom in the mirrored trees. The negated trees give minima.
     const std::size_t above = rankIn(tops_, top);
     const std::size_t below =
         static_cast<std::size_t>(tops_.end() - std::upper_bound(tops_.begin(), tops_.end(), top));
     if (sigma_ > 0)
-        return maxKeyAbove_.Below(above) >= key || negKeyBelow_.Below(below) >= -key;
-    return maxKeyBelow_.Below(below) >= key || negKeyAbove_.Below(above) >= -key;
+        return maxKeyAbove_.below(above) >= key || negKeyBelow_.below(below) >= -key;
+    return maxKeyBelow_.below(below) >= key || negKeyAbove_.below(above) >= -key;
 }
 
-bool LabelInterferenceIndex::AreaOverlapsIn(std::size_t node, std::size_t first, std::size_t last,
+bool LabelInterferenceIndex::areaOverlapsIn(std::size_t node, std::size_t first, std::size_t last,
                                             std::size_t end, const TRect& area) const {
     // Only ranges whose areas start above `end` and reach below the area's top can hold
     // an overlapping member.
@@ -115,25 +115,25 @@ bool LabelInterferenceIndex::AreaOverlapsIn(std::size_t node, std::size_t first,
         return false;
     }
     const std::size_t middle = first + (last - first) / 2;
-    return AreaOverlapsIn(2 * node, first, middle, end, area) ||
-           AreaOverlapsIn(2 * node + 1, middle, last, end, area);
+    return areaOverlapsIn(2 * node, first, middle, end, area) ||
+           areaOverlapsIn(2 * node + 1, middle, last, end, area);
 }
 
-bool LabelInterferenceIndex::AreaOverlapsAny(const TRect& area) const {
+bool LabelInterferenceIndex::areaOverlapsAny(const TRect& area) const {
     const std::size_t end = rankIn(areaTops_, area.bottom); // members starting above it
-    return AreaOverlapsIn(1, 0, leaves_, std::min(end, areaTops_.size()), area);
+    return areaOverlapsIn(1, 0, leaves_, std::min(end, areaTops_.size()), area);
 }
 
-bool LabelInterferenceIndex::InterferesWithAny(const MarkerObject& label) const {
-    const std::int64_t position = LayoutPosition(label, frame_);
+bool LabelInterferenceIndex::interferesWithAny(const MarkerObject& label) const {
+    const std::int64_t position = layoutPosition(label, frame_);
     const std::int32_t top = label.bounds.top;
     if (holds(positions_, position) && positionTaken_[rankIn(positions_, position)])
         return true;
     if (!frame_.linear && holds(tops_, top) && topTaken_[rankIn(tops_, top)])
         return true;
-    if (!frame_.linear && OutOfOrderWithAny(OrderKey(position, top), top))
+    if (!frame_.linear && outOfOrderWithAny(orderKey(position, top), top))
         return true;
-    return AreaOverlapsAny(LabelArea(label));
+    return areaOverlapsAny(labelArea(label));
 }
 
 } // namespace orbicle

@@ -13,35 +13,35 @@ class MarkerObject;
 
 /// Answers "does this label interfere with any label of the set?" for a growing set of
 /// labels in one half of the map, in about logarithmic time, with exactly the answers of
-/// testing the label against every member with LabelsInterfere. Every label that will be
+/// testing the label against every member with labelsInterfere. Every label that will be
 /// added or asked about is named up front, and none may move while the index is in use.
 class LabelInterferenceIndex {
   public:
     LabelInterferenceIndex(const MapFrame& frame, bool firstHalf,
                            std::span<const MarkerObject* const> labels);
 
-    void Add(const MarkerObject& label);
+    void add(const MarkerObject& label);
     /// Whether `label` (in the index's half, and not in the set) interferes with a member.
-    bool InterferesWithAny(const MarkerObject& label) const;
+    bool interferesWithAny(const MarkerObject& label) const;
 
   private:
     /// Prefix maxima over ranks, raised as members arrive.
     class MaxTree {
       public:
         explicit MaxTree(std::size_t size) : tree_(size + 1, kNone) {}
-        void Raise(std::size_t rank, std::int64_t value);
+        void raise(std::size_t rank, std::int64_t value);
         /// Maximum over ranks 0 .. end-1; kNone when there is none.
-        std::int64_t Below(std::size_t end) const;
+        std::int64_t below(std::size_t end) const;
         static constexpr std::int64_t kNone = INT64_MIN;
 
       private:
         std::vector<std::int64_t> tree_;
     };
 
-    std::int64_t OrderKey(std::int64_t position, std::int32_t top) const;
-    bool OutOfOrderWithAny(std::int64_t key, std::int32_t top) const;
-    bool AreaOverlapsAny(const TRect& area) const;
-    bool AreaOverlapsIn(std::size_t node, std::size_t first, std::size_t last, std::size_t end,
+    std::int64_t orderKey(std::int64_t position, std::int32_t top) const;
+    bool outOfOrderWithAny(std::int64_t key, std::int32_t top) const;
+    bool areaOverlapsAny(const TRect& area) const;
+    bool areaOverlapsIn(std::size_t node, std::size_t first, std::size_t last, std::size_t end,
                         const TRect& area) const;
 
     MapFrame frame_;

@@ -22,37 +22,37 @@ void placeMarkerPoints(MarkerObject& marker, const MapFrame& frame) {
     const std::int32_t d = frame.outerRadius - frame.radius;
     const std::int32_t t = frame.preciseMarkers ? floorHalf(d) : 0;
     if (frame.linear) {
-        const std::int32_t x = frame.LinearOffset(marker.position);
+        const std::int32_t x = frame.linearOffset(marker.position);
         marker.sitePoint = {frame.center.x + x, frame.center.y + t};
         marker.elbowPoint = {frame.center.x + x, frame.center.y - t};
         marker.labelPoint = {marker.elbowPoint.x + sideOf(x) * (d / 3), marker.elbowPoint.y - d};
         return;
     }
-    marker.sitePoint = frame.CircularPoint(marker.position, frame.radius - t);
-    marker.elbowPoint = frame.CircularPoint(marker.position, frame.radius + t);
-    marker.labelPoint = frame.CircularPoint(marker.position, frame.outerRadius);
+    marker.sitePoint = frame.circularPoint(marker.position, frame.radius - t);
+    marker.elbowPoint = frame.circularPoint(marker.position, frame.radius + t);
+    marker.labelPoint = frame.circularPoint(marker.position, frame.outerRadius);
 }
 
 void placeArcLabelPoints(ArcObject& arc, const MapFrame& frame) {
-    const std::int64_t middle = LayoutPosition(arc, frame);
+    const std::int64_t middle = layoutPosition(arc, frame);
     const std::int32_t g = frame.radius - frame.innerRadius;
     if (frame.linear) {
-        const std::int32_t x = frame.LinearOffset(middle);
+        const std::int32_t x = frame.linearOffset(middle);
         arc.sitePoint = {frame.center.x + x, frame.center.y};
         arc.elbowPoint = arc.sitePoint;
         const auto dx = static_cast<std::int32_t>(double(sideOf(x)) * g * 0.2);
         arc.labelPoint = {arc.sitePoint.x + dx, frame.center.y + g};
         return;
     }
-    arc.sitePoint = frame.CircularPoint(double(middle), frame.radius);
+    arc.sitePoint = frame.circularPoint(double(middle), frame.radius);
     arc.elbowPoint = arc.sitePoint;
-    arc.labelPoint = frame.CircularPoint(double(middle),
+    arc.labelPoint = frame.circularPoint(double(middle),
                                          frame.arcsOutside ? frame.outerRadius : frame.innerRadius);
 }
 
 /// Whether the label goes to the right of its label point.
 bool labelGoesRight(const MarkerObject& object, const MapFrame& frame) {
-    const bool firstHalf = frame.InFirstHalf(LayoutPosition(object, frame));
+    const bool firstHalf = frame.inFirstHalf(layoutPosition(object, frame));
     if (!isArc(object))
         return frame.linear ? !firstHalf : firstHalf;
     if (frame.linear)
@@ -87,7 +87,7 @@ TRect boundingUnion(const TRect& a, const TRect& b) {
 
 } // namespace
 
-std::int64_t LayoutPosition(const MarkerObject& object, const MapFrame& frame) {
+std::int64_t layoutPosition(const MarkerObject& object, const MapFrame& frame) {
     if (!isArc(object))
         return object.position;
     const auto& arc = static_cast<const ArcObject&>(object);
@@ -99,7 +99,7 @@ std::int64_t LayoutPosition(const MarkerObject& object, const MapFrame& frame) {
     return middle;
 }
 
-void PlaceLabel(MarkerObject& object, const MapFrame& frame) {
+void placeLabel(MarkerObject& object, const MapFrame& frame) {
     if (isArc(object))
         placeArcLabelPoints(static_cast<ArcObject&>(object), frame);
     else
@@ -107,11 +107,11 @@ void PlaceLabel(MarkerObject& object, const MapFrame& frame) {
     placeLabelBox(object, frame);
 }
 
-TRect LabelArea(const MarkerObject& object) {
+TRect labelArea(const MarkerObject& object) {
     return boundingUnion(object.bounds, TRect::spanning(object.elbowPoint, object.labelPoint));
 }
 
-TRect RepaintAreaOf(const ObjectBase& object) {
+TRect repaintAreaOf(const ObjectBase& object) {
     if (object.kind() == ObjectKind::Text)
         return object.bounds;
     const auto& marker = static_cast<const MarkerObject&>(object);

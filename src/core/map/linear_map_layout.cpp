@@ -280,8 +280,8 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
         placed.font = drawableFont(object.font);
         placed.alignment = kAlignCenter;
         const std::int32_t left =
-            layout.center.x - box.cx / 2 + ClampCoordinate(std::llround(stored.x * scale));
-        const std::int32_t boxTop = y + ClampCoordinate(std::llround(stored.y * scale));
+            layout.center.x - box.cx / 2 + clampCoordinate(std::llround(stored.x * scale));
+        const std::int32_t boxTop = y + clampCoordinate(std::llround(stored.y * scale));
         placed.box = {left, boxTop, left + box.cx, boxTop + box.cy};
         // A text the user moved stays where it was put, on the page.
         if (stored != TPoint{})

@@ -13,12 +13,12 @@ namespace {
 constexpr float kTwoPi = 6.28318530717958647692f;
 
 std::int32_t sane(std::int32_t value) {
-    return ClampCoordinate(value);
+    return clampCoordinate(value);
 }
 
 } // namespace
 
-MapFrame MapFrame::Of(const PlasmidManager& plasmid) {
+MapFrame MapFrame::of(const PlasmidManager& plasmid) {
     MapFrame frame;
     frame.length = plasmid.length;
     frame.linear = plasmid.linear;
@@ -31,7 +31,7 @@ MapFrame MapFrame::Of(const PlasmidManager& plasmid) {
     return frame;
 }
 
-TPoint MapFrame::CircularPoint(double position, std::int32_t r) const {
+TPoint MapFrame::circularPoint(double position, std::int32_t r) const {
     if (length <= 0)
         return center;
     const float theta = static_cast<float>(position) * kTwoPi / static_cast<float>(length);
@@ -42,14 +42,14 @@ TPoint MapFrame::CircularPoint(double position, std::int32_t r) const {
             center.y + static_cast<std::int32_t>(std::trunc(y))};
 }
 
-std::int32_t MapFrame::LinearOffset(std::int64_t position) const {
-    const std::int64_t half = Half();
-    if (half <= 0)
+std::int32_t MapFrame::linearOffset(std::int64_t position) const {
+    const std::int64_t halfLength = half();
+    if (halfLength <= 0)
         return 0;
     // Exact integer arithmetic: C++ division truncates toward zero as the layout requires.
     // Positions are clamped to the 32-bit range first so the product cannot overflow.
     const std::int64_t p = std::clamp<std::int64_t>(position, INT32_MIN, INT32_MAX);
-    const std::int64_t offset = (p - half) * std::int64_t(radius) / half;
+    const std::int64_t offset = (p - halfLength) * std::int64_t(radius) / halfLength;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(offset, INT32_MIN, INT32_MAX));
 }
 

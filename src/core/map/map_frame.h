@@ -21,24 +21,24 @@ struct MapFrame {
     bool preciseMarkers = false;
     bool arcsOutside = false;
 
-    static MapFrame Of(const PlasmidManager& plasmid);
+    static MapFrame of(const PlasmidManager& plasmid);
 
     /// floor(L/2): positions up to here belong to the first half of the map.
-    std::int32_t Half() const { return length / 2; }
-    bool InFirstHalf(std::int64_t position) const { return position <= Half(); }
+    std::int32_t half() const { return length / 2; }
+    bool inFirstHalf(std::int64_t position) const { return position <= half(); }
 
     /// The point at radius r for a (possibly fractional) position: position 0 at 12 o'clock,
     /// growing clockwise.
-    TPoint CircularPoint(double position, std::int32_t r) const;
+    TPoint circularPoint(double position, std::int32_t r) const;
     /// Horizontal offset from the centre of a position on the sequence line of a linear map.
-    std::int32_t LinearOffset(std::int64_t position) const;
+    std::int32_t linearOffset(std::int64_t position) const;
 };
 
 /// Map distances beyond this size only come from corrupt files; keeping the layout's inputs
 /// inside it keeps every later sum and product of coordinates inside 32 and 64 bits.
 inline constexpr std::int32_t kCoordinateLimit = 1 << 24;
 
-constexpr std::int32_t ClampCoordinate(std::int64_t value) {
+constexpr std::int32_t clampCoordinate(std::int64_t value) {
     return static_cast<std::int32_t>(value < -kCoordinateLimit  ? -kCoordinateLimit
                                      : value > kCoordinateLimit ? kCoordinateLimit
                                                                 : value);

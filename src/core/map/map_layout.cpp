@@ -131,7 +131,7 @@ std::vector<const MapLabel*> MapLayout::groups() const {
 
 TPoint MapLayout::fromStored(TPoint stored) const {
     const auto along = [this](double offset, std::int32_t origin) {
-        return ClampCoordinate(origin + std::llround(offset * storedScale));
+        return clampCoordinate(origin + std::llround(offset * storedScale));
     };
     return {along(double(stored.x) - storedCenter.x, center.x),
             along(double(stored.y) - storedCenter.y, linear ? lineY : center.y)};

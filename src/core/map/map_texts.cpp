@@ -77,12 +77,12 @@ MapTextObjects findMapTexts(const PlasmidManager& plasmid) {
 }
 
 TRect saneBox(const TRect& box) {
-    return {ClampCoordinate(box.left), ClampCoordinate(box.top), ClampCoordinate(box.right),
-            ClampCoordinate(box.bottom)};
+    return {clampCoordinate(box.left), clampCoordinate(box.top), clampCoordinate(box.right),
+            clampCoordinate(box.bottom)};
 }
 
 TPoint sanePoint(TPoint point) {
-    return {ClampCoordinate(point.x), ClampCoordinate(point.y)};
+    return {clampCoordinate(point.x), clampCoordinate(point.y)};
 }
 
 TPoint titleOffset(const TextObject& title, TPoint storedCenter) {

@@ -58,10 +58,10 @@ void clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order, std
     if (!arrangesClusters())
         return;
     LabelCluster cluster(frame, placed);
-    cluster.Gather(order, first, [&placed, &frame](const MarkerObject& object) {
+    cluster.gather(order, first, [&placed, &frame](const MarkerObject& object) {
         return mayJoinClusterOf(placed, object, frame);
     });
-    repaintArea = repaintArea.united(cluster.RepaintArea());
+    repaintArea = repaintArea.united(cluster.repaintArea());
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void PlasmidManager::rejectObject(ObjectBase* object) {
     const int index = indexOf(object);
     if (index < 0)
         return;
-    addToRepaintArea(RepaintAreaOf(*object));
+    addToRepaintArea(repaintAreaOf(*object));
     rejected_.push_back(takeQuietly(static_cast<std::size_t>(index)));
 }
 
@@ -91,14 +91,14 @@ std::vector<std::unique_ptr<ObjectBase>> PlasmidManager::takeRejectedObjects() {
 void PlasmidManager::computeArcGeometryNow() {
     if (length <= 0)
         return;
-    const MapFrame frame = MapFrame::Of(*this);
+    const MapFrame frame = MapFrame::of(*this);
     for (const auto& object : objects_) {
         if (object->kind() != ObjectKind::Arc)
             continue;
         auto& arc = static_cast<ArcObject&>(*object);
-        addToRepaintArea(RepaintAreaOf(arc));
-        ComputeArcOutline(arc, frame);
-        addToRepaintArea(RepaintAreaOf(arc));
+        addToRepaintArea(repaintAreaOf(arc));
+        computeArcOutline(arc, frame);
+        addToRepaintArea(repaintAreaOf(arc));
     }
 }
 
@@ -106,7 +106,7 @@ void PlasmidManager::layoutLabelsNow() {
     repaintArea = TRect{};
     if (length <= 0)
         return;
-    const MapFrame frame = MapFrame::Of(*this);
+    const MapFrame frame = MapFrame::of(*this);
     const TextMeasurer& textMeasurer = measurer();
 
     // The clustered labels move behind the other objects, keeping their order.
@@ -130,10 +130,10 @@ void PlasmidManager::layoutLabelsNow() {
         if (object->kind() != ObjectKind::Arc || clustersLabel(*object, frame))
             continue;
         auto& arc = static_cast<ArcObject&>(*object);
-        addToRepaintArea(RepaintAreaOf(arc));
+        addToRepaintArea(repaintAreaOf(arc));
         arc.measureBounds(textMeasurer);
-        PlaceLabel(arc, frame);
-        addToRepaintArea(RepaintAreaOf(arc));
+        placeLabel(arc, frame);
+        addToRepaintArea(repaintAreaOf(arc));
     }
 
     // Each label in turn is placed afresh and clustered. While label i is clustered, the list
@@ -141,14 +141,14 @@ void PlasmidManager::layoutLabelsNow() {
     for (std::size_t i = 0; i < order.size(); ++i) {
         MarkerObject& placed = *order[i];
         placed.measureBounds(textMeasurer);
-        PlaceLabel(placed, frame);
-        addToRepaintArea(RepaintAreaOf(placed));
+        placeLabel(placed, frame);
+        addToRepaintArea(repaintAreaOf(placed));
         clusterFrom(placed, order, (i + 1) % order.size(), frame, repaintArea);
     }
 }
 
 void PlasmidManager::clusterAround(MarkerObject& placed) {
-    const MapFrame frame = MapFrame::Of(*this);
+    const MapFrame frame = MapFrame::of(*this);
     std::vector<MarkerObject*> order;
     for (const auto& object : objects_)
         if (object->kind() != ObjectKind::Text)
@@ -175,10 +175,10 @@ void PlasmidManager::layoutChangedObject(ObjectBase* object) {
 }
 
 void PlasmidManager::layoutChangedMarker(MarkerObject& marker, bool fontShrank) {
-    addToRepaintArea(RepaintAreaOf(marker));
+    addToRepaintArea(repaintAreaOf(marker));
     marker.measureBounds(measurer());
-    PlaceLabel(marker, MapFrame::Of(*this));
-    addToRepaintArea(RepaintAreaOf(marker));
+    placeLabel(marker, MapFrame::of(*this));
+    addToRepaintArea(repaintAreaOf(marker));
     // A smaller label may leave room its neighbours could use: lay out every label again.
     if (fontShrank)
         layoutAllLabels();
@@ -187,20 +187,20 @@ void PlasmidManager::layoutChangedMarker(MarkerObject& marker, bool fontShrank) 
 }
 
 void PlasmidManager::layoutChangedArc(ArcObject& arc, bool fontShrank) {
-    const MapFrame frame = MapFrame::Of(*this);
-    addToRepaintArea(RepaintAreaOf(arc));
+    const MapFrame frame = MapFrame::of(*this);
+    addToRepaintArea(repaintAreaOf(arc));
     if (frame.linear)
-        CutArcAtSequenceEnd(arc, length);
-    if (arcsMustNotOverlap() && ArcInterferesWithOthers(*this, arc)) {
+        cutArcAtSequenceEnd(arc, length);
+    if (arcsMustNotOverlap() && arcInterferesWithOthers(*this, arc)) {
         if (interferenceListener_ != nullptr)
             interferenceListener_->arcInterferes(kArcInterferenceMessage, kArcInterferenceCaption);
         rejectObject(&arc);
         return;
     }
-    ComputeArcOutline(arc, frame);
+    computeArcOutline(arc, frame);
     arc.measureBounds(measurer());
-    PlaceLabel(arc, frame);
-    addToRepaintArea(RepaintAreaOf(arc));
+    placeLabel(arc, frame);
+    addToRepaintArea(repaintAreaOf(arc));
     if (!clustersLabel(arc, frame))
         return;
     if (fontShrank)
@@ -220,7 +220,7 @@ MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) 
             if (existing.position != marker->position)
                 continue;
             if (existing.text.text.find(marker->text.text) == std::string::npos) {
-                addToRepaintArea(RepaintAreaOf(existing));
+                addToRepaintArea(repaintAreaOf(existing));
                 StyleText& label = existing.text;
                 label.styles.resize(label.text.size(), char(StyleText::kPlain));
                 label.text += ' ' + marker->text.text;
@@ -228,7 +228,7 @@ MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) 
                 for (std::size_t i = 0; i < marker->text.text.size(); ++i)
                     label.styles += char(marker->text.styleAt(i));
                 existing.reanchorBounds(measurer());
-                addToRepaintArea(RepaintAreaOf(existing));
+                addToRepaintArea(repaintAreaOf(existing));
             }
             return nullptr;
         }
@@ -242,8 +242,8 @@ ArcObject* PlasmidManager::offerArc(std::unique_ptr<ArcObject> arc) {
     if (length <= 0)
         return nullptr;
     if (linear)
-        CutArcAtSequenceEnd(*arc, length);
-    if (arcsMustNotOverlap() && ArcInterferesWithOthers(*this, *arc))
+        cutArcAtSequenceEnd(*arc, length);
+    if (arcsMustNotOverlap() && arcInterferesWithOthers(*this, *arc))
         return nullptr;
     ArcObject* raw = arc.get();
     addObject(std::move(arc));

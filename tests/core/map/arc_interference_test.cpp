@@ -37,7 +37,7 @@ TEST(ArcInterference, RegionsOnTheCircle) {
         {10, 3, 990, 20, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RegionsInterfere(c.start1, c.length1, c.start2, c.length2, 1000), c.interferes)
+        EXPECT_EQ(regionsInterfere(c.start1, c.length1, c.start2, c.length2, 1000), c.interferes)
             << c.start1 << "+" << c.length1 << " vs " << c.start2 << "+" << c.length2;
 }
 

@@ -26,43 +26,43 @@ MapFrame linearFrame(std::int32_t length = 1000) {
 
 TEST(BasePairToPoint, QuarterPositionsLieOnTheAxes) {
     const MapFrame frame = circularFrame();
-    EXPECT_EQ(frame.CircularPoint(0, 1728), (TPoint{0, -1728}));   // 12 o'clock
-    EXPECT_EQ(frame.CircularPoint(250, 1728), (TPoint{1728, 0}));  // 3 o'clock
-    EXPECT_EQ(frame.CircularPoint(500, 1728), (TPoint{0, 1728}));  // 6 o'clock
-    EXPECT_EQ(frame.CircularPoint(750, 1728), (TPoint{-1728, 0})); // 9 o'clock
+    EXPECT_EQ(frame.circularPoint(0, 1728), (TPoint{0, -1728}));   // 12 o'clock
+    EXPECT_EQ(frame.circularPoint(250, 1728), (TPoint{1728, 0}));  // 3 o'clock
+    EXPECT_EQ(frame.circularPoint(500, 1728), (TPoint{0, 1728}));  // 6 o'clock
+    EXPECT_EQ(frame.circularPoint(750, 1728), (TPoint{-1728, 0})); // 9 o'clock
 }
 
 TEST(BasePairToPoint, CircularPointsFollowTheCentreAndTruncateTowardZero) {
     MapFrame frame = circularFrame();
     frame.center = {100, -50};
     // 125 bp is 45 degrees: 1000 * sin(pi/4) = 707.1 truncates to 707 on both axes.
-    EXPECT_EQ(frame.CircularPoint(125, 1000), (TPoint{100 + 707, -50 - 707}));
+    EXPECT_EQ(frame.circularPoint(125, 1000), (TPoint{100 + 707, -50 - 707}));
     // 875 bp is 315 degrees: x = -707.1 truncates toward zero to -707.
-    EXPECT_EQ(frame.CircularPoint(875, 1000), (TPoint{100 - 707, -50 - 707}));
+    EXPECT_EQ(frame.circularPoint(875, 1000), (TPoint{100 - 707, -50 - 707}));
 }
 
 TEST(BasePairToPoint, LinearOffsetsRunFromMinusRadiusAndTruncate) {
     const MapFrame frame = linearFrame();
-    EXPECT_EQ(frame.LinearOffset(0), -1728);
-    EXPECT_EQ(frame.LinearOffset(500), 0);
-    EXPECT_EQ(frame.LinearOffset(1000), 1728);
-    EXPECT_EQ(frame.LinearOffset(100), -1382);    // -1382.4
-    EXPECT_EQ(frame.LinearOffset(199), -1040);    // -1040.256
-    EXPECT_EQ(frame.LinearOffset(501), 3);        // 3.456
-    EXPECT_EQ(linearFrame(1).LinearOffset(0), 0); // no half length: no division by zero
+    EXPECT_EQ(frame.linearOffset(0), -1728);
+    EXPECT_EQ(frame.linearOffset(500), 0);
+    EXPECT_EQ(frame.linearOffset(1000), 1728);
+    EXPECT_EQ(frame.linearOffset(100), -1382);    // -1382.4
+    EXPECT_EQ(frame.linearOffset(199), -1040);    // -1040.256
+    EXPECT_EQ(frame.linearOffset(501), 3);        // 3.456
+    EXPECT_EQ(linearFrame(1).linearOffset(0), 0); // no half length: no division by zero
 }
 
 TEST(ArcOutline, CircularPolygonHasOneVertexPerFourteenUnitsOnEachEdge) {
     const MapFrame frame = circularFrame();
     auto arc = test::makeArc(100, 100);
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     const ArcGeometry& g = arc->geometry;
     // Outer: trunc(1800 * 2pi/1000 * 100 / 14 + 1) = 81; inner with 1656: 75.
     ASSERT_EQ(g.polygon.size(), 81u + 75u);
-    EXPECT_EQ(g.polygon[0], frame.CircularPoint(100, 1800));
-    EXPECT_EQ(g.polygon[80], frame.CircularPoint(199, 1800));
-    EXPECT_EQ(g.polygon[81], frame.CircularPoint(199, 1656));
-    EXPECT_EQ(g.polygon.back(), frame.CircularPoint(100, 1656));
+    EXPECT_EQ(g.polygon[0], frame.circularPoint(100, 1800));
+    EXPECT_EQ(g.polygon[80], frame.circularPoint(199, 1800));
+    EXPECT_EQ(g.polygon[81], frame.circularPoint(199, 1656));
+    EXPECT_EQ(g.polygon.back(), frame.circularPoint(100, 1656));
     EXPECT_FALSE(g.linearLayout);
     EXPECT_EQ(g.radius, 1728);
 }
@@ -70,38 +70,38 @@ TEST(ArcOutline, CircularPolygonHasOneVertexPerFourteenUnitsOnEachEdge) {
 TEST(ArcOutline, EndArrowheadAddsThreePointsAndShortensTheBody) {
     const MapFrame frame = circularFrame();
     auto arc = test::makeArc(100, 100, kArrowClockwise);
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     const ArcGeometry& g = arc->geometry;
     // Arrowhead length 1000/(2pi) * 144/1728 = 13.26 bp: the body ends at trunc(199 - 13.26).
     const std::int32_t bodyEnd = 185;
     // Body of 86 bp: outer 70 vertices, inner 64, plus the arrowhead.
     ASSERT_EQ(g.polygon.size(), 70u + 3u + 64u);
-    EXPECT_EQ(g.polygon[69], frame.CircularPoint(bodyEnd, 1800));
-    EXPECT_EQ(g.polygon[70], frame.CircularPoint(bodyEnd, 1728 + 144));
-    EXPECT_EQ(g.polygon[71], frame.CircularPoint(199, 1728));
-    EXPECT_EQ(g.polygon[72], frame.CircularPoint(bodyEnd, 1728 - 144));
-    EXPECT_EQ(g.polygon[73], frame.CircularPoint(bodyEnd, 1656));
-    EXPECT_EQ(g.polygon.back(), frame.CircularPoint(100, 1656));
+    EXPECT_EQ(g.polygon[69], frame.circularPoint(bodyEnd, 1800));
+    EXPECT_EQ(g.polygon[70], frame.circularPoint(bodyEnd, 1728 + 144));
+    EXPECT_EQ(g.polygon[71], frame.circularPoint(199, 1728));
+    EXPECT_EQ(g.polygon[72], frame.circularPoint(bodyEnd, 1728 - 144));
+    EXPECT_EQ(g.polygon[73], frame.circularPoint(bodyEnd, 1656));
+    EXPECT_EQ(g.polygon.back(), frame.circularPoint(100, 1656));
     EXPECT_TRUE(g.endCap.arrowhead);
     EXPECT_FALSE(g.startCap.arrowhead);
-    EXPECT_EQ(g.endCap.tip, frame.CircularPoint(199, 1728));
-    EXPECT_EQ(g.endCap.arrowOuter, frame.CircularPoint(bodyEnd, 1872));
-    EXPECT_EQ(g.startCap.edgeInner, frame.CircularPoint(100, 1656));
+    EXPECT_EQ(g.endCap.tip, frame.circularPoint(199, 1728));
+    EXPECT_EQ(g.endCap.arrowOuter, frame.circularPoint(bodyEnd, 1872));
+    EXPECT_EQ(g.startCap.edgeInner, frame.circularPoint(100, 1656));
 }
 
 TEST(ArcOutline, StartArrowheadClosesThePolygon) {
     const MapFrame frame = circularFrame();
     auto arc = test::makeArc(100, 100, kArrowAntiClockwise);
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     const auto& polygon = arc->geometry.polygon;
     const std::int32_t bodyStart = 113; // trunc(100 + 13.26)
     ASSERT_GE(polygon.size(), 4u);
-    EXPECT_EQ(polygon[0], frame.CircularPoint(bodyStart, 1800));
+    EXPECT_EQ(polygon[0], frame.circularPoint(bodyStart, 1800));
     const std::size_t n = polygon.size();
-    EXPECT_EQ(polygon[n - 4], frame.CircularPoint(bodyStart, 1656));
-    EXPECT_EQ(polygon[n - 3], frame.CircularPoint(bodyStart, 1584));
-    EXPECT_EQ(polygon[n - 2], frame.CircularPoint(100, 1728));
-    EXPECT_EQ(polygon[n - 1], frame.CircularPoint(bodyStart, 1872));
+    EXPECT_EQ(polygon[n - 4], frame.circularPoint(bodyStart, 1656));
+    EXPECT_EQ(polygon[n - 3], frame.circularPoint(bodyStart, 1584));
+    EXPECT_EQ(polygon[n - 2], frame.circularPoint(100, 1728));
+    EXPECT_EQ(polygon[n - 1], frame.circularPoint(bodyStart, 1872));
 }
 
 TEST(ArcOutline, ArrowheadsLongerThanTheArcAreRemovedForGood) {
@@ -119,11 +119,11 @@ TEST(ArcOutline, ArrowheadsLongerThanTheArcAreRemovedForGood) {
     const MapFrame frame = circularFrame();
     for (const Case& c : cases) {
         auto arc = test::makeArc(100, c.length, c.arrowheads);
-        ComputeArcOutline(*arc, frame);
+        computeArcOutline(*arc, frame);
         EXPECT_EQ(arc->arrowheads, c.kept) << c.length << " bp, arrowheads " << c.arrowheads;
         const std::size_t withoutHeads = arc->geometry.polygon.size();
         arc->length = 500; // long enough again: the arrowheads do not come back
-        ComputeArcOutline(*arc, frame);
+        computeArcOutline(*arc, frame);
         EXPECT_EQ(arc->arrowheads, c.kept);
         EXPECT_GT(withoutHeads, 0u);
     }
@@ -132,13 +132,13 @@ TEST(ArcOutline, ArrowheadsLongerThanTheArcAreRemovedForGood) {
 TEST(ArcOutline, EdgesRunCounterClockwiseFromTheLaterBase) {
     const MapFrame frame = circularFrame();
     auto arc = test::makeArc(100, 100);
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     const ArcGeometry& g = arc->geometry;
     EXPECT_EQ(g.outerEdge.square, (TRect{-1800, -1800, 1800, 1800}));
-    EXPECT_EQ(g.outerEdge.start, frame.CircularPoint(199, 1800));
-    EXPECT_EQ(g.outerEdge.end, frame.CircularPoint(100, 1800));
+    EXPECT_EQ(g.outerEdge.start, frame.circularPoint(199, 1800));
+    EXPECT_EQ(g.outerEdge.end, frame.circularPoint(100, 1800));
     EXPECT_EQ(g.innerEdge.square, (TRect{-1656, -1656, 1656, 1656}));
-    EXPECT_EQ(g.centerLine.start, frame.CircularPoint(199, 1728));
+    EXPECT_EQ(g.centerLine.start, frame.circularPoint(199, 1728));
     // Arrowhead width 200 % of 144: the arrowhead lines lie 144 units off the centre line.
     EXPECT_EQ(g.arrowOuterLine.square, (TRect{-1872, -1872, 1872, 1872}));
     EXPECT_EQ(g.arrowInnerLine.square, (TRect{-1584, -1584, 1584, 1584}));
@@ -147,20 +147,20 @@ TEST(ArcOutline, EdgesRunCounterClockwiseFromTheLaterBase) {
 TEST(ArcOutline, ArcAcrossTheOriginSpansTheTopOfTheCircle) {
     const MapFrame frame = circularFrame();
     auto arc = test::makeArc(990, 20);
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     const ArcGeometry& g = arc->geometry;
-    EXPECT_EQ(g.polygon.front(), frame.CircularPoint(990, 1800));
+    EXPECT_EQ(g.polygon.front(), frame.circularPoint(990, 1800));
     EXPECT_LT(g.box.left, 0);
     EXPECT_GT(g.box.right, 0);
     // The outer vertex nearest 12 o'clock (at 1000.6 bp) lies at y = -1799.99, truncated.
     EXPECT_EQ(g.box.top, -1799 - 2);
-    EXPECT_EQ(g.box.bottom, frame.CircularPoint(990, 1656).y + 2);
+    EXPECT_EQ(g.box.bottom, frame.circularPoint(990, 1656).y + 2);
 }
 
 TEST(ArcOutline, LinearPolygonIsTheBandWithItsArrowheads) {
     const MapFrame frame = linearFrame();
     auto plain = test::makeArc(100, 100);
-    ComputeArcOutline(*plain, frame);
+    computeArcOutline(*plain, frame);
     const std::vector<TPoint> expected = {
         {-1382, -72}, {-1040, -72}, {-1040, 72}, {-1382, 72}, {-1382, -72}};
     EXPECT_EQ(plain->geometry.polygon, expected);
@@ -169,20 +169,20 @@ TEST(ArcOutline, LinearPolygonIsTheBandWithItsArrowheads) {
 
     // Linear arrowhead length: 500 * 144 / 1728 = 41.67 bp.
     auto both = test::makeArc(100, 100, kArrowBoth);
-    ComputeArcOutline(*both, frame);
+    computeArcOutline(*both, frame);
     const auto& p = both->geometry.polygon;
     ASSERT_EQ(p.size(), 5u + 6u);
-    const std::int32_t bodyStart = frame.LinearOffset(141);
-    const std::int32_t bodyEnd = frame.LinearOffset(157); // trunc(199 - 41.67)
+    const std::int32_t bodyStart = frame.linearOffset(141);
+    const std::int32_t bodyEnd = frame.linearOffset(157); // trunc(199 - 41.67)
     EXPECT_EQ(p[0], (TPoint{bodyStart, -72}));
     EXPECT_EQ(p[1], (TPoint{bodyEnd, -72}));
     EXPECT_EQ(p[2], (TPoint{bodyEnd, -144}));
-    EXPECT_EQ(p[3], (TPoint{frame.LinearOffset(199), 0}));
+    EXPECT_EQ(p[3], (TPoint{frame.linearOffset(199), 0}));
     EXPECT_EQ(p[4], (TPoint{bodyEnd, 144}));
     EXPECT_EQ(p[5], (TPoint{bodyEnd, 72}));
     EXPECT_EQ(p[6], (TPoint{bodyStart, 72}));
     EXPECT_EQ(p[7], (TPoint{bodyStart, 144}));
-    EXPECT_EQ(p[8], (TPoint{frame.LinearOffset(100), 0}));
+    EXPECT_EQ(p[8], (TPoint{frame.linearOffset(100), 0}));
     EXPECT_EQ(p[9], (TPoint{bodyStart, -144}));
     EXPECT_EQ(p[10], p[0]);
 }
@@ -199,10 +199,10 @@ TEST(ArcOutline, CorruptDimensionsGiveABoundedOutline) {
     MapFrame frame = circularFrame(1000);
     auto arc = test::makeArc(0, 2000000000);
     arc->width = 2000000000;
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     EXPECT_LE(arc->geometry.polygon.size(), 200006u);
     frame.radius = 0;
-    ComputeArcOutline(*arc, frame);
+    computeArcOutline(*arc, frame);
     EXPECT_TRUE(arc->geometry.polygon.empty());
 }
 

@@ -56,11 +56,11 @@ TEST(LabelInterferenceIndex, AgreesWithTestingEveryMember) {
             const MarkerObject& label = *all[i];
             bool expected = false;
             for (const MarkerObject* member : members)
-                expected = expected || LabelsInterfere(label, *member, frame);
-            ASSERT_EQ(index.InterferesWithAny(label), expected)
+                expected = expected || labelsInterfere(label, *member, frame);
+            ASSERT_EQ(index.interferesWithAny(label), expected)
                 << "round " << round << ", label " << i;
             if (i % 3 != 1) { // grow the set with most labels, as clusters do
-                index.Add(label);
+                index.add(label);
                 members.push_back(&label);
             }
         }

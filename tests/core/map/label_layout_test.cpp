@@ -65,8 +65,8 @@ TEST(MarkerPlacement, LinearLabelsSitAboveTheLine) {
 TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
     auto plasmid = test::makePlasmid(1000);
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100, 0, "lacZ")));
-    const MapFrame frame = MapFrame::Of(*plasmid);
-    EXPECT_EQ(arc->sitePoint, frame.CircularPoint(250, 1728));
+    const MapFrame frame = MapFrame::of(*plasmid);
+    EXPECT_EQ(arc->sitePoint, frame.circularPoint(250, 1728));
     EXPECT_EQ(arc->labelPoint, (TPoint{1440, 0}));
     // Inside the circle a first-half label extends toward the centre.
     EXPECT_EQ(arc->alignment, kAlignRight);
@@ -81,9 +81,9 @@ TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
 TEST(ArcLabelPlacement, MiddleOfAnArcAcrossTheOriginWrapsAround) {
     auto plasmid = test::makePlasmid(1000);
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(900, 400)));
-    const MapFrame frame = MapFrame::Of(*plasmid);
-    EXPECT_EQ(LayoutPosition(*arc, frame), 100);
-    EXPECT_EQ(arc->sitePoint, frame.CircularPoint(100, 1728));
+    const MapFrame frame = MapFrame::of(*plasmid);
+    EXPECT_EQ(layoutPosition(*arc, frame), 100);
+    EXPECT_EQ(arc->sitePoint, frame.circularPoint(100, 1728));
 }
 
 TEST(ArcLabelPlacement, LinearLabelsSitBelowTheLine) {
@@ -129,11 +129,11 @@ TEST(LabelInterference, RulesOnTheCircle) {
         b.bounds = {5000, c.topB, 5100, c.topB + 10};
         a.elbowPoint = a.labelPoint = {0, c.topA};
         b.elbowPoint = b.labelPoint = {5000, c.topB};
-        EXPECT_EQ(LabelsInterfere(a, b, frame), c.interferes) << c.name;
-        EXPECT_EQ(LabelsInterfere(b, a, frame), c.interferes) << c.name;
+        EXPECT_EQ(labelsInterfere(a, b, frame), c.interferes) << c.name;
+        EXPECT_EQ(labelsInterfere(b, a, frame), c.interferes) << c.name;
     }
     MarkerObject self(StyleText("A"), 1);
-    EXPECT_FALSE(LabelsInterfere(self, self, frame));
+    EXPECT_FALSE(labelsInterfere(self, self, frame));
 }
 
 TEST(LabelInterference, AreasIncludeTheLeaderBetweenElbowAndLabel) {
@@ -148,11 +148,11 @@ TEST(LabelInterference, AreasIncludeTheLeaderBetweenElbowAndLabel) {
     a.labelPoint = {0, 50};
     b.elbowPoint = {400, 50};
     b.labelPoint = {500, 50};
-    EXPECT_FALSE(LabelsInterfere(a, b, frame));
+    EXPECT_FALSE(labelsInterfere(a, b, frame));
     b.elbowPoint = {50, 50}; // its leader now crosses a's box
-    EXPECT_TRUE(LabelsInterfere(a, b, frame));
+    EXPECT_TRUE(labelsInterfere(a, b, frame));
     b.elbowPoint = {100, 50}; // touching is no overlap
-    EXPECT_FALSE(LabelsInterfere(a, b, frame));
+    EXPECT_FALSE(labelsInterfere(a, b, frame));
 }
 
 double distanceFromCentre(TPoint p) {
@@ -216,7 +216,7 @@ TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
     MarkerObject* m1 = test::addMarker(*plasmid, 100, "A");
     MarkerObject* m2 = test::addMarker(*plasmid, 101, "B");
     EXPECT_EQ(m2->bounds.bottom, m1->bounds.top);
-    EXPECT_EQ(m2->labelPoint.x, MapFrame::Of(*plasmid).LinearOffset(101) - 96);
+    EXPECT_EQ(m2->labelPoint.x, MapFrame::of(*plasmid).linearOffset(101) - 96);
 
     auto* a1 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(100, 10)));
     auto* a2 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(110, 10)));
@@ -357,7 +357,7 @@ TEST(HitTesting, ArcBandIsTheRingInsideItsBox) {
     EXPECT_FALSE(band->hitTest({-1200, 80}));
 }
 
-TEST(RepaintArea, CoversLabelLeaderAndBand) {
+TEST(repaintArea, CoversLabelLeaderAndBand) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->repaintArea = {};
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
