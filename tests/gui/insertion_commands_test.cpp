@@ -373,7 +373,7 @@ TEST_F(InsertionCommandsTest, BlankSegmentOnAnEmptyPlasmidCreatesIt) {
     EXPECT_TRUE(document.isModified());
 }
 
-TEST_F(InsertionCommandsTest, deleteRegion) {
+TEST_F(InsertionCommandsTest, DeleteRegion) {
     EXPECT_FALSE(insertion::commandEnabled(document.plasmid(), kCmDeleteRegion));
     document.plasmid().initBlank("pHost", 100, false);
     EXPECT_TRUE(insertion::commandEnabled(document.plasmid(), kCmDeleteRegion));

@@ -433,7 +433,7 @@ TEST(GenBankReader, RealFilesKeepWhatNamesTheirFeatures) {
     EXPECT_EQ(bad.features[11].shortName(), "AP(R)");
 }
 
-TEST(fromLoader, CopiesTheLoadedEntryUnfiltered) {
+TEST(FromLoader, CopiesTheLoadedEntryUnfiltered) {
     SequenceLoader loader;
     ASSERT_EQ(loader.open(DataPath("phylip-interleaved/dna.phylip")), 12);
     ASSERT_EQ(loader.entryCount, 3);

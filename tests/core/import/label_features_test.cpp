@@ -71,7 +71,7 @@ TEST(FeatureName, ShortNameTakesTheNameABiologistKnows) {
     }
 }
 
-TEST(labelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
+TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     auto plasmid = plasmidOf(3000, false);
     plasmid->labelFeatures({rangeFeature(100, 200, true), rangeFeature(500, 600)});
     const auto arcs = arcsOf(*plasmid);
@@ -84,7 +84,7 @@ TEST(labelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     EXPECT_FALSE(arcs[0]->geometry.polygon.empty());
 }
 
-TEST(labelFeatures, SinglePositionBecomesANamedMarker) {
+TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
     const ScopedMapStyle classic(MapStyle::Classic); // spreads labels at one site apart
     auto plasmid = plasmidOf(3000, false);
     Feature feature;
@@ -106,7 +106,7 @@ TEST(labelFeatures, SinglePositionBecomesANamedMarker) {
     EXPECT_FALSE(second->bounds.intersects(marker->bounds));
 }
 
-TEST(labelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
+TEST(LabelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     auto plasmid = plasmidOf(1000, true);
     plasmid->labelFeatures({rangeFeature(900, 50)});
     const auto arcs = arcsOf(*plasmid);
@@ -126,7 +126,7 @@ TEST(labelFeatures, LinearRangePastTheEndIsSplitInTwoFragments) {
     EXPECT_EQ(arcsOf(*again)[0]->text.text, "thing (fragment)");
 }
 
-TEST(labelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
+TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
     auto plasmid = plasmidOf(1000, false);
     plasmid->labelFeatures({rangeFeature(900, 50)});
     const auto arcs = arcsOf(*plasmid);
@@ -135,7 +135,7 @@ TEST(labelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
     EXPECT_EQ(arcs[0]->length, 151); // 900 .. 1050, i.e. round to base 50
 }
 
-TEST(labelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
+TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
     // The classic map has one ring of arcs, so an overlapping feature cannot be drawn there.
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = plasmidOf(3000, false);
@@ -152,7 +152,7 @@ TEST(labelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
     EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
-TEST(labelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
+TEST(LabelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
     // The standard map stacks overlapping features on rings, so every chosen one is made.
     const ScopedMapStyle standard(MapStyle::Standard);
     auto plasmid = plasmidOf(3000, false);
@@ -163,7 +163,7 @@ TEST(labelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
     EXPECT_TRUE(plasmid->takeRejectedObjects().empty());
 }
 
-TEST(labelFeatures, LongNamesAreShortened) {
+TEST(LabelFeatures, LongNamesAreShortened) {
     auto plasmid = plasmidOf(3000, false);
     Feature feature = rangeFeature(100, 200);
     feature.product = "LacZ-alpha fragment of beta-galactosidase";
@@ -176,7 +176,7 @@ TEST(labelFeatures, LongNamesAreShortened) {
     EXPECT_EQ(arcs[1]->text.text, thirty.product);
 }
 
-TEST(labelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
+TEST(LabelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
     auto plasmid = plasmidOf(1000, false);
     Feature joined;
     joined.product = "split";
@@ -209,7 +209,7 @@ TEST(labelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
     }
 }
 
-TEST(labelFeatures, RealFilesAreLabelledWithTheirShortNames) {
+TEST(LabelFeatures, RealFilesAreLabelledWithTheirShortNames) {
     struct Expected {
         const char* label;
         std::int32_t position;
@@ -244,7 +244,7 @@ TEST(labelFeatures, RealFilesAreLabelledWithTheirShortNames) {
     }
 }
 
-TEST(labelFeatures, NothingHappensWithoutALength) {
+TEST(LabelFeatures, NothingHappensWithoutALength) {
     PlasmidManager plasmid;
     plasmid.labelFeatures({rangeFeature(1, 10)});
     EXPECT_EQ(plasmid.objectCount(), 0u);

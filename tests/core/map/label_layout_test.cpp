@@ -357,7 +357,7 @@ TEST(HitTesting, ArcBandIsTheRingInsideItsBox) {
     EXPECT_FALSE(band->hitTest({-1200, 80}));
 }
 
-TEST(repaintArea, CoversLabelLeaderAndBand) {
+TEST(RepaintArea, CoversLabelLeaderAndBand) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->repaintArea = {};
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));

@@ -76,7 +76,7 @@ TEST(SequenceLayer, InsertsTextOrBlanksAndRotates) {
 
 // --- deleteRegion ---
 
-TEST(deleteRegion, MovesRemovesAndCutsObjects) {
+TEST(DeleteRegion, MovesRemovesAndCutsObjects) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addMarker(plasmid, "m9", 9);
@@ -102,7 +102,7 @@ TEST(deleteRegion, MovesRemovesAndCutsObjects) {
         << "the relayout after the change appends the markers again, behind the rest";
 }
 
-TEST(deleteRegion, FragmentTagIsAddedOnceWhenCutAgain) {
+TEST(DeleteRegion, FragmentTagIsAddedOnceWhenCutAgain) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addArc(plasmid, "big", 5, 30);
@@ -114,7 +114,7 @@ TEST(deleteRegion, FragmentTagIsAddedOnceWhenCutAgain) {
     EXPECT_EQ(arc.text.styles.size(), arc.text.text.size());
 }
 
-TEST(deleteRegion, SiteMarkersGoWhenTheirSiteIsTouched) {
+TEST(DeleteRegion, SiteMarkersGoWhenTheirSiteIsTouched) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addSiteMarker(plasmid, "before", 3, 2, 6);  // site 2..7
@@ -129,7 +129,7 @@ TEST(deleteRegion, SiteMarkersGoWhenTheirSiteIsTouched) {
     EXPECT_TRUE(after.automatic);
 }
 
-TEST(deleteRegion, WithoutSequenceChangesLengthAndObjects) {
+TEST(DeleteRegion, WithoutSequenceChangesLengthAndObjects) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 50, false);
     addMarker(plasmid, "m", 30);
@@ -141,7 +141,7 @@ TEST(deleteRegion, WithoutSequenceChangesLengthAndObjects) {
 
 // --- insertText ---
 
-TEST(insertText, MovesAndCutsArcsAndMarkers) {
+TEST(InsertText, MovesAndCutsArcsAndMarkers) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addArc(plasmid, "starts", 20, 5); // at == start: moves
@@ -160,7 +160,7 @@ TEST(insertText, MovesAndCutsArcsAndMarkers) {
                      "A 27+21 spans (fragment)", "M 19 m19", "M 27 m20"}));
 }
 
-TEST(insertText, SplitSiteLosesAutomaticAndIsTagged) {
+TEST(InsertText, SplitSiteLosesAutomaticAndIsTagged) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     MarkerObject* hit = addSiteMarker(plasmid, "EcoRI", 31, 30, 6); // site 30..35
@@ -184,7 +184,7 @@ TEST(insertText, SplitSiteLosesAutomaticAndIsTagged) {
     EXPECT_EQ(hit->text.text, "EcoRI (split)");
 }
 
-TEST(insertText, BlankSegmentWithoutSequenceOnlyChangesLengthAndObjects) {
+TEST(InsertText, BlankSegmentWithoutSequenceOnlyChangesLengthAndObjects) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 50, false);
     addMarker(plasmid, "m", 30);
@@ -194,7 +194,7 @@ TEST(insertText, BlankSegmentWithoutSequenceOnlyChangesLengthAndObjects) {
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 35 m"}));
 }
 
-TEST(insertText, TextWithoutSequenceFirstMakesUnknownBases) {
+TEST(InsertText, TextWithoutSequenceFirstMakesUnknownBases) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 6, false);
     ASSERT_TRUE(plasmid.insertText(6, std::string_view("ACGT"), 2));
@@ -203,7 +203,7 @@ TEST(insertText, TextWithoutSequenceFirstMakesUnknownBases) {
     EXPECT_EQ(plasmid.length, 8);
 }
 
-TEST(insertText, TextFromOwnSequenceIsCopiedBeforeInsertion) {
+TEST(InsertText, TextFromOwnSequenceIsCopiedBeforeInsertion) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 10);
     const std::string_view own = plasmid.sequence->bases;
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- replaceRegion ---
 
-TEST(replaceRegion, DeletesThenInsertsAtFrom) {
+TEST(ReplaceRegion, DeletesThenInsertsAtFrom) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 30);
     addArc(plasmid, "arc", 20, 5);
@@ -297,7 +297,7 @@ TEST(replaceRegion, DeletesThenInsertsAtFrom) {
 
 // --- insertPlasmid ---
 
-TEST(insertPlasmid, InsertsSequenceAndCopiesMarkersAndArcs) {
+TEST(InsertPlasmid, InsertsSequenceAndCopiesMarkersAndArcs) {
     PlasmidManager other;
     makePlasmid(other, 8);
     other.sequence->bases = "acgtacgt";
@@ -325,7 +325,7 @@ TEST(insertPlasmid, InsertsSequenceAndCopiesMarkersAndArcs) {
     EXPECT_EQ(other.objectCount(), 3u);
 }
 
-TEST(insertPlasmid, OtherWithoutSequenceInsertsUnknownBases) {
+TEST(InsertPlasmid, OtherWithoutSequenceInsertsUnknownBases) {
     PlasmidManager other;
     makePlasmid(other, 3, false);
     PlasmidManager plasmid;
@@ -334,7 +334,7 @@ TEST(insertPlasmid, OtherWithoutSequenceInsertsUnknownBases) {
     EXPECT_EQ(plasmid.sequence->bases, "ABCDXXX");
 }
 
-TEST(insertPlasmid, IntoItselfUsesTheContentsBeforeTheInsertion) {
+TEST(InsertPlasmid, IntoItselfUsesTheContentsBeforeTheInsertion) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 4);
     addMarker(plasmid, "m", 1);
@@ -343,7 +343,7 @@ TEST(insertPlasmid, IntoItselfUsesTheContentsBeforeTheInsertion) {
     EXPECT_EQ(describeObjects(plasmid), (Lines{"M 1 m", "M 3 m"}));
 }
 
-TEST(replaceWithPlasmid, ReplacesTheRegion) {
+TEST(ReplaceWithPlasmid, ReplacesTheRegion) {
     PlasmidManager other;
     makePlasmid(other, 3);
     other.sequence->bases = "xyz";
@@ -357,7 +357,7 @@ TEST(replaceWithPlasmid, ReplacesTheRegion) {
 
 // --- openAt and closeCircle ---
 
-TEST(openAt, CutsArcsHoldingTheNewOrigin) {
+TEST(OpenAt, CutsArcsHoldingTheNewOrigin) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     addArc(plasmid, "a", 40, 20);
@@ -379,7 +379,7 @@ TEST(openAt, CutsArcsHoldingTheNewOrigin) {
     EXPECT_EQ(describeObjects(second), (Lines{"A 85+15 wrap (fragment)", "A 0+5 wrap (fragment)"}));
 }
 
-TEST(openAt, SiteHoldingTheOriginIsSplit) {
+TEST(OpenAt, SiteHoldingTheOriginIsSplit) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100, false);
     MarkerObject* held = addSiteMarker(plasmid, "held", 21, 18, 6);     // site 18..23
@@ -439,7 +439,7 @@ TEST(SequenceEditing, SiteMarkersAcrossTheOriginKeepTheirCutWithTheirSite) {
     EXPECT_EQ(atEnd->position, 0);
 }
 
-TEST(openAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
+TEST(OpenAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     plasmid.sequence->features = {Feature{.note = "range", .positions = {40, 60}, .count = 2},
@@ -462,7 +462,7 @@ TEST(openAt, RotatesFeaturesAndCloseCircleKeepsEverything) {
     EXPECT_EQ(plasmid.sequence->bases, basesBefore);
 }
 
-TEST(openAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
+TEST(OpenAt, FirstSelectedMarkerOrArcGivesTheOrigin) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100);
     TextObject* text = addText(plasmid, "t");
