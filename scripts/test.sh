@@ -20,7 +20,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=O
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-echo "== clang-tidy over the core"
+echo "== clang-tidy"
 # Fails with what clang-tidy found.
 tidy() {
     if ! run-clang-tidy-14 -p build -j "$jobs" -quiet "$@" >build/clang-tidy.log 2>&1; then
@@ -28,10 +28,12 @@ tidy() {
         exit 1
     fi
 }
-# src/core/map is left out until its warnings are fixed. Names are checked only in the folders
-# whose names already follow the house style (.clang-tidy); the others join once renamed.
-tidy -checks=-readability-identifier-naming 'src/core/(analysis|export|import|model)/'
-tidy -checks='-*,readability-identifier-naming' -header-filter='src/core/export/' 'src/core/export/'
+# Every check of .clang-tidy over the core; src/core/map is left out until its bugprone and
+# modernize warnings are fixed.
+tidy 'src/core/(analysis|export|import|model)/'
+# The names of the house style over all the sources, headers included; only the files of the
+# tree count, not what the build generates (moc, resources).
+tidy -checks='-*,readability-identifier-naming' -header-filter="^$PWD/src/" "^$PWD/src/(core/map|render|cli|gui)/"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBICLE_SANITIZE=ON \

@@ -61,9 +61,9 @@ std::optional<std::int32_t> numberArgument(const std::string& text) {
     const auto value = parseInteger(text);
     if (!value)
         return std::nullopt;
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(*value, low, high));
+    constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(*value, kLow, kHigh));
 }
 
 std::string topologyName(const PlasmidManager& plasmid) {

@@ -12,14 +12,14 @@ namespace orbicle::cli {
 
 namespace {
 
-Json RangesToJson(const Feature& feature, std::int32_t sequenceLength) {
+Json rangesToJson(const Feature& feature, std::int32_t sequenceLength) {
     Json ranges = Json::array();
     for (const FeatureRange& range : feature.ranges(sequenceLength))
         ranges.push_back({{"first", range.first}, {"length", range.length}});
     return ranges;
 }
 
-Json RecordToJson(const SequenceData& data, const std::vector<GenBankWarning>& warnings,
+Json recordToJson(const SequenceData& data, const std::vector<GenBankWarning>& warnings,
                   bool withBases) {
     Json features = Json::array();
     for (const Feature& feature : data.features) {
@@ -27,7 +27,7 @@ Json RecordToJson(const SequenceData& data, const std::vector<GenBankWarning>& w
         item["keyName"] = textToJson(std::string(feature.keyName()));
         item["name"] = textToJson(feature.name());
         item["shortName"] = textToJson(feature.shortName());
-        item["ranges"] = RangesToJson(feature, data.length());
+        item["ranges"] = rangesToJson(feature, data.length());
         features.push_back(std::move(item));
     }
     Json messages = Json::array();
@@ -45,7 +45,7 @@ Json RecordToJson(const SequenceData& data, const std::vector<GenBankWarning>& w
     return result;
 }
 
-void PrintRecord(std::ostream& stream, const SequenceData& data, bool withBases) {
+void printRecord(std::ostream& stream, const SequenceData& data, bool withBases) {
     // One write for the whole record: thousands of features print at the speed of the disk.
     std::ostringstream out;
     out << "name: " << data.name << "\ndefinition: " << data.definition
@@ -94,9 +94,9 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
     for (const GenBankWarning& warning : read.warnings)
         reportFileError(io.err, path, "warning: " + warning.describe());
     if (args.flag("--json"))
-        io.out << RecordToJson(data, read.warnings, args.flag("--bases")).dump(2) << '\n';
+        io.out << recordToJson(data, read.warnings, args.flag("--bases")).dump(2) << '\n';
     else
-        PrintRecord(io.out, data, args.flag("--bases"));
+        printRecord(io.out, data, args.flag("--bases"));
     return kExitOk;
 }
 

@@ -32,7 +32,7 @@ ImportRead unreadable(const Result& why) {
     return {ImportOutcome::Unreadable, why.reason, {}};
 }
 
-ImportRead ReadGenBankRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
+ImportRead readGenBankRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
     GenBankReadOptions options;
     options.entry = entry;
     GenBankReadResult read = readGenBankFile(data, path, options);
@@ -47,12 +47,12 @@ ImportRead ReadGenBankRecord(const std::string& path, std::int16_t entry, Sequen
     return result;
 }
 
-ImportRead ReadRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
+ImportRead readRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
     const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome)
         return unreadable(detection.outcome);
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
-        return ReadGenBankRecord(path, entry, data);
+        return readGenBankRecord(path, entry, data);
     SequenceLoader loader;
     if (loader.open(path) < 1)
         return unreadable(loader.outcome);
@@ -79,7 +79,7 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitUsage;
     const std::string& path = args.positional()[0];
     auto data = std::make_unique<SequenceData>();
-    const ImportRead read = ReadRecord(path, static_cast<std::int16_t>(*entry), *data);
+    const ImportRead read = readRecord(path, static_cast<std::int16_t>(*entry), *data);
     for (const GenBankWarning& warning : read.warnings)
         reportFileError(io.err, path, "warning: " + warning.describe());
     switch (read.outcome) {

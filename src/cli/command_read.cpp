@@ -52,7 +52,7 @@ int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadR
     return kExitOk;
 }
 
-void PrintFasta(std::ostream& out, const SequenceReadResult& read) {
+void printFasta(std::ostream& out, const SequenceReadResult& read) {
     const std::string_view sequence = read.sequence;
     std::string text;
     text.reserve(read.name.size() + 2 + sequence.size() + sequence.size() / kFastaWidth + 1);
@@ -85,7 +85,7 @@ int runRead(const std::vector<std::string>& arguments, CliStreams& io) {
                              {"sequence", textToJson(read.sequence)}};
         io.out << result.dump(2) << '\n';
     } else {
-        PrintFasta(io.out, read);
+        printFasta(io.out, read);
     }
     return kExitOk;
 }

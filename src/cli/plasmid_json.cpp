@@ -5,8 +5,6 @@
 
 namespace orbicle::cli {
 
-using json = Json;
-
 Json textToJson(const std::string& bytes) {
     std::string utf8;
     utf8.reserve(bytes.size());
@@ -53,7 +51,7 @@ Json optionsToJson(const PlasmidOptions& o) {
 namespace {
 
 Json pointToJson(TPoint p) {
-    return json::array({p.x, p.y});
+    return Json::array({p.x, p.y});
 }
 
 const char* className(ObjectKind kind) {
@@ -72,12 +70,12 @@ const char* className(ObjectKind kind) {
 
 Json objectToJson(const ObjectBase& object) {
     const auto& text = static_cast<const TextObject&>(object);
-    json styles = json::array();
+    Json styles = Json::array();
     for (const unsigned char style : text.text.styles)
         styles.push_back(style);
     const TRect& b = object.bounds;
-    json result = {{"class", className(object.kind())},
-                   {"bounds", json::array({b.left, b.top, b.right, b.bottom})},
+    Json result = {{"class", className(object.kind())},
+                   {"bounds", Json::array({b.left, b.top, b.right, b.bottom})},
                    {"automatic", object.automatic},
                    {"text", textToJson(text.text.text)},
                    {"styles", styles},
@@ -106,10 +104,10 @@ Json objectToJson(const ObjectBase& object) {
 }
 
 Json featureToJson(const Feature& feature) {
-    json positions = json::array();
+    Json positions = Json::array();
     for (std::uint32_t i = 0; i < feature.count && i < Feature::kMaxPositions; ++i)
         positions.push_back(feature.positions[i]);
-    json parts = json::array();
+    Json parts = Json::array();
     for (const FeaturePart& part : feature.parts)
         parts.push_back({{"offset", part.offset}, {"length", part.length}});
     return {{"key", feature.key},
@@ -128,10 +126,10 @@ Json featureToJson(const Feature& feature) {
 }
 
 Json sequenceToJson(const SequenceData& sequence, bool withBases) {
-    json features = json::array();
+    Json features = Json::array();
     for (const Feature& feature : sequence.features)
         features.push_back(featureToJson(feature));
-    json result = {{"name", textToJson(sequence.name)},
+    Json result = {{"name", textToJson(sequence.name)},
                    {"definition", textToJson(sequence.definition)},
                    {"accession", textToJson(sequence.accession)},
                    {"length", sequence.length()},
@@ -144,18 +142,18 @@ Json sequenceToJson(const SequenceData& sequence, bool withBases) {
 }
 
 Json plasmidToJson(const PlasmidManager& plasmid, std::uint32_t fileVersion, bool withBases) {
-    json objects = json::array();
+    Json objects = Json::array();
     for (const auto& object : plasmid.objects())
         objects.push_back(objectToJson(*object));
     return {{"version", fileVersion},
             {"length", plasmid.length},
             {"linear", plasmid.linear},
             {"center", pointToJson(plasmid.center)},
-            {"extent", json::array({plasmid.extent.cx, plasmid.extent.cy})},
+            {"extent", Json::array({plasmid.extent.cx, plasmid.extent.cy})},
             {"options", optionsToJson(plasmid.options)},
             {"objects", objects},
             {"sequence",
-             plasmid.sequence ? sequenceToJson(*plasmid.sequence, withBases) : json(nullptr)}};
+             plasmid.sequence ? sequenceToJson(*plasmid.sequence, withBases) : Json(nullptr)}};
 }
 
 } // namespace orbicle::cli

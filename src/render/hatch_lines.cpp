@@ -21,23 +21,23 @@ struct Crossing {
 };
 
 std::vector<LineFamily> familiesOf(Hatch hatch) {
-    constexpr LineFamily horizontal{0, 1};
-    constexpr LineFamily vertical{1, 0};
-    constexpr LineFamily rising{1, 1};   // x + y = c runs up to the right on a y-down page
-    constexpr LineFamily falling{1, -1}; // x - y = c
+    constexpr LineFamily kHorizontal{0, 1};
+    constexpr LineFamily kVertical{1, 0};
+    constexpr LineFamily kRising{1, 1};   // x + y = c runs up to the right on a y-down page
+    constexpr LineFamily kFalling{1, -1}; // x - y = c
     switch (hatch) {
     case Hatch::RisingDiagonal:
-        return {rising};
+        return {kRising};
     case Hatch::Cross:
-        return {horizontal, vertical};
+        return {kHorizontal, kVertical};
     case Hatch::DiagonalCross:
-        return {rising, falling};
+        return {kRising, kFalling};
     case Hatch::FallingDiagonal:
-        return {falling};
+        return {kFalling};
     case Hatch::Horizontal:
-        return {horizontal};
+        return {kHorizontal};
     case Hatch::Vertical:
-        return {vertical};
+        return {kVertical};
     case Hatch::None:
         break;
     }

@@ -6,11 +6,12 @@
 namespace orbicle {
 
 bool regionsInterfere(std::int64_t s1, std::int64_t length1, std::int64_t s2, std::int64_t length2,
-                      std::int64_t L) {
+                      std::int64_t plasmidLength) {
     const std::int64_t e1 = s1 + length1 - 1;
     const std::int64_t e2 = s2 + length2 - 1;
     return (s1 <= s2 && e2 <= e1) || (s2 <= s1 && e1 <= e2) || (s1 <= s2 && s2 <= e1) ||
-           (s2 <= s1 && s1 <= e2) || (L <= e1 && s2 <= e1 - L) || (L <= e2 && s1 <= e2 - L);
+           (s2 <= s1 && s1 <= e2) || (plasmidLength <= e1 && s2 <= e1 - plasmidLength) ||
+           (plasmidLength <= e2 && s1 <= e2 - plasmidLength);
 }
 
 bool arcInterferesWithOthers(const PlasmidManager& plasmid, const ArcObject& arc) {
