@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/map_layout_option.h"
+#include "cli/map_output_options.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
 #include "core/map/map_extent.h"
@@ -14,67 +15,21 @@
 
 namespace orbicle::cli {
 
-namespace {
-
-constexpr const char* kUsage =
-    "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--layout standard|classic] [--json]";
-constexpr QSize kDefaultSize{640, 480};
-constexpr int kMinSide = 16;
-constexpr int kMaxSide = 8192;
-
-/// "WxH" with both sides in range.
-std::optional<QSize> parseSize(const std::string& text) {
-    const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos)
-        return std::nullopt;
-    const auto width = parseInteger(text.substr(0, x));
-    const auto height = parseInteger(text.substr(x + 1));
-    const auto inRange = [](const std::optional<std::int64_t>& side) {
-        return side && *side >= kMinSide && *side <= kMaxSide;
-    };
-    if (!inRange(width) || !inRange(height))
-        return std::nullopt;
-    return QSize(int(*width), int(*height));
-}
-
-int usageError(CliStreams& io, const std::string& message) {
-    io.err << "orbicle-cli: " << message << '\n';
-    return kExitUsage;
-}
-
-const char* formatName(MapFileFormat format) {
-    switch (format) {
-    case MapFileFormat::Png:
-        return "png";
-    case MapFileFormat::Svg:
-        return "svg";
-    case MapFileFormat::Pdf:
-        return "pdf";
-    }
-    return "";
-}
-
-} // namespace
-
 int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o", "--size", "--layout"});
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
         args.positional().size() != 1)
-        return usageError(io, args.ok() ? std::string("usage: ") + kUsage : args.error());
+        return reportUsage(io.err, args, "render");
     const auto style = mapLayoutOption(args);
     if (!style)
-        return usageError(io, kLayoutOptionError);
-    const auto format = mapFileFormatForPath(*output);
+        return reportUsageError(io.err, kLayoutOptionError);
+    const auto format = mapOutputFormat(*output, io.err);
     if (!format)
-        return usageError(io, *output + ": the output must end in .png, .svg or .pdf");
-    QSize size = kDefaultSize;
-    if (const auto sizeText = args.value("--size")) {
-        const auto parsed = parseSize(*sizeText);
-        if (!parsed)
-            return usageError(io, "--size must be WxH with each side from 16 to 8192");
-        size = *parsed;
-    }
+        return kExitUsage;
+    const auto size = mapSizeOption(args, io.err);
+    if (!size)
+        return kExitUsage;
 
     const std::string& input = args.positional()[0];
     if (reportOutputIsInput(io.err, input, *output))
@@ -84,7 +39,7 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
     const MapDrawOptions options{*style, GlobalOptions::current().geometricArcs};
-    const FileResult written = writeMapFile(plasmid, *output, *format, size, options);
+    const FileResult written = writeMapFile(plasmid, *output, *format, *size, options);
     if (!written) {
         reportFileError(io.err, *output, written.reason);
         return kExitBadInput;
@@ -94,10 +49,10 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
         const nlohmann::json report = {
             {"input", input},
             {"output", *output},
-            {"format", formatName(*format)},
+            {"format", mapFormatName(*format)},
             {"layout", std::string(mapStyleName(*style))},
-            {"width", size.width()},
-            {"height", size.height()},
+            {"width", size->width()},
+            {"height", size->height()},
             {"extent", {extent.left, extent.top, extent.right, extent.bottom}}};
         io.out << report.dump(2) << '\n';
     }
