@@ -45,7 +45,7 @@ Result readSequenceFile(const std::string& path, SequenceData& data) {
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
         return readGenBankFile(data, path).outcome;
     SequenceLoader loader;
-    if (loader.Open(path) < 1 || !loader.Load(1))
+    if (loader.Detect(path) < 1 || !loader.Load(1))
         return loader.outcome;
     if (!FromLoader(data, loader))
         return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");

@@ -6,7 +6,7 @@
 
 namespace orbicle {
 
-std::int16_t SequenceLoader::Open(const std::string& path) {
+std::int16_t SequenceLoader::Detect(const std::string& path) {
     fileName = path;
     const FormatDetection detection = DetectSequenceFormat(path);
     outcome = detection.outcome;
@@ -22,8 +22,13 @@ std::int16_t SequenceLoader::Open(const std::string& path) {
                                       ? "ASN.1 files cannot be read"
                                       : "the file is in none of the sequence formats");
         format = 0;
-        return format;
     }
+    return format;
+}
+
+std::int16_t SequenceLoader::Open(const std::string& path) {
+    if (Detect(path) < 1)
+        return format;
     const SequenceListing listing = ListSequences(path, skipLines, format);
     outcome = listing.outcome;
     entryCount = listing.entryCount;
