@@ -117,7 +117,8 @@ TEST(FeatureParts, ThePartsOfOneFeatureShareARingOneNameAndTheLinesBetweenThem) 
         // An arc over the gap of the feature below: the parts and their joining line must
         // stay clear of it.
         plasmid->AppendStored(test::makeArc(1150, 100));
-        const std::pair<std::int32_t, std::int32_t> parts[] = {{1000, 100}, {1400, 300}, {2000, 50}};
+        const std::pair<std::int32_t, std::int32_t> parts[] = {
+            {1000, 100}, {1400, 300}, {2000, 50}};
         for (std::size_t i = 0; i < 3; ++i) {
             auto part = test::makeArc(parts[i].first, parts[i].second);
             part->text = StyleText("exons");
