@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds Orbicle and runs every test: the
-# whole suite, the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# each fuzz target for a bounded time.
+# Installs what is missing, checks the formatting, builds Orbicle with its benchmarks and runs
+# every test: the whole suite, then all of it again (core, render, command-line and GUI tests,
+# offscreen) under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,9 +15,9 @@ echo "== Formatting"
 find src tests fuzz bench resources -name '*.cpp' -o -name '*.h' | sort |
     xargs clang-format-14 --dry-run -Werror
 
-echo "== Build and run all tests"
+echo "== Build (benchmarks too, not run) and run all tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBICLE_TESTS=ON \
-    -DORBICLE_WERROR=ON >/dev/null
+    -DORBICLE_BENCH=ON -DORBICLE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -35,9 +36,9 @@ tidy 'src/core/(analysis|export|import|model)/'
 # tree count, not what the build generates (moc, resources).
 tidy -checks='-*,readability-identifier-naming' -header-filter="^$PWD/src/" "^$PWD/src/(core/map|render|cli|gui)/"
 
-echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== All tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBICLE_SANITIZE=ON \
-    -DORBICLE_QT=OFF -DORBICLE_TESTS=ON -DORBICLE_WERROR=ON >/dev/null
+    -DORBICLE_QT=ON -DORBICLE_TESTS=ON -DORBICLE_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -30,6 +30,11 @@ const std::vector<CliCommand>& allCommands() {
          runLabel},
         {"digest", "digest FILE.pls [--json]", runDigest},
         {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
+        {"map",
+         "map FILE -o OUT.png|OUT.svg|OUT.pdf [--entry N] [--features all|none|KEY[,KEY...]] "
+         "[--cuts MIN-MAX | --enzymes NAME[,NAME...] | --no-sites] [--enzyme-file FILE.ENZ] "
+         "[--size WxH] [--layout standard|classic] [--save OUT.pls] [--json]",
+         runMap},
         {"print",
          "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--layout standard|classic] "
          "[--json]",

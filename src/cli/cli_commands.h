@@ -19,6 +19,7 @@ int runExport(const std::vector<std::string>& args, CliStreams& io);
 int runDigest(const std::vector<std::string>& args, CliStreams& io);
 int runListing(const std::vector<std::string>& args, CliStreams& io);
 int runPrint(const std::vector<std::string>& args, CliStreams& io);
+int runMap(const std::vector<std::string>& args, CliStreams& io);
 /// `label IN.pls -o OUT.pls --features all|KEY[,KEY...]`: features become arcs and markers.
 int runLabelFeatures(const std::vector<std::string>& args, CliStreams& io);
 int runEnzymes(const std::vector<std::string>& args, CliStreams& io);

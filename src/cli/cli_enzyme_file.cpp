@@ -15,7 +15,6 @@
 #include <QStandardPaths>
 
 #include <filesystem>
-#include <fstream>
 
 namespace orbicle::cli {
 
@@ -38,12 +37,6 @@ std::string userConfigDirectory() {
     return (base + QStringLiteral("/Orbicle")).toStdString();
 }
 
-bool startsWithStreamHeader(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    char first = 0;
-    return in.get(first) && first == ':';
-}
-
 /// The first entry of a sequence file in any readable format, at any length.
 Result readSequenceFile(const std::string& path, SequenceData& data) {
     const FormatDetection detection = detectSequenceFormat(path);
@@ -52,7 +45,7 @@ Result readSequenceFile(const std::string& path, SequenceData& data) {
     if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
         return readGenBankFile(data, path).outcome;
     SequenceLoader loader;
-    if (loader.open(path) < 1 || !loader.load(1))
+    if (loader.detect(path) < 1 || !loader.load(1))
         return loader.outcome;
     if (!fromLoader(data, loader))
         return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");
@@ -63,11 +56,8 @@ Result readSequenceFile(const std::string& path, SequenceData& data) {
 
 std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err,
                                            Topology& topology) {
-    std::error_code ec;
     topology = Topology::Circular;
-    // Only a regular file is opened to look at; anything else goes to the plasmid reader,
-    // which refuses it with the reason.
-    if (!std::filesystem::is_regular_file(path, ec) || startsWithStreamHeader(path)) {
+    if (readsAsPlasmidFile(path)) {
         PlasmidManager plasmid;
         if (!loadPlasmid(path, plasmid, err))
             return nullptr;
@@ -96,10 +86,8 @@ Result loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream
     return read;
 }
 
-bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzymePath,
-                       PlasmidManager& plasmid, EnzymeList& enzymes, std::ostream& err) {
-    if (!loadPlasmid(plasmidPath, plasmid, err))
-        return false;
+bool searchPlasmidSites(PlasmidManager& plasmid, const std::string& plasmidPath,
+                        const std::string& enzymePath, EnzymeList& enzymes, std::ostream& err) {
     if (!plasmid.sequence) {
         reportFileError(err, plasmidPath, "the plasmid has no sequence");
         return false;
@@ -109,6 +97,12 @@ bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzyme
     plasmid.sequence->rescanNeeded = true;
     return findAllSites(*plasmid.sequence, enzymes,
                         plasmid.linear ? Topology::Linear : Topology::Circular);
+}
+
+bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzymePath,
+                       PlasmidManager& plasmid, EnzymeList& enzymes, std::ostream& err) {
+    return loadPlasmid(plasmidPath, plasmid, err) &&
+           searchPlasmidSites(plasmid, plasmidPath, enzymePath, enzymes, err);
 }
 
 } // namespace orbicle::cli

@@ -30,6 +30,12 @@ Result loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream
 std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err,
                                            Topology& topology);
 
+/// Reads the enzyme file and runs the site search over the sequence of the plasmid read from
+/// `plasmidPath`, printing the error line for whatever fails. A plasmid without a sequence
+/// fails.
+bool searchPlasmidSites(PlasmidManager& plasmid, const std::string& plasmidPath,
+                        const std::string& enzymePath, EnzymeList& enzymes, std::ostream& err);
+
 /// Reads the plasmid and the enzyme file and runs the site search over the plasmid's
 /// sequence, printing the error line for whatever fails. A plasmid without a sequence fails.
 bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzymePath,

@@ -1,73 +1,13 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
-#include "cli/cli_context.h"
 #include "cli/plasmid_loading.h"
-#include "core/import/format_detector.h"
-#include "core/import/genbank_reader.h"
-#include "core/import/sequence_format.h"
-#include "core/import/sequence_loader.h"
+#include "cli/sequence_import.h"
 #include "core/model/plasmid_manager.h"
 
-#include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace orbicle::cli {
-
-namespace {
-
-/// The longest sequence a plasmid takes from a sequence file other than GenBank.
-constexpr std::int32_t kMaxLoadedLength = 60000;
-
-enum class ImportOutcome { Ok, Unreadable, TooLong, BadEntry };
-
-struct ImportRead {
-    ImportOutcome outcome = ImportOutcome::Unreadable;
-    std::string reason;                   ///< why the entry was refused or the file unreadable
-    std::vector<GenBankWarning> warnings; ///< what the GenBank reader put right
-};
-
-ImportRead unreadable(const Result& why) {
-    return {ImportOutcome::Unreadable, why.reason, {}};
-}
-
-ImportRead readGenBankRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
-    GenBankReadOptions options;
-    options.entry = entry;
-    GenBankReadResult read = readGenBankFile(data, path, options);
-    ImportRead result = unreadable(read.outcome);
-    result.warnings = std::move(read.warnings);
-    if (!read && !read.outcome.fileFailed())
-        result.outcome = ImportOutcome::BadEntry;
-    else if (read && data.length() > 0)
-        result.outcome = ImportOutcome::Ok;
-    else if (read)
-        result.reason = "the record holds no bases";
-    return result;
-}
-
-ImportRead readRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
-    const FormatDetection detection = detectSequenceFormat(path);
-    if (!detection.outcome)
-        return unreadable(detection.outcome);
-    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
-        return readGenBankRecord(path, entry, data);
-    SequenceLoader loader;
-    if (loader.open(path) < 1)
-        return unreadable(loader.outcome);
-    if (entry > loader.entryCount)
-        return {ImportOutcome::BadEntry, "no entry " + std::to_string(entry), {}};
-    if (!loader.load(entry))
-        return unreadable(loader.outcome);
-    if (loader.length > kMaxLoadedLength)
-        return {ImportOutcome::TooLong, {}, {}};
-    if (!fromLoader(data, loader))
-        return {ImportOutcome::Unreadable, "out of memory", {}};
-    return {ImportOutcome::Ok, {}, {}};
-}
-
-} // namespace
 
 int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     CliArgs args(arguments, {"-o", "--entry"});
@@ -77,29 +17,10 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto entry = entryOption(args, INT16_MAX, io.err);
     if (!entry)
         return kExitUsage;
-    const std::string& path = args.positional()[0];
-    auto data = std::make_unique<SequenceData>();
-    const ImportRead read = readRecord(path, static_cast<std::int16_t>(*entry), *data);
-    for (const GenBankWarning& warning : read.warnings)
-        reportFileError(io.err, path, "warning: " + warning.describe());
-    switch (read.outcome) {
-    case ImportOutcome::Ok:
-        break;
-    case ImportOutcome::TooLong:
-        reportFileError(io.err, path, "The sequence you wish to load is too long for Orbicle");
-        return kExitBadInput;
-    case ImportOutcome::BadEntry:
-        reportFileError(io.err, path, read.reason);
-        return kExitBadInput;
-    case ImportOutcome::Unreadable:
-        reportFileError(io.err, path,
-                        "An error occurred while attempting to import file " + path + " (" +
-                            read.reason + ")");
-        return kExitBadInput;
-    }
     PlasmidManager plasmid;
-    plasmid.setMeasurer(&labelMeasurer());
-    plasmid.setSequence(std::move(data), false);
+    if (!importSequenceFile(args.positional()[0], static_cast<std::int16_t>(*entry), plasmid,
+                            io.err))
+        return kExitBadInput;
     if (!savePlasmid(*output, plasmid, io.err))
         return kExitBadInput;
     return kExitOk;

@@ -4,7 +4,25 @@
 #include "cli/cli_context.h"
 #include "core/model/plasmid_file.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace orbicle::cli {
+
+namespace {
+
+bool startsWithStreamHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char first = 0;
+    return in.get(first) && first == ':';
+}
+
+} // namespace
+
+bool readsAsPlasmidFile(const std::string& path) {
+    std::error_code ec;
+    return !std::filesystem::is_regular_file(path, ec) || startsWithStreamHeader(path);
+}
 
 Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err) {
     plasmid.setMeasurer(&labelMeasurer());

@@ -8,6 +8,10 @@
 
 namespace orbicle::cli {
 
+/// Whether a command that takes a plasmid file or a sequence file reads `path` as a plasmid
+/// file: a file starting with the stream header ':', or anything but a regular file (which the
+/// plasmid reader then refuses with the reason).
+bool readsAsPlasmidFile(const std::string& path);
 /// Reads a plasmid file for a subcommand, printing the error line when it fails.
 Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err);
 /// Writes a plasmid file for a subcommand, printing the error line when it fails.

@@ -252,6 +252,8 @@ TEST_F(RestrictionEnzymesTest, ImportMergesNewEntriesAndReportsUnreadableFiles) 
 
 TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches) {
     DocumentManager manager;
+    // The frame holds the documents' views, as in the program.
+    PlasmidFrame frame(manager);
     PlasmidDocument* withSequence = manager.newDocument();
     auto data = std::make_unique<SequenceData>();
     data->bases = "GAATTC";
@@ -282,7 +284,6 @@ TEST_F(RestrictionEnzymesTest, EditCommandSavesAChangedListAndForcesNewSearches)
             dialog.deleteButton()->click();
             dialog.reject(); // closing by Escape keeps the deletion too
         });
-        PlasmidFrame frame(manager);
         ASSERT_TRUE(frame.commandEnabled(kCmEditEnzymes));
         frame.runCommand(kCmEditEnzymes);
         ASSERT_TRUE(remove.shown());

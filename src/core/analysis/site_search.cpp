@@ -52,11 +52,16 @@ struct PatternEnzyme {
     std::int32_t siteLength;
 };
 
-/// Searches the enzymes first .. last-1 that have no twin in one pass, appending their
-/// matches to `entries` in list order; returns the count per enzyme of the pass.
+/// Whether the matches of entry `index` are kept (all are without a mask).
+bool keepsMatchesOf(const std::vector<bool>* kept, std::int32_t index) {
+    return kept == nullptr || (std::size_t(index) < kept->size() && (*kept)[std::size_t(index)]);
+}
+
+/// Searches the enzymes first .. last-1 that have no twin in one pass, appending the matches
+/// of those `kept` marks to `entries` in list order; returns the count per enzyme of the pass.
 std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeList& enzymes,
                                      Topology topology, std::size_t first, std::size_t last,
-                                     const SiteSearchTuning& tuning,
+                                     const SiteSearchTuning& tuning, const std::vector<bool>* kept,
                                      std::vector<MatchList::Entry>& entries) {
     // Case does not matter to matching, so enzymes with the same site up to case share a
     // pattern.
@@ -90,8 +95,9 @@ std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeLis
     // step by step would copy millions of them.
     double matchesPerBase = 0;
     for (std::size_t p = 0; p < patterns.size(); ++p)
-        matchesPerBase += SitePatternIndex::matchChance(patterns[p]) *
-                          double(enzymesStart[p + 1] - enzymesStart[p]);
+        for (std::uint32_t k = enzymesStart[p]; k < enzymesStart[p + 1]; ++k)
+            if (keepsMatchesOf(kept, enzymesOf[k].index))
+                matchesPerBase += SitePatternIndex::matchChance(patterns[p]);
     entries.reserve(entries.size() +
                     std::size_t(std::min(1.0, matchesPerBase) * 1.2 * text.length()) + 1024);
     const SitePatternIndex index(std::move(patterns), useTable);
@@ -108,8 +114,9 @@ std::vector<std::int32_t> searchPass(const SiteSearchText& text, const EnzymeLis
                         cutOnMolecule(pos, e.cutOffset, text.length(), topology);
                     if (!cut)
                         continue;
-                    entries.push_back({{e.index, pos, *cut}, e.siteLength});
                     ++counts[std::size_t(e.index) - first];
+                    if (keepsMatchesOf(kept, e.index))
+                        entries.push_back({{e.index, pos, *cut}, e.siteLength});
                 }
             }
             if (entries.size() - groupStart > 1)
@@ -155,7 +162,8 @@ std::size_t matchedEnzymeIndex(const EnzymeList& enzymes, std::size_t index) {
 }
 
 bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes, Topology topology,
-                  const SiteSearchProgress& progress, const SiteSearchTuning& tuning) {
+                  const SiteSearchProgress& progress, const SiteSearchTuning& tuning,
+                  const std::vector<bool>* keptMatches) {
     sequence.matches.clear();
     const std::size_t count = enzymes.count();
     sequence.cutCounts.assign(count, 0);
@@ -177,7 +185,7 @@ bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes, Topology to
             break;
         }
         const std::vector<std::int32_t> counts =
-            searchPass(text, enzymes, topology, first, last, tuning, entries);
+            searchPass(text, enzymes, topology, first, last, tuning, keptMatches, entries);
         std::size_t stop = last;
         for (std::size_t i = first; i < last; ++i) {
             if (i > first && progress && !progress(i, count)) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace orbicle {
 
@@ -49,7 +50,12 @@ std::size_t matchedEnzymeIndex(const EnzymeList& enzymes, std::size_t index);
 /// The progress callback is called with every enzyme index in order. When it returns false
 /// the search stops, keeping the matches and counts of the enzymes before that index, and
 /// returns false with `rescanNeeded` left as it was. A completed search clears it.
+///
+/// With `keptMatches`, only the matches of the entries it marks are kept (the counts are
+/// those of every entry): a caller that needs the sites of a few enzymes among millions of
+/// matches spares their memory. An entry with a twin is marked through its twin's index.
 bool findAllSites(SequenceData& sequence, const EnzymeList& enzymes, Topology topology,
-                  const SiteSearchProgress& progress = {}, const SiteSearchTuning& tuning = {});
+                  const SiteSearchProgress& progress = {}, const SiteSearchTuning& tuning = {},
+                  const std::vector<bool>* keptMatches = nullptr);
 
 } // namespace orbicle

@@ -6,7 +6,7 @@
 
 namespace orbicle {
 
-std::int16_t SequenceLoader::open(const std::string& path) {
+std::int16_t SequenceLoader::detect(const std::string& path) {
     fileName = path;
     const FormatDetection detection = detectSequenceFormat(path);
     outcome = detection.outcome;
@@ -22,8 +22,13 @@ std::int16_t SequenceLoader::open(const std::string& path) {
                                       ? "ASN.1 files cannot be read"
                                       : "the file is in none of the sequence formats");
         format = 0;
-        return format;
     }
+    return format;
+}
+
+std::int16_t SequenceLoader::open(const std::string& path) {
+    if (detect(path) < 1)
+        return format;
     const SequenceListing listing = listSequences(path, skipLines, format);
     outcome = listing.outcome;
     entryCount = listing.entryCount;

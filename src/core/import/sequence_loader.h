@@ -17,6 +17,10 @@ class SequenceLoader {
     /// Detects the format and lists the entries. Returns the format code; below 1 is failure
     /// (-1 for an error, 0 for a format that cannot be read), and `outcome` says why.
     std::int16_t open(const std::string& path);
+    /// Detects the format only, for a caller that reads the first entry and needs no list of
+    /// entries (a second pass over a large file); returns as Open does, with no names and an
+    /// entry count of 0.
+    std::int16_t detect(const std::string& path);
     /// Reads entry `choice` (from 1). False when nothing was read; `format` then becomes -1 and
     /// `outcome` says why.
     bool load(std::int16_t choice);

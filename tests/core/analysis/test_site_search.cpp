@@ -277,6 +277,29 @@ TEST(SiteSearch, SameAsThePlainScanOnRealPlasmids) {
     }
 }
 
+TEST(SiteSearch, KeepingTheMatchesOfSomeEntriesKeepsEveryCount) {
+    const EnzymeList enzymes = testing::rebaseList();
+    const std::string bases = basesOf(dataPath("pBR322.gb"));
+    std::vector<bool> kept(enzymes.count(), false);
+    for (std::size_t i = 0; i < kept.size(); i += 3)
+        kept[i] = true;
+    for (Topology topology : {Topology::Circular, Topology::Linear}) {
+        const SequenceData whole = searched(bases, enzymes, topology);
+        std::vector<EnzymeMatch> expected;
+        for (const EnzymeMatch& m : matchesOf(whole))
+            if (kept[std::size_t(m.enzymeIndex)])
+                expected.push_back(m);
+        ASSERT_FALSE(expected.empty());
+        for (const std::vector<bool>& mask : {kept, std::vector<bool>(enzymes.count(), false)}) {
+            SequenceData some;
+            some.bases = bases;
+            ASSERT_TRUE(findAllSites(some, enzymes, topology, {}, {}, &mask));
+            EXPECT_EQ(some.cutCounts, whole.cutCounts);
+            EXPECT_EQ(matchesOf(some), mask[0] ? expected : std::vector<EnzymeMatch>{});
+        }
+    }
+}
+
 std::vector<EnzymeMatch> matchesNamed(const SequenceData& sequence, const EnzymeList& enzymes,
                                       const std::string& name) {
     std::vector<EnzymeMatch> found;

@@ -10,7 +10,7 @@
 namespace orbicle {
 namespace {
 
-FormatDetection Detect(const std::string& text) {
+FormatDetection detect(const std::string& text) {
     std::istringstream in(text);
     return detectSequenceFormat(in);
 }
@@ -67,7 +67,7 @@ const DetectCase kCases[] = {
 
 TEST(FormatDetection, EachRuleDecidesItsFormat) {
     for (const DetectCase& c : kCases) {
-        const FormatDetection result = Detect(c.text);
+        const FormatDetection result = detect(c.text);
         EXPECT_TRUE(result.outcome) << c.what;
         EXPECT_EQ(result.format, c.format) << c.what;
         EXPECT_EQ(result.skipLines, 0) << c.what;
@@ -76,15 +76,15 @@ TEST(FormatDetection, EachRuleDecidesItsFormat) {
 
 TEST(FormatDetection, MailHeaderIsSkippedUpToTheFirstBlankLine) {
     const FormatDetection result =
-        Detect("From someone@example.org\nSubject: seq\nX: y\n   \n>x\n" + kDnaLine + kDnaLine);
+        detect("From someone@example.org\nSubject: seq\nX: y\n   \n>x\n" + kDnaLine + kDnaLine);
     EXPECT_EQ(result.format, seqformat::kPearson);
     EXPECT_EQ(result.skipLines, 4);
-    const FormatDetection late = Detect("a\nb\nc\nFrom x\n" + kDnaLine);
+    const FormatDetection late = detect("a\nb\nc\nFrom x\n" + kDnaLine);
     EXPECT_EQ(late.skipLines, 0);
 }
 
 TEST(FormatDetection, PhylipCountLineAfterMailHeader) {
-    const FormatDetection result = Detect("Received: x\n\n2 30\nAlpha     ACGTACGTAC GTACGTACGT\n"
+    const FormatDetection result = detect("Received: x\n\n2 30\nAlpha     ACGTACGTAC GTACGTACGT\n"
                                           "Beta      ACGTACGTAC GTACGTACGT\n"
                                           "          ACGTACGTAC\n          ACGTACGTAC\n");
     EXPECT_EQ(result.skipLines, 2);
@@ -96,7 +96,7 @@ TEST(FormatDetection, StopsAfterTheLineLimitWithoutDnaLines) {
     for (int i = 0; i < 2000; ++i)
         text += "ACGT\n";
     text += ">late\n";
-    EXPECT_EQ(Detect(text).format, seqformat::kUnknown);
+    EXPECT_EQ(detect(text).format, seqformat::kUnknown);
 }
 
 TEST(FormatDetection, OlsenHeaderLinesRaiseTheLineLimit) {
@@ -104,7 +104,7 @@ TEST(FormatDetection, OlsenHeaderLinesRaiseTheLineLimit) {
     for (int i = 0; i < 600; ++i)
         text += "  1 ( seq): x\n";
     text += "identity:   Data: x\n";
-    EXPECT_EQ(Detect(text).format, seqformat::kOlsen);
+    EXPECT_EQ(detect(text).format, seqformat::kOlsen);
 }
 
 TEST(FormatDetection, MissingFileGivesErrorAndNoFormat) {
