@@ -42,7 +42,7 @@ void BM_FullRelayout(benchmark::State& state) {
     auto plasmid = plasmidWithSites(state.range(0));
     for (auto _ : state) {
         plasmid->layoutAllLabels();
-        benchmark::DoNotOptimize(plasmid->repaintArea);
+        benchmark::DoNotOptimize(plasmid->repaintArea());
     }
     state.SetComplexityN(state.range(0));
 }

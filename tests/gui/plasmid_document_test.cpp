@@ -224,7 +224,7 @@ TEST_F(PlasmidDocumentTest, DeferredUpdatesReachOnlyTheReceiver) {
     ListeningView map(document);
 
     document.beginDeferredUpdates(&editor);
-    EXPECT_TRUE(document.plasmid().layoutDeferred);
+    EXPECT_TRUE(document.plasmid().layoutDeferred());
     document.selectAt({-900, -900}, false);
     document.deleteSelected();
     document.setPageArea({-10, -20, 10, 20});
@@ -236,7 +236,7 @@ TEST_F(PlasmidDocumentTest, DeferredUpdatesReachOnlyTheReceiver) {
     const bool modifiedBefore = document.isModified();
     document.setModified(false);
     document.endDeferredUpdates();
-    EXPECT_FALSE(document.plasmid().layoutDeferred);
+    EXPECT_FALSE(document.plasmid().layoutDeferred());
     EXPECT_EQ(map.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
                                                         DocumentChange::PlasmidChanged}));
     EXPECT_EQ(editor.changes.back(), DocumentChange::PlasmidChanged);

@@ -382,14 +382,14 @@ TEST_F(SequenceEditorTest, DeferredUpdatesHoldTheOtherViewsWhileTheEditorHasTheF
     EXPECT_TRUE(editor->commandChecked(kCmDeferUpdates));
     QTest::keyClicks(editor, "AC");
     EXPECT_TRUE(other.changes.empty()) << "the other views wait while the editor types";
-    EXPECT_TRUE(document.plasmid().layoutDeferred);
+    EXPECT_TRUE(document.plasmid().layoutDeferred());
 
     editor->clearFocus();
     EXPECT_EQ(document.deferredReceiver(), nullptr);
     EXPECT_EQ(other.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
                                                           DocumentChange::PlasmidChanged}))
         << "one rebuild when the editor lets go";
-    EXPECT_FALSE(document.plasmid().layoutDeferred);
+    EXPECT_FALSE(document.plasmid().layoutDeferred());
 
     // The command: on, then off (and no deferring on the next focus), then on again.
     editor->setFocus();
@@ -419,7 +419,7 @@ TEST_F(SequenceEditorTest, ClosingTheDeferringEditorReleasesTheOtherViews) {
     EXPECT_EQ(document.deferredReceiver(), nullptr);
     EXPECT_EQ(other.changes, (std::vector<DocumentChange>{DocumentChange::DeferEnd,
                                                           DocumentChange::PlasmidChanged}));
-    EXPECT_FALSE(document.plasmid().layoutDeferred);
+    EXPECT_FALSE(document.plasmid().layoutDeferred());
 }
 
 TEST_F(SequenceEditorTest, PlasmidWithoutSequenceShowsUnknownBases) {

@@ -389,7 +389,7 @@ TEST_F(UndoTest, UndoWhileDeferredReachesOnlyTheReceiver) {
     ASSERT_TRUE(document.editSequence("Typing", BaseChange::splice(0, 0), [](PlasmidManager& p) {
         return p.insertText(0, std::string_view("A"), 1);
     }));
-    EXPECT_TRUE(document.plasmid().labelsPending);
+    EXPECT_TRUE(document.plasmid().labelsPending());
     stack().undo();
     EXPECT_TRUE(map.changes.empty()) << "the other views wait for the deferral to end";
     EXPECT_EQ(editor.changes.back(), DocumentChange::PlasmidChanged);

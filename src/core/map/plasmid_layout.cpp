@@ -73,7 +73,7 @@ bool PlasmidManager::arcsMustNotOverlap() {
 }
 
 void PlasmidManager::addToRepaintArea(const TRect& area) {
-    repaintArea = repaintArea.united(area);
+    repaintArea_ = repaintArea_.united(area);
 }
 
 void PlasmidManager::rejectObject(ObjectBase* object) {
@@ -103,7 +103,7 @@ void PlasmidManager::computeArcGeometryNow() {
 }
 
 void PlasmidManager::layoutLabelsNow() {
-    repaintArea = TRect{};
+    repaintArea_ = TRect{};
     if (length <= 0)
         return;
     const MapFrame frame = MapFrame::of(*this);
@@ -143,7 +143,7 @@ void PlasmidManager::layoutLabelsNow() {
         placed.measureBounds(textMeasurer);
         placeLabel(placed, frame);
         addToRepaintArea(repaintAreaOf(placed));
-        clusterFrom(placed, order, (i + 1) % order.size(), frame, repaintArea);
+        clusterFrom(placed, order, (i + 1) % order.size(), frame, repaintArea_);
     }
 }
 
@@ -153,7 +153,7 @@ void PlasmidManager::clusterAround(MarkerObject& placed) {
     for (const auto& object : objects_)
         if (object->kind() != ObjectKind::Text)
             order.push_back(static_cast<MarkerObject*>(object.get()));
-    clusterFrom(placed, order, 0, frame, repaintArea);
+    clusterFrom(placed, order, 0, frame, repaintArea_);
 }
 
 void PlasmidManager::layoutChangedObject(ObjectBase* object) {
@@ -165,7 +165,7 @@ void PlasmidManager::layoutChangedObject(ObjectBase* object) {
         rejectObject(object);
         return;
     }
-    const bool edited = object == changingObject;
+    const bool edited = object == changingObject_;
     const bool fontShrank =
         edited && static_cast<TextObject*>(object)->font.size < changingFontSize_;
     if (object->kind() == ObjectKind::Arc)

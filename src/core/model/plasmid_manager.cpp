@@ -22,10 +22,10 @@ void PlasmidManager::reset() {
     options = PlasmidOptions{};
     center = TPoint{};
     extent = kDefaultExtent;
-    repaintArea = TRect{};
-    changingObject = nullptr;
-    changingIndex = -1;
-    layoutDeferred = arcsPending = labelsPending = false;
+    repaintArea_ = TRect{};
+    changingObject_ = nullptr;
+    changingIndex_ = -1;
+    layoutDeferred_ = arcsPending_ = labelsPending_ = false;
     rejected_.clear();
 }
 
@@ -40,10 +40,10 @@ void PlasmidManager::takeContentsFrom(PlasmidManager& other) {
     options = other.options;
     center = other.center;
     extent = other.extent;
-    repaintArea = TRect{};
-    changingObject = nullptr;
-    changingIndex = -1;
-    arcsPending = labelsPending = false;
+    repaintArea_ = TRect{};
+    changingObject_ = nullptr;
+    changingIndex_ = -1;
+    arcsPending_ = labelsPending_ = false;
 }
 
 void PlasmidManager::initBlank(const std::string& title, std::int32_t basePairs, bool isLinear) {
@@ -107,8 +107,8 @@ std::unique_ptr<ObjectBase> PlasmidManager::editNewObject(std::unique_ptr<Object
 }
 
 void PlasmidManager::objectChanging(ObjectBase* object) {
-    changingObject = object;
-    changingIndex = indexOf(object);
+    changingObject_ = object;
+    changingIndex_ = indexOf(object);
     // Every map object is a text object; its font size decides how it is laid out again.
     changingFontSize_ = object != nullptr ? static_cast<TextObject*>(object)->font.size : 0;
 }
@@ -116,37 +116,37 @@ void PlasmidManager::objectChanging(ObjectBase* object) {
 void PlasmidManager::objectChanged(ObjectBase* object) {
     if (object != nullptr && indexOf(object) >= 0)
         layoutChangedObject(object);
-    changingObject = nullptr;
-    changingIndex = -1;
+    changingObject_ = nullptr;
+    changingIndex_ = -1;
 }
 
 void PlasmidManager::recomputeAllArcs() {
-    if (layoutDeferred) {
-        arcsPending = true;
+    if (layoutDeferred_) {
+        arcsPending_ = true;
         return;
     }
-    arcsPending = false;
+    arcsPending_ = false;
     computeArcGeometryNow();
 }
 
 void PlasmidManager::layoutAllLabels() {
-    if (layoutDeferred) {
-        labelsPending = true;
+    if (layoutDeferred_) {
+        labelsPending_ = true;
         return;
     }
-    labelsPending = false;
+    labelsPending_ = false;
     layoutLabelsNow();
 }
 
 void PlasmidManager::beginDeferredLayout() {
-    layoutDeferred = true;
+    layoutDeferred_ = true;
 }
 
 void PlasmidManager::endDeferredLayout() {
-    layoutDeferred = false;
-    if (arcsPending)
+    layoutDeferred_ = false;
+    if (arcsPending_)
         recomputeAllArcs();
-    if (labelsPending)
+    if (labelsPending_)
         layoutAllLabels();
 }
 

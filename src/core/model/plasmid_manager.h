@@ -32,14 +32,6 @@ class PlasmidManager : public ObjectManager {
     TPoint center;
     TSize extent = kDefaultExtent;
 
-    // Transient layout state, never stored.
-    TRect repaintArea;
-    ObjectBase* changingObject = nullptr;
-    int changingIndex = -1;
-    bool layoutDeferred = false;
-    bool arcsPending = false;
-    bool labelsPending = false;
-
     std::unique_ptr<SequenceData> sequence;
 
     /// Empties the plasmid and makes the title and size texts for a plasmid without sequence.
@@ -85,6 +77,16 @@ class PlasmidManager : public ObjectManager {
     static void applyGlobalFont(ObjectBase& object);
 
     // Layout entry points. While layout is deferred they only mark the work as pending.
+    /// The area the layout has changed since the area was last cleared, in map units.
+    const TRect& repaintArea() const { return repaintArea_; }
+    void clearRepaintArea() { repaintArea_ = TRect{}; }
+    /// Whether layout waits, between beginDeferredLayout and endDeferredLayout.
+    bool layoutDeferred() const { return layoutDeferred_; }
+    /// Whether the arcs or the labels wait for a layout put off while it was deferred.
+    bool arcsPending() const { return arcsPending_; }
+    bool labelsPending() const { return labelsPending_; }
+    /// Marks the labels as waiting for a layout or not, for a state that undo puts back.
+    void setLabelsPending(bool pending) { labelsPending_ = pending; }
     void recomputeAllArcs();
     void layoutAllLabels();
     void beginDeferredLayout();
@@ -159,6 +161,14 @@ class PlasmidManager : public ObjectManager {
                                std::int32_t count);
     void appendMapObjectCopies(std::vector<std::unique_ptr<ObjectBase>> copies);
     void rotateObjects(std::int32_t p);
+
+    // Transient layout state, never stored.
+    TRect repaintArea_;
+    ObjectBase* changingObject_ = nullptr;
+    int changingIndex_ = -1;
+    bool layoutDeferred_ = false;
+    bool arcsPending_ = false;
+    bool labelsPending_ = false;
 
     const TextMeasurer* measurer_ = nullptr;
     ArcInterferenceListener* interferenceListener_ = nullptr;

@@ -12,7 +12,7 @@ PlasmidStateSwap PlasmidStateSwap::copyOf(const PlasmidManager& plasmid, Parts p
     state.objects_ = plasmid.cloneObjects();
     state.length_ = plasmid.length;
     state.linear_ = plasmid.linear;
-    state.labelsPending_ = plasmid.labelsPending;
+    state.labelsPending_ = plasmid.labelsPending();
     if (parts.features) {
         if (plasmid.sequence)
             state.features_ = plasmid.sequence->features;
@@ -30,7 +30,7 @@ PlasmidStateSwap PlasmidStateSwap::takeFrom(PlasmidManager& plasmid) {
     plasmid.swapObjects(state.objects_);
     state.length_ = plasmid.length;
     state.linear_ = plasmid.linear;
-    state.labelsPending_ = plasmid.labelsPending;
+    state.labelsPending_ = plasmid.labelsPending();
     state.exchangesSequence_ = true;
     state.sequence_ = std::move(plasmid.sequence);
     state.dropArcOutlines();
@@ -41,7 +41,9 @@ void PlasmidStateSwap::swapWith(PlasmidManager& plasmid) {
     plasmid.swapObjects(objects_);
     std::swap(length_, plasmid.length);
     std::swap(linear_, plasmid.linear);
-    std::swap(labelsPending_, plasmid.labelsPending);
+    const bool labelsWereWaiting = plasmid.labelsPending();
+    plasmid.setLabelsPending(labelsPending_);
+    labelsPending_ = labelsWereWaiting;
     if (exchangesSequence_)
         std::swap(sequence_, plasmid.sequence);
     else if (plasmid.sequence)
@@ -53,7 +55,7 @@ void PlasmidStateSwap::swapWith(PlasmidManager& plasmid) {
     // The returning arcs need their outlines; labels that waited for a deferred layout are
     // placed now unless the layout still waits.
     plasmid.recomputeAllArcs();
-    if (plasmid.labelsPending)
+    if (plasmid.labelsPending())
         plasmid.layoutAllLabels();
 }
 

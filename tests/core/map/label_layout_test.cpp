@@ -259,17 +259,17 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
     plasmid->options.innerRadius = 800;
     plasmid->recomputeAllArcs();
     plasmid->layoutAllLabels();
-    EXPECT_TRUE(plasmid->arcsPending);
-    EXPECT_TRUE(plasmid->labelsPending);
+    EXPECT_TRUE(plasmid->arcsPending());
+    EXPECT_TRUE(plasmid->labelsPending());
     EXPECT_EQ(marker->labelPoint, (TPoint{2016, 0}));
     EXPECT_EQ(arc->geometry.radius, 1728);
 
     plasmid->endDeferredLayout();
-    EXPECT_FALSE(plasmid->arcsPending || plasmid->labelsPending);
+    EXPECT_FALSE(plasmid->arcsPending() || plasmid->labelsPending());
     EXPECT_EQ(marker->labelPoint, (TPoint{1200, 0}));
     EXPECT_EQ(arc->geometry.radius, 1000);
     EXPECT_EQ(arc->labelPoint, (TPoint{800, 0}));
-    EXPECT_TRUE(plasmid->repaintArea.contains(marker->labelPoint));
+    EXPECT_TRUE(plasmid->repaintArea().contains(marker->labelPoint));
 }
 
 TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
@@ -359,9 +359,9 @@ TEST(HitTesting, ArcBandIsTheRingInsideItsBox) {
 
 TEST(RepaintArea, CoversLabelLeaderAndBand) {
     auto plasmid = test::makePlasmid(1000);
-    plasmid->repaintArea = {};
+    plasmid->clearRepaintArea();
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
-    const TRect area = plasmid->repaintArea;
+    const TRect area = plasmid->repaintArea();
     const TRect band = arc->geometry.box.inflated(10, 10);
     EXPECT_EQ(area.united(band), area);
     EXPECT_EQ(area.united(arc->bounds), area);

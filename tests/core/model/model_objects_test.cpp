@@ -247,12 +247,12 @@ TEST(DeferredLayout, RequestsWaitUntilTheDeferralEnds) {
     plasmid.beginDeferredLayout();
     plasmid.recomputeAllArcs();
     plasmid.layoutAllLabels();
-    EXPECT_TRUE(plasmid.arcsPending);
-    EXPECT_TRUE(plasmid.labelsPending);
+    EXPECT_TRUE(plasmid.arcsPending());
+    EXPECT_TRUE(plasmid.labelsPending());
     plasmid.endDeferredLayout();
-    EXPECT_FALSE(plasmid.layoutDeferred);
-    EXPECT_FALSE(plasmid.arcsPending);
-    EXPECT_FALSE(plasmid.labelsPending);
+    EXPECT_FALSE(plasmid.layoutDeferred());
+    EXPECT_FALSE(plasmid.arcsPending());
+    EXPECT_FALSE(plasmid.labelsPending());
 }
 
 TEST(MarkerBounds, CoverTheLeaderLine) {

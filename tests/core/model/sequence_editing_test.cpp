@@ -532,8 +532,8 @@ TEST(SequenceEditing, DeferredLayoutIsMarkedPending) {
     makePlasmid(plasmid, 40);
     plasmid.beginDeferredLayout();
     ASSERT_TRUE(plasmid.insertText(0, std::nullopt, 2));
-    EXPECT_TRUE(plasmid.arcsPending);
-    EXPECT_TRUE(plasmid.labelsPending);
+    EXPECT_TRUE(plasmid.arcsPending());
+    EXPECT_TRUE(plasmid.labelsPending());
 }
 
 } // namespace
