@@ -1,10 +1,14 @@
 #include "core/model/plasmid_manager.h"
 
+#include "core/map/map_object_layout.h"
+#include "core/map/map_style.h"
 #include "core/map/map_texts.h"
 #include "core/model/arc_object.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/global_options.h"
 #include "core/model/string_format.h"
+
+#include <utility>
 
 namespace orbicle {
 
@@ -115,7 +119,7 @@ void PlasmidManager::objectChanging(ObjectBase* object) {
 
 void PlasmidManager::objectChanged(ObjectBase* object) {
     if (object != nullptr && indexOf(object) >= 0)
-        layoutChangedObject(object);
+        MapObjectLayout(*this).layoutChangedObject(*object);
     changingObject_ = nullptr;
     changingIndex_ = -1;
 }
@@ -126,7 +130,7 @@ void PlasmidManager::recomputeAllArcs() {
         return;
     }
     arcsPending_ = false;
-    computeArcGeometryNow();
+    MapObjectLayout(*this).computeArcGeometry();
 }
 
 void PlasmidManager::layoutAllLabels() {
@@ -135,7 +139,32 @@ void PlasmidManager::layoutAllLabels() {
         return;
     }
     labelsPending_ = false;
-    layoutLabelsNow();
+    MapObjectLayout(*this).layoutLabels();
+}
+
+MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) {
+    return MapObjectLayout(*this).offerMarker(std::move(marker));
+}
+
+ArcObject* PlasmidManager::offerArc(std::unique_ptr<ArcObject> arc) {
+    return MapObjectLayout(*this).offerArc(std::move(arc));
+}
+
+bool PlasmidManager::arcsMustNotOverlap() {
+    // The standard layout stacks overlapping arcs on rings; only the classic one has a single
+    // ring where they would cover each other.
+    return currentMapStyle() == MapStyle::Classic;
+}
+
+ObjectBase* PlasmidManager::objectAtPoint(TPoint point) const {
+    for (const auto& object : objects_)
+        if (object->hitTest(point))
+            return object.get();
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<ObjectBase>> PlasmidManager::takeRejectedObjects() {
+    return std::exchange(rejected_, {});
 }
 
 void PlasmidManager::beginDeferredLayout() {

@@ -144,16 +144,10 @@ class PlasmidManager : public ObjectManager {
     void adopt(ObjectBase& object) override { object.owner = this; }
 
   private:
+    // The layout works on the object list and the transient layout state below.
+    friend class MapObjectLayout;
+
     void addTitleObjects(const std::string& title, bool sizeBelowCentre);
-    // Bodies of the layout entry points; they live with the map geometry.
-    void computeArcGeometryNow();
-    void layoutLabelsNow();
-    void layoutChangedObject(ObjectBase* object);
-    void layoutChangedMarker(MarkerObject& marker, bool fontShrank);
-    void layoutChangedArc(ArcObject& arc, bool fontShrank);
-    void clusterAround(MarkerObject& placed);
-    void rejectObject(ObjectBase* object);
-    void addToRepaintArea(const TRect& area);
 
     // Parts of the sequence editing operations.
     void deleteBasesAndObjects(std::int32_t from, std::int32_t to);

@@ -1,4 +1,5 @@
-// The geometry and label layout of a plasmid's map objects.
+#include "core/map/map_object_layout.h"
+
 #include "core/map/arc_interference.h"
 #include "core/map/arc_interference_listener.h"
 #include "core/map/arc_outline.h"
@@ -53,46 +54,36 @@ bool arrangesClusters() {
     return currentMapStyle() == MapStyle::Classic;
 }
 
-void clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order, std::size_t first,
-                 const MapFrame& frame, TRect& repaintArea) {
+} // namespace
+
+void MapObjectLayout::addToRepaintArea(const TRect& area) {
+    plasmid_.repaintArea_ = plasmid_.repaintArea_.united(area);
+}
+
+void MapObjectLayout::reject(ObjectBase& object) {
+    const int index = plasmid_.indexOf(&object);
+    if (index < 0)
+        return;
+    addToRepaintArea(repaintAreaOf(object));
+    plasmid_.rejected_.push_back(plasmid_.takeQuietly(static_cast<std::size_t>(index)));
+}
+
+void MapObjectLayout::clusterFrom(MarkerObject& placed, std::span<MarkerObject* const> order,
+                                  std::size_t first, const MapFrame& frame) {
     if (!arrangesClusters())
         return;
     LabelCluster cluster(frame, placed);
     cluster.gather(order, first, [&placed, &frame](const MarkerObject& object) {
         return mayJoinClusterOf(placed, object, frame);
     });
-    repaintArea = repaintArea.united(cluster.repaintArea());
+    addToRepaintArea(cluster.repaintArea());
 }
 
-} // namespace
-
-bool PlasmidManager::arcsMustNotOverlap() {
-    // The standard layout stacks overlapping arcs on rings; only the classic one has a single
-    // ring where they would cover each other.
-    return currentMapStyle() == MapStyle::Classic;
-}
-
-void PlasmidManager::addToRepaintArea(const TRect& area) {
-    repaintArea_ = repaintArea_.united(area);
-}
-
-void PlasmidManager::rejectObject(ObjectBase* object) {
-    const int index = indexOf(object);
-    if (index < 0)
+void MapObjectLayout::computeArcGeometry() {
+    if (plasmid_.length <= 0)
         return;
-    addToRepaintArea(repaintAreaOf(*object));
-    rejected_.push_back(takeQuietly(static_cast<std::size_t>(index)));
-}
-
-std::vector<std::unique_ptr<ObjectBase>> PlasmidManager::takeRejectedObjects() {
-    return std::exchange(rejected_, {});
-}
-
-void PlasmidManager::computeArcGeometryNow() {
-    if (length <= 0)
-        return;
-    const MapFrame frame = MapFrame::of(*this);
-    for (const auto& object : objects_) {
+    const MapFrame frame = MapFrame::of(plasmid_);
+    for (const auto& object : plasmid_.objects_) {
         if (object->kind() != ObjectKind::Arc)
             continue;
         auto& arc = static_cast<ArcObject&>(*object);
@@ -102,18 +93,19 @@ void PlasmidManager::computeArcGeometryNow() {
     }
 }
 
-void PlasmidManager::layoutLabelsNow() {
-    repaintArea_ = TRect{};
-    if (length <= 0)
+void MapObjectLayout::layoutLabels() {
+    plasmid_.repaintArea_ = TRect{};
+    if (plasmid_.length <= 0)
         return;
-    const MapFrame frame = MapFrame::of(*this);
-    const TextMeasurer& textMeasurer = measurer();
+    const MapFrame frame = MapFrame::of(plasmid_);
+    const TextMeasurer& textMeasurer = plasmid_.measurer();
+    auto& objects = plasmid_.objects_;
 
     // The clustered labels move behind the other objects, keeping their order.
     std::vector<MarkerObject*> order;
     std::vector<std::unique_ptr<ObjectBase>> others;
     std::vector<std::unique_ptr<ObjectBase>> clustered;
-    for (auto& object : objects_) {
+    for (auto& object : objects) {
         if (clustersLabel(*object, frame)) {
             order.push_back(static_cast<MarkerObject*>(object.get()));
             clustered.push_back(std::move(object));
@@ -121,12 +113,12 @@ void PlasmidManager::layoutLabelsNow() {
             others.push_back(std::move(object));
         }
     }
-    objects_ = std::move(others);
+    objects = std::move(others);
     for (auto& object : clustered)
-        objects_.push_back(std::move(object));
+        objects.push_back(std::move(object));
 
     // Arc labels inside the circle follow the radii too, but alone.
-    for (const auto& object : objects_) {
+    for (const auto& object : objects) {
         if (object->kind() != ObjectKind::Arc || clustersLabel(*object, frame))
             continue;
         auto& arc = static_cast<ArcObject&>(*object);
@@ -143,77 +135,79 @@ void PlasmidManager::layoutLabelsNow() {
         placed.measureBounds(textMeasurer);
         placeLabel(placed, frame);
         addToRepaintArea(repaintAreaOf(placed));
-        clusterFrom(placed, order, (i + 1) % order.size(), frame, repaintArea_);
+        clusterFrom(placed, order, (i + 1) % order.size(), frame);
     }
 }
 
-void PlasmidManager::clusterAround(MarkerObject& placed) {
-    const MapFrame frame = MapFrame::of(*this);
+void MapObjectLayout::clusterAround(MarkerObject& placed) {
+    const MapFrame frame = MapFrame::of(plasmid_);
     std::vector<MarkerObject*> order;
-    for (const auto& object : objects_)
+    for (const auto& object : plasmid_.objects_)
         if (object->kind() != ObjectKind::Text)
             order.push_back(static_cast<MarkerObject*>(object.get()));
-    clusterFrom(placed, order, 0, frame, repaintArea_);
+    clusterFrom(placed, order, 0, frame);
 }
 
-void PlasmidManager::layoutChangedObject(ObjectBase* object) {
-    if (object->kind() == ObjectKind::Text) {
-        addToRepaintArea(object->bounds);
+bool MapObjectLayout::fontShrankBy(const ObjectBase& object) const {
+    return &object == plasmid_.changingObject_ &&
+           static_cast<const TextObject&>(object).font.size < plasmid_.changingFontSize_;
+}
+
+void MapObjectLayout::layoutChangedObject(ObjectBase& object) {
+    if (object.kind() == ObjectKind::Text) {
+        addToRepaintArea(object.bounds);
         return;
     }
-    if (length <= 0) {
-        rejectObject(object);
+    if (plasmid_.length <= 0) {
+        reject(object);
         return;
     }
-    const bool edited = object == changingObject_;
-    const bool fontShrank =
-        edited && static_cast<TextObject*>(object)->font.size < changingFontSize_;
-    if (object->kind() == ObjectKind::Arc)
-        layoutChangedArc(static_cast<ArcObject&>(*object), fontShrank);
+    if (object.kind() == ObjectKind::Arc)
+        layoutChangedArc(static_cast<ArcObject&>(object), fontShrankBy(object));
     else
-        layoutChangedMarker(static_cast<MarkerObject&>(*object), fontShrank);
+        layoutChangedMarker(static_cast<MarkerObject&>(object), fontShrankBy(object));
 }
 
-void PlasmidManager::layoutChangedMarker(MarkerObject& marker, bool fontShrank) {
+void MapObjectLayout::layoutChangedMarker(MarkerObject& marker, bool fontShrank) {
     addToRepaintArea(repaintAreaOf(marker));
-    marker.measureBounds(measurer());
-    placeLabel(marker, MapFrame::of(*this));
+    marker.measureBounds(plasmid_.measurer());
+    placeLabel(marker, MapFrame::of(plasmid_));
     addToRepaintArea(repaintAreaOf(marker));
     // A smaller label may leave room its neighbours could use: lay out every label again.
     if (fontShrank)
-        layoutAllLabels();
+        plasmid_.layoutAllLabels();
     else
         clusterAround(marker);
 }
 
-void PlasmidManager::layoutChangedArc(ArcObject& arc, bool fontShrank) {
-    const MapFrame frame = MapFrame::of(*this);
+void MapObjectLayout::layoutChangedArc(ArcObject& arc, bool fontShrank) {
+    const MapFrame frame = MapFrame::of(plasmid_);
     addToRepaintArea(repaintAreaOf(arc));
     if (frame.linear)
-        cutArcAtSequenceEnd(arc, length);
-    if (arcsMustNotOverlap() && arcInterferesWithOthers(*this, arc)) {
-        if (interferenceListener_ != nullptr)
-            interferenceListener_->arcInterferes(kArcInterferenceMessage, kArcInterferenceCaption);
-        rejectObject(&arc);
+        cutArcAtSequenceEnd(arc, plasmid_.length);
+    if (PlasmidManager::arcsMustNotOverlap() && arcInterferesWithOthers(plasmid_, arc)) {
+        if (ArcInterferenceListener* listener = plasmid_.interferenceListener())
+            listener->arcInterferes(kArcInterferenceMessage, kArcInterferenceCaption);
+        reject(arc);
         return;
     }
     computeArcOutline(arc, frame);
-    arc.measureBounds(measurer());
+    arc.measureBounds(plasmid_.measurer());
     placeLabel(arc, frame);
     addToRepaintArea(repaintAreaOf(arc));
     if (!clustersLabel(arc, frame))
         return;
     if (fontShrank)
-        layoutAllLabels();
+        plasmid_.layoutAllLabels();
     else
         clusterAround(arc);
 }
 
-MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) {
-    if (length <= 0)
+MarkerObject* MapObjectLayout::offerMarker(std::unique_ptr<MarkerObject> marker) {
+    if (plasmid_.length <= 0)
         return nullptr;
     if (marker->automatic && marker->kind() == ObjectKind::Marker) {
-        for (const auto& object : objects_) {
+        for (const auto& object : plasmid_.objects_) {
             if (object->kind() != ObjectKind::Marker || !object->automatic)
                 continue;
             auto& existing = static_cast<MarkerObject&>(*object);
@@ -227,34 +221,27 @@ MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) 
                 label.styles += char(StyleText::kPlain);
                 for (std::size_t i = 0; i < marker->text.text.size(); ++i)
                     label.styles += char(marker->text.styleAt(i));
-                existing.reanchorBounds(measurer());
+                existing.reanchorBounds(plasmid_.measurer());
                 addToRepaintArea(repaintAreaOf(existing));
             }
             return nullptr;
         }
     }
     MarkerObject* raw = marker.get();
-    addObject(std::move(marker));
-    return indexOf(raw) >= 0 ? raw : nullptr;
+    plasmid_.addObject(std::move(marker));
+    return plasmid_.indexOf(raw) >= 0 ? raw : nullptr;
 }
 
-ArcObject* PlasmidManager::offerArc(std::unique_ptr<ArcObject> arc) {
-    if (length <= 0)
+ArcObject* MapObjectLayout::offerArc(std::unique_ptr<ArcObject> arc) {
+    if (plasmid_.length <= 0)
         return nullptr;
-    if (linear)
-        cutArcAtSequenceEnd(*arc, length);
-    if (arcsMustNotOverlap() && arcInterferesWithOthers(*this, *arc))
+    if (plasmid_.linear)
+        cutArcAtSequenceEnd(*arc, plasmid_.length);
+    if (PlasmidManager::arcsMustNotOverlap() && arcInterferesWithOthers(plasmid_, *arc))
         return nullptr;
     ArcObject* raw = arc.get();
-    addObject(std::move(arc));
-    return indexOf(raw) >= 0 ? raw : nullptr;
-}
-
-ObjectBase* PlasmidManager::objectAtPoint(TPoint point) const {
-    for (const auto& object : objects_)
-        if (object->hitTest(point))
-            return object.get();
-    return nullptr;
+    plasmid_.addObject(std::move(arc));
+    return plasmid_.indexOf(raw) >= 0 ? raw : nullptr;
 }
 
 } // namespace orbicle
