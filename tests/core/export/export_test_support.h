@@ -11,6 +11,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace orbicle::test {
@@ -66,9 +67,11 @@ class FullDiskBuffer : public std::streambuf {
 /// A folder of its own under the system's temporary folder, removed at the end.
 class TempDir {
   public:
+    // Named by process and count: test processes run side by side, and an object's address
+    // may be the same in two of them.
     explicit TempDir(const std::string& name)
         : path_(std::filesystem::temp_directory_path() /
-                (name + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+                (name + "_" + std::to_string(::getpid()) + "_" + std::to_string(nextNumber()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -79,6 +82,11 @@ class TempDir {
     std::filesystem::path file(const std::string& name) const { return path_ / name; }
 
   private:
+    static int nextNumber() {
+        static int made = 0;
+        return ++made;
+    }
+
     std::filesystem::path path_;
 };
 
