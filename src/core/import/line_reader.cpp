@@ -1,5 +1,7 @@
 #include "core/import/line_reader.h"
 
+#include "core/import/stream_size.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,16 +11,7 @@ namespace {
 constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 }
 
-LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBufferSize) {
-    const std::istream::pos_type start = in.tellg();
-    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
-        const std::istream::pos_type end = in.tellg();
-        if (end != std::istream::pos_type(-1) && end >= start)
-            size_ = static_cast<std::uint64_t>(end - start);
-        in.seekg(start);
-    }
-    in.clear();
-}
+LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBufferSize), size_(bytesToEndOf(in)) {}
 
 const char* LineReader::findLineEnd(const char* first, const char* last) {
     const auto at = static_cast<std::size_t>(first - buffer_.data());

@@ -1,5 +1,7 @@
 #include "core/import/text_lines.h"
 
+#include "core/import/stream_size.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -20,16 +22,7 @@ std::size_t find(std::string_view text, std::size_t from, std::size_t to, char c
 
 TextLines::TextLines(std::string_view text) : text_(text), size_(text.size()) {}
 
-TextLines::TextLines(std::istream& in) : in_(&in) {
-    const std::istream::pos_type start = in.tellg();
-    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
-        const std::istream::pos_type end = in.tellg();
-        if (end != std::istream::pos_type(-1) && end >= start)
-            size_ = static_cast<std::uint64_t>(end - start);
-        in.seekg(start);
-    }
-    in.clear();
-}
+TextLines::TextLines(std::istream& in) : in_(&in), size_(bytesToEndOf(in)) {}
 
 bool TextLines::readMore() {
     if (in_ == nullptr || !in_->good())
