@@ -31,7 +31,7 @@ tidy() {
 }
 # Every check of .clang-tidy over the core; src/core/map is left out until its bugprone and
 # modernize warnings are fixed.
-tidy 'src/core/(analysis|export|import|model)/'
+tidy 'src/core/(analysis|export|import|model|sequence)/'
 # The names of the house style over all the sources, headers included; only the files of the
 # tree count, not what the build generates (moc, resources).
 tidy -checks='-*,readability-identifier-naming' -header-filter="^$PWD/src/" "^$PWD/src/(core/map|render|cli|gui)/"

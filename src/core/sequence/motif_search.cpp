@@ -172,7 +172,8 @@ std::vector<MotifMatch> findMotif(std::string_view bases, std::string_view patte
 std::string matchedBases(std::string_view bases, const MotifMatch& match) {
     std::string top;
     if (match.last >= match.first) {
-        top = bases.substr(std::size_t(match.first), std::size_t(match.last - match.first + 1));
+        top = bases.substr(std::size_t(match.first),
+                           std::size_t(match.last) - std::size_t(match.first) + 1);
     } else {
         top = bases.substr(std::size_t(match.first));
         top.append(bases.substr(0, std::size_t(match.last) + 1));

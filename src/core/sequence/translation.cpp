@@ -12,9 +12,10 @@ namespace {
 
 /// The top-strand bases start..end (from 1), across the origin when end < start.
 std::string topStrandBases(std::string_view sequence, std::int32_t start, std::int32_t end) {
-    const std::size_t first = std::size_t(start - 1);
+    const auto first = static_cast<std::size_t>(start) - 1;
     if (end >= start)
-        return std::string(sequence.substr(first, std::size_t(end - start + 1)));
+        return std::string(sequence.substr(first, static_cast<std::size_t>(end) -
+                                                      static_cast<std::size_t>(start) + 1));
     std::string bases(sequence.substr(first));
     bases.append(sequence.substr(0, std::size_t(end)));
     return bases;
