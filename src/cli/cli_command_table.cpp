@@ -28,6 +28,11 @@ const std::vector<CliCommand>& allCommands() {
          "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
          "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...]",
          runLabel},
+        {"orfs",
+         "orfs FILE [--min-codons N] [--table 1|11] [--alternative-starts] [--nested] [--linear] "
+         "[--json]",
+         runOrfs},
+        {"find", "find FILE PATTERN [--mismatches K] [--linear] [--json]", runFind},
         {"digest", "digest FILE.pls [--json]", runDigest},
         {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
         {"map",

@@ -2,6 +2,8 @@
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
 #include "core/model/arc_object.h"
+#include "core/model/string_format.h"
+#include "core/sequence/gc_content.h"
 
 #include <ostream>
 
@@ -39,6 +41,11 @@ int runInfo(const std::vector<std::string>& arguments, CliStreams& io) {
         const SequenceData& sequence = *plasmid.sequence;
         io.out << "  sequence: " << sequence.length() << " bases, " << sequence.features.size()
                << " features\n";
+        const GcCount gc = countGc(sequence.bases);
+        io.out << "  GC:       "
+               << formatString("%.1f %% (%lld of %lld bases)", gc.percent(),
+                               static_cast<long long>(gc.gc), static_cast<long long>(gc.counted))
+               << '\n';
         if (!sequence.name.empty())
             io.out << "  name:     " << sequence.name << '\n';
         if (!sequence.definition.empty())
