@@ -61,6 +61,16 @@ std::string translateCodons(std::string_view bases, const GeneticCode& code,
     return protein;
 }
 
+std::string translateFrame(std::string_view bases, int frame, const GeneticCode& code) {
+    const int offset = frame > 0 ? frame - 1 : -frame - 1;
+    if (frame == 0 || offset > 2)
+        return {};
+    const std::string strand = frame > 0 ? std::string(bases) : reverseComplement(bases);
+    const std::string_view read =
+        std::string_view(strand).substr(std::min(strand.size(), static_cast<std::size_t>(offset)));
+    return translateCodons(read, code, false);
+}
+
 LocationBases locationBases(std::string_view sequence, const std::vector<LocationPart>& parts,
                             Topology topology) {
     LocationBases result;

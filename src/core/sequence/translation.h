@@ -45,6 +45,11 @@ struct Translation {
 std::string translateCodons(std::string_view bases, const GeneticCode& code,
                             bool firstCodonAsStart);
 
+/// The amino acids of one of the six reading frames of `bases`: +1, +2 and +3 start at their
+/// first, second and third base, -1, -2 and -3 at the first, second and third base of their
+/// reverse complement. No codon is read as a start. Empty for another frame number.
+std::string translateFrame(std::string_view bases, int frame, const GeneticCode& code);
+
 /// The bases of a location, or the reason they could not be taken (`problem`, empty on
 /// success).
 struct LocationBases {

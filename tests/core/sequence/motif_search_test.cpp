@@ -1,3 +1,4 @@
+#include "core/sequence/motif_hit_list.h"
 #include "core/sequence/motif_search.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,25 @@ TEST(MotifSearch, ProblemsOfPatternAndMismatches) {
               "5 mismatches are not fewer than the 5 letters of the pattern");
     EXPECT_EQ(motifProblem("GANTC", -1), "the number of mismatches is negative");
     EXPECT_TRUE(findMotif("GAATTC", "GAXTTC", 1, Topology::Linear).empty());
+}
+
+TEST(MotifHitList, StepsFromHitToHitAndWrapsRound) {
+    // ACGT at 2..5 (both strands, a palindrome) and across the origin at 10..1
+    const MotifHitList hits("GTACGTAAAAAC", "ACGT", 0, Topology::Circular);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits.nextFrom(0), 0);
+    EXPECT_EQ(hits.nextFrom(3), 2);
+    EXPECT_EQ(hits.at(2).first, 10);
+    EXPECT_EQ(hits.nextFrom(11), 0);
+    std::string marks;
+    for (std::int32_t p = 0; p < 12; ++p)
+        marks += hits.covers(p) ? 'x' : '.';
+    EXPECT_EQ(marks, "xxxxxx....xx");
+    EXPECT_FALSE(hits.covers(12));
+    const MotifHitList none("GTACGTAAAAAC", "GGGG", 0, Topology::Circular);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.nextFrom(0), -1);
+    EXPECT_FALSE(none.covers(0));
 }
 
 /// Every place tried letter by letter, both strands, as the search is meant to find them.

@@ -79,6 +79,16 @@ TEST(TranslateLocation, JoinsComplementsCodonStartAndOrigin) {
     }
 }
 
+TEST(TranslateFrame, SixFramesOfASelection) {
+    // ATG GCC TTG A / TGG CCT TGA / GGC CTT GA; reverse complement TCA AGG CCA T
+    const GeneticCode& code = *GeneticCode::byNumber(11);
+    const std::pair<int, const char*> frames[] = {{1, "MAL"},  {2, "WP*"},  {3, "GL"},
+                                                  {-1, "SRP"}, {-2, "QGH"}, {-3, "KA"},
+                                                  {0, ""},     {4, ""},     {-4, ""}};
+    for (const auto& [frame, protein] : frames)
+        EXPECT_EQ(translateFrame("ATGGCCTTGA", frame, code), protein) << frame;
+}
+
 TEST(TranslateLocation, RefusesWhatCannotBeTranslated) {
     const std::string bases = "ATGAAATAA";
     struct Case {
