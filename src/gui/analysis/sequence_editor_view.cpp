@@ -2,12 +2,16 @@
 
 #include "core/model/arc_object.h"
 #include "core/model/string_format.h"
+#include "core/sequence/gc_content.h"
+#include "gui/analysis/motif_find_dialog.h"
 #include "gui/analysis/sequence_editor_layout.h"
 #include "gui/analysis/sequence_editor_search.h"
 #include "gui/analysis/sequence_editor_search_dialog.h"
+#include "gui/analysis/translation_dialog.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/sequence_edit_command.h"
+#include "gui/app/user_prompts.h"
 #include "render/qt_color.h"
 
 #include <QApplication>
@@ -29,6 +33,9 @@ namespace orbicle {
 using namespace sequence_editor;
 
 namespace {
+
+/// The background of the bases a motif hit covers.
+const QColor kMotifHitBackground(255, 226, 122);
 
 /// The colour of bases inside an arc: the arc's colour, or gray when that is white or black
 /// and would not show.
@@ -238,8 +245,11 @@ void SequenceEditorView::paintLine(QPainter& painter, std::int32_t line,
         if (p >= selStart_ && p < selEnd_) {
             painter.fillRect(cell, Qt::black);
             ink = Qt::white;
-        } else if (arc < arcs.size() && arcs[arc]->position <= p) {
-            ink = arcTextColor(arcs[arc]->color);
+        } else {
+            if (motifHits_.covers(p))
+                painter.fillRect(cell, kMotifHitBackground);
+            if (arc < arcs.size() && arcs[arc]->position <= p)
+                ink = arcTextColor(arcs[arc]->color);
         }
         painter.setPen(ink);
         painter.drawText(x, baseline, QString(QLatin1Char(bases[std::size_t(p)])));
@@ -252,6 +262,8 @@ void SequenceEditorView::documentNotify(const DocumentNotification& notification
     switch (notification.change) {
     case DocumentChange::Revert:
     case DocumentChange::PlasmidChanged:
+        // The bases may have changed under the motif's hits.
+        motifHits_ = MotifHitList();
         // A reverted or emptied plasmid may come back without a sequence.
         ensureSequence();
         [[fallthrough]];
@@ -546,12 +558,68 @@ void SequenceEditorView::toggleDeferredUpdates() {
     }
 }
 
+void SequenceEditorView::findMotif() {
+    const SequenceData* seq = sequence();
+    if (seq == nullptr)
+        return;
+    MotifFindDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string pattern = dialog.pattern().toStdString();
+    const std::string problem = motifProblem(pattern, dialog.mismatches());
+    if (!problem.empty()) {
+        UserPrompts::current().message(this, QString::fromStdString(problem),
+                                       QStringLiteral("Find Motif"), UserPrompts::Icon::Warning);
+        return;
+    }
+    const Topology topology = document_.plasmid().linear ? Topology::Linear : Topology::Circular;
+    motifHits_ = MotifHitList(seq->bases, pattern, dialog.mismatches(), topology);
+    viewport()->update();
+    if (motifHits_.empty()) {
+        UserPrompts::current().message(
+            this,
+            QStringLiteral("%1 with up to %2 mismatches was not found on either strand.")
+                .arg(QString::fromStdString(pattern))
+                .arg(dialog.mismatches()),
+            QStringLiteral("Find Motif"), UserPrompts::Icon::Information);
+        return;
+    }
+    selStart_ = selEnd_ = caret_;
+    findNextMotif();
+}
+
+void SequenceEditorView::findNextMotif() {
+    const std::int32_t from = hasSelection() ? selStart_ + 1 : caret_;
+    const std::int64_t next = motifHits_.nextFrom(from);
+    if (next < 0)
+        return;
+    const MotifMatch& hit = motifHits_.at(std::size_t(next));
+    // A hit across the origin is selected up to the end; its rest is marked at the beginning.
+    selStart_ = hit.first;
+    selEnd_ = hit.last >= hit.first ? hit.last + 1 : length();
+    caret_ = selEnd_;
+    scrollCaretIntoView();
+    viewport()->update();
+}
+
+void SequenceEditorView::translateSelection() {
+    const SequenceData* seq = sequence();
+    if (seq == nullptr || !hasSelection())
+        return;
+    const std::string_view bases =
+        std::string_view(seq->bases)
+            .substr(std::size_t(selStart_), std::size_t(selEnd_ - selStart_));
+    TranslationDialog dialog(bases, long(selStart_) + 1, this);
+    dialog.exec();
+}
+
 // --- Commands -----------------------------------------------------------------------------
 
 std::vector<DocumentView::MenuLayout> SequenceEditorView::menus() const {
     return {
         {QStringLiteral("&Edit"),
-         {kCmEditCopy, kCmEditPaste, 0, kCmFind, kCmFindAgain, 0, kCmPlasmidOptions}},
+         {kCmEditCopy, kCmEditPaste, 0, kCmFind, kCmFindAgain, kCmFindMotif, kCmFindNextMotif, 0,
+          kCmTranslateSelection, 0, kCmPlasmidOptions}},
         {QStringLiteral("&View"),
          {kCmViewDrawing, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmDeferUpdates}},
     };
@@ -573,6 +641,15 @@ bool SequenceEditorView::commandState(int id, bool& enabled) const {
     case kCmFindAgain:
         enabled = searchActive_ && !searchText_.empty();
         return true;
+    case kCmFindMotif:
+        enabled = length() > 0;
+        return true;
+    case kCmFindNextMotif:
+        enabled = !motifHits_.empty();
+        return true;
+    case kCmTranslateSelection:
+        enabled = hasSelection();
+        return true;
     case kCmDeferUpdates:
         enabled = true;
         return true;
@@ -586,8 +663,12 @@ bool SequenceEditorView::commandChecked(int id) const {
 }
 
 QString SequenceEditorView::caretPaneText() const {
-    return QString::fromStdString(
-        formatString("%5ld : %-5ld", long(caret_), long(document_.plasmid().length)));
+    std::string text = formatString("%5ld : %-5ld", long(caret_), long(document_.plasmid().length));
+    const SequenceData* seq = sequence();
+    if (seq != nullptr && hasSelection())
+        text += formatString("  GC %.1f %%",
+                             countGc(seq->bases, selStart_, selEnd_ - selStart_).percent());
+    return QString::fromStdString(text);
 }
 
 void SequenceEditorView::carryOutCommand(int id) {
@@ -603,6 +684,15 @@ void SequenceEditorView::carryOutCommand(int id) {
         break;
     case kCmFindAgain:
         findAgain();
+        break;
+    case kCmFindMotif:
+        findMotif();
+        break;
+    case kCmFindNextMotif:
+        findNextMotif();
+        break;
+    case kCmTranslateSelection:
+        translateSelection();
         break;
     case kCmDeferUpdates:
         toggleDeferredUpdates();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sequence/motif_hit_list.h"
 #include "gui/app/document_view.h"
 
 #include <QAbstractScrollArea>
@@ -56,6 +57,14 @@ class SequenceEditorView : public QAbstractScrollArea, public DocumentView {
     /// Selects the next occurrence of the search text after the caret or the selection start.
     void findAgain();
     void toggleDeferredUpdates();
+    /// Asks for an IUPAC motif and the mismatches allowed, marks every hit on both strands and
+    /// selects the first at or after the caret; says so when there is none.
+    void findMotif();
+    /// Selects the next hit of the motif after the selection, from the first after the last.
+    void findNextMotif();
+    /// Shows the six reading frames of the selection.
+    void translateSelection();
+    const MotifHitList& motifHits() const { return motifHits_; }
 
   protected:
     void carryOutCommand(int id) override;
@@ -111,6 +120,7 @@ class SequenceEditorView : public QAbstractScrollArea, public DocumentView {
     std::string searchText_;
     bool searchActive_ = false;
     bool deferOnFocus_ = true;
+    MotifHitList motifHits_; ///< emptied by every change of the sequence
 };
 
 } // namespace orbicle

@@ -49,6 +49,9 @@ enum CommandId : int {
     // Sequence editor
     kCmFind = 206,
     kCmFindAgain = 207,
+    kCmFindMotif = 208,
+    kCmFindNextMotif = 209,
+    kCmTranslateSelection = 210,
     // Sequence
     kCmRestrictionEnzymes = 401,
     kCmFeatures = 402,
