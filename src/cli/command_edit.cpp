@@ -45,10 +45,9 @@ const EditOperation* findOperation(std::string_view name) {
 /// The problem, the usage line and the operations with their arguments; returns kExitUsage.
 int reportEditUsage(std::ostream& err, const std::string& problem) {
     std::string text = problem.empty() ? "" : problem + "; ";
-    text +=
-        "usage: " + std::string(commandUsage("edit")) +
-        "\n  operations (bases counted from 1: insert before base AT, delete bases FROM..TO, "
-        "open at base P):";
+    text += "usage: " + std::string(commandUsage("edit")) +
+            "\n  operations (bases counted from 1: insert before base AT, delete bases FROM..TO, "
+            "open at base P):";
     for (const EditOperation& operation : editOperations()) {
         text += "\n    " + std::string(operation.name);
         for (std::string_view argument : operation.arguments)

@@ -412,7 +412,8 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcOrNothingAndAsksBeforeDeletingEverything) {
+TEST_F(InsertionCommandsTest,
+       DeleteRegionOffersTheSelectedArcOrNothingAndAsksBeforeDeletingEverything) {
     document.plasmid().setSequence(readRecord("genbank/pUC19.gb"), false);
     auto arc = std::make_unique<ArcObject>(StyleText("gene"), 100, 300);
     ArcObject* gene = arc.get();

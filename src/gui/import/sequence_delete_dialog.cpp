@@ -12,8 +12,8 @@
 namespace orbicle {
 
 SequenceDeleteDialog::SequenceDeleteDialog(std::int32_t first, std::int32_t last, QWidget* parent)
-    : QDialog(parent), from_(new RangeEdit(first, last, this)), to_(new RangeEdit(first, last, this)),
-      chosenFrom_(0), chosenTo_(0) {
+    : QDialog(parent), from_(new RangeEdit(first, last, this)),
+      to_(new RangeEdit(first, last, this)), chosenFrom_(0), chosenTo_(0) {
     setWindowTitle(QStringLiteral("Delete Sequence"));
     from_->setObjectName(QStringLiteral("812"));
     to_->setObjectName(QStringLiteral("813"));

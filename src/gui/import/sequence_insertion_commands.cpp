@@ -182,7 +182,8 @@ bool confirmDeletion(const PlasmidManager& plasmid, std::int32_t first, std::int
                      QWidget* parent) {
     if (first > 1 || last < plasmid.length)
         return true;
-    const QString text = QStringLiteral("Delete the whole sequence (%1 bases)?").arg(plasmid.length);
+    const QString text =
+        QStringLiteral("Delete the whole sequence (%1 bases)?").arg(plasmid.length);
     return UserPrompts::current().askYesNo(parent, text, QStringLiteral("Delete Region")) ==
            UserPrompts::Answer::Yes;
 }
@@ -234,7 +235,8 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
         return;
     }
     bool accepted = false;
-    const SequenceInsertDialog::Result chosen = askInsertion(plasmid, other.length, parent, accepted);
+    const SequenceInsertDialog::Result chosen =
+        askInsertion(plasmid, other.length, parent, accepted);
     if (!accepted)
         return;
     const QString stepName = QStringLiteral("Insert Orbicle File");
