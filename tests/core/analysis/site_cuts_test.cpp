@@ -1,3 +1,4 @@
+#include "core/analysis/digest_end_drawing.h"
 #include "core/analysis/digest_ends.h"
 #include "core/analysis/digest_fragments.h"
 #include "core/analysis/enzyme_import.h"
@@ -128,6 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"KpnI", "GGTAC!C", 33, {4, "GTAC"}, {4, "GTAC"}},
         EndCase{"SmaI", "CCC!GGG", 45, {0, ""}, {0, ""}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// The drawing spans the site and both cuts: BsaI's GGTCTC(1/5) leaves four bases single,
+// regular on the strand that belongs to the neighbour.
+TEST(DigestEndDrawing, ShowsBothCutsOfATypeIISSite) {
+    const EnzymeList list = listOf({{"BsaI", "GGTCTCN!"}, {"BsaI", "!NNNNNGAGACC"}});
+    const std::string bases = "ATGCATGCATGCATGCATGCACGGTCTCAGCTAGGTACCGAATTCCCGGGCTCCAGATTT";
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 60, true, bases);
+    addSite(plasmid, "BsaI", 29, 22, 7)->enzymeIndex = 0;
+    const auto f = buildDigestFragments(plasmid, &list);
+    ASSERT_EQ(f.size(), 2u);
+    const DigestEndDrawing before = buildDigestEndDrawing(f[0], bases);
+    EXPECT_EQ(digestStrandText(before.top), "5'---...GGTCTCA|GCTA");
+    EXPECT_EQ(digestStrandText(before.bottom), "3'---...CCAGAGTCGAT|");
+    const DigestEndDrawing after = buildDigestEndDrawing(f[1], bases);
+    EXPECT_EQ(digestStrandText(after.top), "GGTCTCA|GCTA...---3'");
+    EXPECT_EQ(digestStrandText(after.bottom), "CCAGAGTCGAT|...---5'");
+    EXPECT_EQ(after.top[2], (DigestStrandPiece{DigestStrandPiece::Kind::Bases, "GCTA", true}));
+}
 
 TEST(SiteCuts, AMarkerWhoseEntryNoLongerFitsFindsItsEnzymeByNameOrIsMirrored) {
     const EnzymeList list = listOf({{"BsaI", "GGTCTCN!"}, {"BsaI", "!NNNNNGAGACC"}});
