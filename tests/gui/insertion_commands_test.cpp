@@ -457,8 +457,9 @@ TEST_F(InsertionCommandsTest,
         view.handleCommand(kCmDeleteRegion);
         ASSERT_TRUE(dialog.shown());
         EXPECT_EQ(prompts.questions.last(), "Delete the whole sequence (2686 bases)?");
-        if (answer == UserPrompts::Answer::No)
+        if (answer == UserPrompts::Answer::No) {
             EXPECT_EQ(snapshot(), before);
+        }
     }
     EXPECT_EQ(document.plasmid().length, 0);
     document.undoStack()->undo();
