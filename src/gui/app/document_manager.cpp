@@ -149,8 +149,11 @@ PlasmidDocument* DocumentManager::offerImport(const QString& path, std::int16_t 
         QDir(source.absolutePath()).filePath(source.completeBaseName() + QStringLiteral(".pls")));
     // The window and the window list name the record, so that several imports differ.
     const SequenceData* record = document->plasmid().sequence.get();
-    const QString recordName =
-        record != nullptr ? QString::fromStdString(record->name).trimmed() : QString();
+    // The name is the first word of the record's header line (GenBank's LOCUS name).
+    const QString recordName = record != nullptr
+                                   ? QString::fromStdString(record->name)
+                                         .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty)
+                                   : QString();
     document->setUntitledName(recordName.isEmpty() ? source.completeBaseName() : recordName);
     createView(*document, 0);
     return document;
