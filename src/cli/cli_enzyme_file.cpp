@@ -105,4 +105,11 @@ bool searchPlasmidFile(const std::string& plasmidPath, const std::string& enzyme
            searchPlasmidSites(plasmid, plasmidPath, enzymePath, enzymes, err);
 }
 
+std::unique_ptr<EnzymeList> enzymesForSiteCuts() {
+    auto enzymes = std::make_unique<EnzymeList>();
+    if (!enzymes->load(defaultEnzymeFile()) || enzymes->empty())
+        return nullptr;
+    return enzymes;
+}
+
 } // namespace orbicle::cli

@@ -20,6 +20,10 @@ namespace orbicle::cli {
 /// folder when it exists there, else the one beside the executables.
 std::string defaultEnzymeFile();
 
+/// The default enzyme file's list, which gives the bottom-strand cuts of labelled sites; null
+/// when it cannot be read (every site is then drawn as palindromic). Says nothing.
+std::unique_ptr<EnzymeList> enzymesForSiteCuts();
+
 /// Reads an enzyme file for a subcommand, printing the error line when it cannot be opened
 /// or is damaged. On a damaged file the list keeps the entries read before the fault.
 Result loadEnzymeFile(const std::string& path, EnzymeList& enzymes, std::ostream& err);

@@ -45,8 +45,9 @@ const EditOperation* findOperation(std::string_view name) {
 /// The problem, the usage line and the operations with their arguments; returns kExitUsage.
 int reportEditUsage(std::ostream& err, const std::string& problem) {
     std::string text = problem.empty() ? "" : problem + "; ";
-    text +=
-        "usage: " + std::string(commandUsage("edit")) + "\n  operations (0-based base indices):";
+    text += "usage: " + std::string(commandUsage("edit")) +
+            "\n  operations (bases counted from 1: insert before base AT, delete bases FROM..TO, "
+            "open at base P):";
     for (const EditOperation& operation : editOperations()) {
         text += "\n    " + std::string(operation.name);
         for (std::string_view argument : operation.arguments)
@@ -55,8 +56,8 @@ int reportEditUsage(std::ostream& err, const std::string& problem) {
     return reportUsageError(err, text);
 }
 
-/// A number argument; values beyond 32 bits are kept at the nearest limit, which every
-/// operation refuses as out of range.
+/// A number argument as typed; values beyond 32 bits are kept at the nearest limit, which
+/// every operation refuses as out of range.
 std::optional<std::int32_t> numberArgument(const std::string& text) {
     const auto value = parseInteger(text);
     if (!value)
@@ -64,6 +65,12 @@ std::optional<std::int32_t> numberArgument(const std::string& text) {
     constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(*value, kLow, kHigh));
+}
+
+/// A base number typed counted from 1 as the plasmid's index counted from 0. The lowest
+/// number stays where it is, out of range as before.
+std::int32_t baseIndex(std::int32_t typed) {
+    return typed == std::numeric_limits<std::int32_t>::min() ? typed : typed - 1;
 }
 
 std::string topologyName(const PlasmidManager& plasmid) {
@@ -74,7 +81,7 @@ std::string sizeText(const PlasmidManager& plasmid) {
     return std::to_string(plasmid.length) + " bp";
 }
 
-/// Why the plasmid refused the operation, for the error line.
+/// Why the plasmid refused the operation, for the error line; `numbers` as typed.
 std::string refusalReason(std::string_view operation, const PlasmidManager& plasmid,
                           const std::vector<std::int32_t>& numbers) {
     const std::string prefix = std::string(operation) + " refused: ";
@@ -85,24 +92,24 @@ std::string refusalReason(std::string_view operation, const PlasmidManager& plas
     if (operation == "open") {
         if (plasmid.linear)
             return prefix + "the plasmid is already linear";
-        return prefix + "base " + std::to_string(numbers[0]) + " is not within 0.." +
-               std::to_string(plasmid.length - 1);
+        return prefix + "base " + std::to_string(numbers[0]) + " is not within 1.." +
+               std::to_string(plasmid.length);
     }
     if (operation == "delete" || operation == "replace" || operation == "replace-plasmid") {
         const std::int32_t from = numbers[0];
         const std::int32_t to = numbers[1];
-        if (from < 0 || to < from || to >= plasmid.length)
+        if (from < 1 || to < from || to > plasmid.length)
             return prefix + "bases " + std::to_string(from) + ".." + std::to_string(to) +
-                   " are not a range within 0.." + std::to_string(plasmid.length - 1);
+                   " are not a range within 1.." + std::to_string(plasmid.length);
         if (operation == "replace-plasmid" && to - from + 1 == plasmid.length)
             return prefix + "it would leave nothing to insert the other plasmid into";
         return prefix + "the result would not fit in a plasmid";
     }
     if (operation == "blank" && numbers[1] < 0)
         return prefix + "the count is negative";
-    if (numbers[0] < 0 || numbers[0] > plasmid.length)
-        return prefix + "position " + std::to_string(numbers[0]) + " is not within 0.." +
-               std::to_string(plasmid.length);
+    if (numbers[0] < 1 || numbers[0] > std::int64_t(plasmid.length) + 1)
+        return prefix + "position " + std::to_string(numbers[0]) + " is not within 1.." +
+               std::to_string(std::int64_t(plasmid.length) + 1);
     return prefix + "the result would not fit in a plasmid (" + sizeText(plasmid) + ", " +
            topologyName(plasmid) + ")";
 }
@@ -154,7 +161,8 @@ int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
                                            std::to_string(operation->arguments.size()) +
                                            " argument(s)");
 
-    std::vector<std::int32_t> numbers;
+    std::vector<std::int32_t> numbers; // as typed, bases counted from 1
+    std::vector<std::int32_t> indices; // the same for the plasmid: bases from 0, counts as is
     std::string text;
     std::string otherPath;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -169,6 +177,7 @@ int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
                 return reportEditUsage(
                     io.err, std::string(role) + " must be a whole number, not '" + values[i] + "'");
             numbers.push_back(*number);
+            indices.push_back(role == "COUNT" ? *number : baseIndex(*number));
         }
     }
 
@@ -179,7 +188,7 @@ int runEdit(const std::vector<std::string>& arguments, CliStreams& io) {
     if (operation->takesPlasmid && !loadPlasmid(otherPath, other, io.err))
         return kExitBadInput;
 
-    if (!applyOperation(operation->name, plasmid, numbers, text, other)) {
+    if (!applyOperation(operation->name, plasmid, indices, text, other)) {
         reportFileError(io.err, input, refusalReason(operation->name, plasmid, numbers));
         return kExitBadInput;
     }

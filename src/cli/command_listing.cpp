@@ -1,6 +1,8 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_enzyme_file.h"
 #include "cli/plasmid_loading.h"
+#include "core/analysis/enzyme_list.h"
 #include "core/analysis/sequence_listing_layout.h"
 #include "core/model/file_io.h"
 
@@ -19,7 +21,8 @@ int runListing(const std::vector<std::string>& arguments, CliStreams& io) {
     PlasmidManager plasmid;
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const std::string text = SequenceListingLayout(plasmid).plainText();
+    const std::unique_ptr<EnzymeList> enzymes = enzymesForSiteCuts();
+    const std::string text = SequenceListingLayout(plasmid, enzymes.get()).plainText();
     if (!output) {
         io.out << text;
         return kExitOk;

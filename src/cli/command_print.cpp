@@ -1,8 +1,10 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_enzyme_file.h"
 #include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
+#include "core/analysis/enzyme_list.h"
 #include "core/model/safe_file_writer.h"
 #include "render/digest_report_painter.h"
 #include "render/listing_report_painter.h"
@@ -106,13 +108,13 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     } else if (view == "digest") {
         DigestReportPainter digest;
         digest.setDocumentTitle(title);
-        digest.rebuild(plasmid);
+        digest.rebuild(plasmid, enzymesForSiteCuts().get());
         pages = printToPdf(file.temporaryPath(), title,
                            [&digest](QPagedPaintDevice& device) { return digest.printTo(device); });
     } else {
         ListingReportPainter listing;
         listing.setDocumentTitle(title);
-        listing.rebuild(plasmid);
+        listing.rebuild(plasmid, enzymesForSiteCuts().get());
         pages = printToPdf(file.temporaryPath(), title, [&listing](QPagedPaintDevice& device) {
             return listing.printTo(device);
         });

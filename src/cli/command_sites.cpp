@@ -126,6 +126,19 @@ const char* topologyName(Topology topology) {
     return topology == Topology::Linear ? "linear" : "circular";
 }
 
+/// The first base of a match's site, counted from 1.
+std::int64_t siteBase(const EnzymeMatch& match) {
+    return std::int64_t(match.sitePosition) + 1;
+}
+
+/// The base after which the top strand is cut, counted from 1; a cut that a site across the
+/// origin puts beyond the end is counted on from the beginning.
+std::int64_t cutAfterBase(const EnzymeMatch& match, const SequenceData& sequence) {
+    const std::int64_t length = sequence.length();
+    const std::int64_t cut = match.cutPosition;
+    return length > 0 && cut > length ? (cut - 1) % length + 1 : cut;
+}
+
 std::string paddedName(const std::string& name) {
     std::string padded = name;
     padded.resize(std::max<std::size_t>(padded.size(), 10), ' ');
@@ -156,8 +169,8 @@ void printText(const std::string& path, const SequenceData& sequence, Topology t
         const EnzymeMatch& m = entry.match;
         out.padded(m.enzymeIndex, 11)
             << "  " << paddedName(enzymes.at(std::size_t(m.enzymeIndex)).name) << "  ";
-        out.padded(m.sitePosition, 12) << "  ";
-        out.padded(m.cutPosition, 11) << '\n';
+        out.padded(siteBase(m), 12) << "  ";
+        out.padded(cutAfterBase(m, sequence), 11) << '\n';
         out.endRecord();
     }
 }
@@ -190,8 +203,8 @@ void printJson(const SequenceData& sequence, Topology topology, const EnzymeList
     for (const MatchList::Entry& entry : sequence.matches.entries()) {
         const EnzymeMatch& m = entry.match;
         out << (first ? "\n    " : ",\n    ") << "{\"enzymeIndex\": " << std::int64_t(m.enzymeIndex)
-            << ", \"sitePosition\": " << std::int64_t(m.sitePosition)
-            << ", \"cutPosition\": " << std::int64_t(m.cutPosition) << '}';
+            << ", \"sitePosition\": " << siteBase(m)
+            << ", \"cutPosition\": " << cutAfterBase(m, sequence) << '}';
         first = false;
         out.endRecord();
     }
@@ -206,7 +219,7 @@ void printTsv(const SequenceData& sequence, const EnzymeList& enzymes, std::ostr
     for (const MatchList::Entry& entry : sequence.matches.entries()) {
         const EnzymeMatch& m = entry.match;
         out << std::int64_t(m.enzymeIndex) << '\t' << enzymes.at(std::size_t(m.enzymeIndex)).name
-            << '\t' << std::int64_t(m.sitePosition) << '\t' << std::int64_t(m.cutPosition) << '\n';
+            << '\t' << siteBase(m) << '\t' << cutAfterBase(m, sequence) << '\n';
         out.endRecord();
     }
 }

@@ -45,8 +45,8 @@ void drawStrand(QPainter& painter, const DigestReportPainter& report,
 
 } // namespace
 
-void DigestReportPainter::rebuild(const PlasmidManager& plasmid) {
-    fragments_ = buildDigestFragments(plasmid);
+void DigestReportPainter::rebuild(const PlasmidManager& plasmid, const EnzymeList* enzymes) {
+    fragments_ = buildDigestFragments(plasmid, enzymes);
     bases_ = plasmid.sequence ? plasmid.sequence->bases : std::string();
 }
 

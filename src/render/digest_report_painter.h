@@ -8,6 +8,7 @@
 
 namespace orbicle {
 
+class EnzymeList;
 class PlasmidManager;
 
 /// The digest report: one line per fragment cut at the site markers on the map, with its
@@ -19,8 +20,9 @@ class DigestReportPainter : public ReportPainter {
     int itemCount() const override { return int(fragments_.size()); }
     QString reportTitle() const override { return QStringLiteral("Restriction Digest"); }
 
-    /// Takes the fragments and bases of the plasmid as it is now.
-    void rebuild(const PlasmidManager& plasmid);
+    /// Takes the fragments and bases of the plasmid as it is now; the enzyme list (may be
+    /// null) gives the sites' bottom-strand cuts.
+    void rebuild(const PlasmidManager& plasmid, const EnzymeList* enzymes);
 
     const std::vector<DigestFragment>& fragments() const { return fragments_; }
     /// The cut-mark offset: a quarter of the unwidened bold character width.

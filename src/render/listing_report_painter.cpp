@@ -6,8 +6,8 @@
 
 namespace orbicle {
 
-void ListingReportPainter::rebuild(const PlasmidManager& plasmid) {
-    layout_ = SequenceListingLayout(plasmid);
+void ListingReportPainter::rebuild(const PlasmidManager& plasmid, const EnzymeList* enzymes) {
+    layout_ = SequenceListingLayout(plasmid, enzymes);
 }
 
 void ListingReportPainter::setupFonts(const QPaintDevice& device) {

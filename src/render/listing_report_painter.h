@@ -7,6 +7,7 @@
 
 namespace orbicle {
 
+class EnzymeList;
 class PlasmidManager;
 
 /// The sequence listing report: the double strand in numbered blocks of 50 bases, with arc
@@ -18,8 +19,9 @@ class ListingReportPainter : public ReportPainter {
     int itemCount() const override { return layout_.blockCount(); }
     QString reportTitle() const override { return QStringLiteral("Sequence Listing"); }
 
-    /// Takes the blocks of the plasmid as it is now.
-    void rebuild(const PlasmidManager& plasmid);
+    /// Takes the blocks of the plasmid as it is now; the enzyme list (may be null) gives the
+    /// sites' bottom-strand cuts.
+    void rebuild(const PlasmidManager& plasmid, const EnzymeList* enzymes);
 
     const SequenceListingLayout& layout() const { return layout_; }
     /// The cell width: the regular character width enlarged by a third.

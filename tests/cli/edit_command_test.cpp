@@ -93,40 +93,42 @@ TEST_P(EditOperations, WritesTheEditedPlasmid) {
     EXPECT_EQ(out["objects"][0]["text"], std::to_string(c.length) + " bp");
 }
 
+// Bases are typed counted from 1 (delete 201 300 deletes the 100 bases after the first 200);
+// the dump shows the stored values.
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditOperations,
     ::testing::Values(
         EditCase{"Delete",
-                 {"delete", "200", "299"},
+                 {"delete", "201", "300"},
                  4900,
                  false,
                  {"A 100+100 gene (fragment)", "A 200+101 gene (fragment)", "M 1900 site"}},
         EditCase{"Insert",
-                 {"insert", "250", "GATTACA"},
+                 {"insert", "251", "GATTACA"},
                  5007,
                  false,
                  {"A 100+150 gene (fragment)", "A 257+151 gene (fragment)", "M 2007 site"}},
-        EditCase{"Blank", {"blank", "0", "10"}, 5010, false, {"A 110+301 gene", "M 2010 site"}},
-        EditCase{"Replace", {"replace", "100", "400", "ACGT"}, 4703, false, {"M 1703 site"}},
+        EditCase{"Blank", {"blank", "1", "10"}, 5010, false, {"A 110+301 gene", "M 2010 site"}},
+        EditCase{"Replace", {"replace", "101", "401", "ACGT"}, 4703, false, {"M 1703 site"}},
         EditCase{"InsertPlasmid",
-                 {"insert-plasmid", "5000", "OTHER"},
+                 {"insert-plasmid", "5001", "OTHER"},
                  5050,
                  false,
                  {"A 100+301 gene", "A 5010+5 insert", "M 2000 site"}},
         EditCase{"ReplacePlasmid",
-                 {"replace-plasmid", "0", "99", "OTHER"},
+                 {"replace-plasmid", "1", "100", "OTHER"},
                  4950,
                  false,
                  {"A 50+301 gene", "A 10+5 insert", "M 1950 site"}},
         EditCase{"Open",
-                 {"open", "250"},
+                 {"open", "251"},
                  5000,
                  true,
                  {"A 4850+150 gene (fragment)", "M 1750 site", "A 0+151 gene (fragment)"}}),
     [](const ::testing::TestParamInfo<EditCase>& row) { return std::string(row.param.name); });
 
 TEST_F(EditCommand, EditsTheBasesAndClosesAnOpenedPlasmid) {
-    ASSERT_EQ(runCommand({"edit", path("base.pls"), "-o", path("opened.pls"), "open", "1"}).status,
+    ASSERT_EQ(runCommand({"edit", path("base.pls"), "-o", path("opened.pls"), "open", "2"}).status,
               0);
     EXPECT_EQ(std::string(dump("opened.pls")["sequence"]["bases"]).substr(0, 5), "CGTAC");
     const CliRun closed =
@@ -135,7 +137,7 @@ TEST_F(EditCommand, EditsTheBasesAndClosesAnOpenedPlasmid) {
     EXPECT_EQ(dump("closed.pls")["linear"], false);
 
     ASSERT_EQ(
-        runCommand({"edit", path("base.pls"), "-o", path("ins.pls"), "insert", "2", "nnn"}).status,
+        runCommand({"edit", path("base.pls"), "-o", path("ins.pls"), "insert", "3", "nnn"}).status,
         0);
     EXPECT_EQ(std::string(dump("ins.pls")["sequence"]["bases"]).substr(0, 7), "ACnnnGT");
 }
@@ -147,12 +149,13 @@ TEST_F(EditCommand, RefusedOperationWritesNothingAndExitsTwo) {
     };
     const std::vector<Refusal> refusals = {
         {{"delete", "4000", "6000"},
-         "delete refused: bases 4000..6000 are not a range within 0..4999"},
-        {{"delete", "30", "20"}, "delete refused: bases 30..20 are not a range within 0..4999"},
+         "delete refused: bases 4000..6000 are not a range within 1..5000"},
+        {{"delete", "30", "20"}, "delete refused: bases 30..20 are not a range within 1..5000"},
         {{"close"}, "close refused: the plasmid is already circular"},
-        {{"open", "5000"}, "open refused: base 5000 is not within 0..4999"},
-        {{"insert", "5001", "ACGT"}, "insert refused: position 5001 is not within 0..5000"},
-        {{"replace-plasmid", "0", "4999", path("other.pls")},
+        {{"open", "5001"}, "open refused: base 5001 is not within 1..5000"},
+        {{"insert", "5002", "ACGT"}, "insert refused: position 5002 is not within 1..5001"},
+        {{"insert", "0", "ACGT"}, "insert refused: position 0 is not within 1..5001"},
+        {{"replace-plasmid", "1", "5000", path("other.pls")},
          "replace-plasmid refused: it would leave nothing to insert the other plasmid into"},
     };
     for (const Refusal& refusal : refusals) {

@@ -137,7 +137,7 @@ TEST_F(CliSites, SitesOfPuc19) {
     EXPECT_EQ(json["enzymes"][1]["site"], "GAATTC");
     EXPECT_EQ(json["enzymes"][1]["cutOffset"], 1);
     EXPECT_EQ(json["matches"][0],
-              (nlohmann::json{{"enzymeIndex", 1}, {"sitePosition", 395}, {"cutPosition", 396}}));
+              (nlohmann::json{{"enzymeIndex", 1}, {"sitePosition", 396}, {"cutPosition", 396}}));
     int previous = -1;
     for (const auto& m : json["matches"]) {
         EXPECT_GE(m["sitePosition"].get<int>(), previous);
@@ -147,7 +147,8 @@ TEST_F(CliSites, SitesOfPuc19) {
     const CliRun text = runCommand({"sites", plasmid, "--enzymes", enzymeFile("small.txt")});
     ASSERT_EQ(text.status, 0);
     EXPECT_NE(text.out.find("2686 bp, 10 enzymes, 8 matches"), std::string::npos) << text.out;
-    EXPECT_NE(text.out.find("          1  EcoRI                395          396"),
+    // GAATTC at bases 396..401, cut after base 396 (G|AATTC), counted from 1 as GenBank does.
+    EXPECT_NE(text.out.find("          1  EcoRI                396          396"),
               std::string::npos)
         << text.out;
 }
@@ -160,7 +161,7 @@ TEST_F(CliSites, SitesOfSequenceFiles) {
         int ecoRISite;
     };
     // pBR322's EcoRI site runs across the origin.
-    for (const Case& c : {Case{"pUC19.gb", 2686, 395}, Case{"pBR322.gb", 4361, 4358}}) {
+    for (const Case& c : {Case{"pUC19.gb", 2686, 396}, Case{"pBR322.gb", 4361, 4359}}) {
         SCOPED_TRACE(c.file);
         const CliRun r = runCommand({"sites", enzymeData(c.file), "--enzymes", enzymes, "--json"});
         ASSERT_EQ(r.status, 0) << r.err;
@@ -340,9 +341,9 @@ void expectDigestAddsUp(const CliRun& digest, std::int64_t length, std::size_t c
     for (const auto& f : fragments) {
         EXPECT_GT(f["size"].get<int>(), 0) << f;
         total += f["size"].get<int>();
-        for (const char* end : {"start", "end"}) {
-            EXPECT_GE(f[end].get<int>(), 0) << f;
-            EXPECT_LT(f[end].get<int>(), length) << f;
+        for (const char* end : {"start", "end"}) { // bases counted from 1
+            EXPECT_GE(f[end].get<int>(), 1) << f;
+            EXPECT_LE(f[end].get<int>(), length) << f;
         }
     }
     EXPECT_EQ(total, length);
@@ -368,9 +369,10 @@ TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
             counted[n["name"]] = n["cuts"];
         EXPECT_EQ(counted, expected);
         for (const auto& m : json["matches"]) {
-            EXPECT_LT(m["sitePosition"].get<int>(), length);
+            EXPECT_GE(m["sitePosition"].get<int>(), 1);
+            EXPECT_LE(m["sitePosition"].get<int>(), length);
             EXPECT_GE(m["cutPosition"].get<int>(), 0);
-            EXPECT_LT(m["cutPosition"].get<int>(), length);
+            EXPECT_LE(m["cutPosition"].get<int>(), length);
         }
 
         // The single cutters labelled are the enzymes with one site on either strand, each

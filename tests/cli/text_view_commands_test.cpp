@@ -55,27 +55,32 @@ class TextViewCommands : public test::CliTest {
     std::string big_;
 };
 
-TEST_F(TextViewCommands, DigestGivesTheFragmentsBetweenTheCuts) {
+// Positions count from 1: EcoRI's GAATTC at bases 396..401 cuts after base 396, so the
+// fragment starts at base 397, and its ends carry the four-base 5' overhangs.
+TEST_F(TextViewCommands, DigestGivesTheFragmentsBetweenTheCutsWithTheirEnds) {
     const CliRun json = runCommand({"digest", input_, "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto fragments = nlohmann::json::parse(json.out);
     ASSERT_EQ(fragments.size(), 2u);
     EXPECT_EQ(fragments[0], nlohmann::json({{"number", 1},
                                             {"size", 51},
-                                            {"start", 396},
-                                            {"end", 446},
-                                            {"leftSite", 395},
-                                            {"rightSite", 446},
+                                            {"start", 397},
+                                            {"end", 447},
+                                            {"leftSite", 396},
+                                            {"rightSite", 447},
                                             {"left", "EcoRI"},
-                                            {"right", "HindIII"}}));
+                                            {"right", "HindIII"},
+                                            {"leftEnd", {{"overhang", -4}, {"bases", "AATT"}}},
+                                            {"rightEnd", {{"overhang", -4}, {"bases", "AGCT"}}}}));
     EXPECT_EQ(fragments[1]["size"], 2635);
-    EXPECT_EQ(fragments[1]["end"], 395);
+    EXPECT_EQ(fragments[1]["start"], 448);
+    EXPECT_EQ(fragments[1]["end"], 396);
     EXPECT_EQ(fragments[1]["right"], "EcoRI");
 
     const CliRun text = runCommand({"digest", input_});
     ASSERT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, " 1     51  (  396-  446) EcoRI  /HindIII   \n"
-                        " 2   2635  (  447-  395) HindIII/EcoRI     \n");
+    EXPECT_EQ(text.out, " 1     51  (  397-  447) EcoRI  /HindIII   \n"
+                        " 2   2635  (  448-  396) HindIII/EcoRI     \n");
 }
 
 TEST_F(TextViewCommands, ListingWritesBlocksWithNumbersAndLabels) {
@@ -85,8 +90,8 @@ TEST_F(TextViewCommands, ListingWritesBlocksWithNumbersAndLabels) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromLatin1(file.readAll());
     EXPECT_EQ(text.count('\n'), 54 * 4); // 2686 bases: 54 blocks, none of them empty
-    EXPECT_TRUE(text.contains("   0 ACGTACGTAC"));
-    EXPECT_TRUE(text.contains(" 350 GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGGAATT"));
+    EXPECT_TRUE(text.contains("   1 ACGTACGTAC"));
+    EXPECT_TRUE(text.contains(" 351 GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGGAATT"));
     EXPECT_TRUE(text.contains("EcoRI"));
     EXPECT_TRUE(text.contains("HindIII"));
 }

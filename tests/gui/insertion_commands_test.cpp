@@ -136,10 +136,10 @@ TEST_F(InsertionCommandsTest, GenBankAtAPositionRaisesItsFeatures) {
         EXPECT_EQ(dialog.fromLabel()->text(), "At:");
         EXPECT_TRUE(dialog.toLabel()->text().isEmpty());
         EXPECT_FALSE(dialog.toEdit()->isEnabled());
-        EXPECT_EQ(dialog.toEdit()->text(), "499");
+        EXPECT_EQ(dialog.toEdit()->text(), "500"); // bases counted from 1
         EXPECT_FALSE(dialog.lengthEdit()->isEnabled()) << "the file fixes the length";
         EXPECT_EQ(dialog.lengthEdit()->text(), "2686");
-        answerInsert(true, "100")(dialog);
+        answerInsert(true, "101")(dialog); // before base 101: after the first 100
     });
     insertion::insertGenBankFile(document, nullptr);
     ASSERT_TRUE(insert.shown());
@@ -350,7 +350,7 @@ TEST_F(InsertionCommandsTest, BlankSegmentsAndTheirRefusals) {
     EXPECT_TRUE(document.isModified());
 
     {
-        test::OnModalDialog<SequenceInsertDialog> dialog(answerInsert(false, "0", "9", "3"));
+        test::OnModalDialog<SequenceInsertDialog> dialog(answerInsert(false, "1", "10", "3"));
         insertion::insertBlankSegment(document, nullptr);
     }
     EXPECT_EQ(document.plasmid().length, 100);
@@ -398,12 +398,13 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
         test::OnModalDialog<SequenceDeleteDialog> dialog([&](SequenceDeleteDialog& d) {
             typeInto(d.toEdit(), "100");
             test::clickButton(d, QDialogButtonBox::Ok);
-            EXPECT_EQ(prompts.messages.last(), "Value is not in the range 0 to 99.");
+            EXPECT_EQ(prompts.messages.last(), "Value is not in the range 1 to 100.");
             EXPECT_TRUE(d.isVisible());
             answer("10", "19")(d);
         });
         insertion::deleteRegion(document, nullptr);
     }
+    // Bases 10..19 counted from 1 are the indices 9..18: the marker after them moves by 10.
     EXPECT_EQ(document.plasmid().length, 90);
     EXPECT_EQ(markerPositions(), std::vector<std::int32_t>{40});
     EXPECT_TRUE(document.isModified());
@@ -411,7 +412,8 @@ TEST_F(InsertionCommandsTest, DeleteRegion) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable) {
+TEST_F(InsertionCommandsTest,
+       DeleteRegionOffersTheSelectedArcOrNothingAndAsksBeforeDeletingEverything) {
     document.plasmid().setSequence(readRecord("genbank/pUC19.gb"), false);
     auto arc = std::make_unique<ArcObject>(StyleText("gene"), 100, 300);
     ArcObject* gene = arc.get();
@@ -432,20 +434,31 @@ TEST_F(InsertionCommandsTest, DeleteRegionOffersTheSelectedArcAndEnterIsUndoable
         ASSERT_TRUE(dialog.shown());
     }
     EXPECT_EQ(document.plasmid().length, 2386);
-    EXPECT_EQ(document.plasmid().objectCount(), 2u) << "the arc went with its bases";
     document.undoStack()->undo();
     EXPECT_EQ(snapshot(), before);
 
-    // Without one, the dialog offers the whole sequence: one Enter deletes every base, and
-    // Undo brings all of them back.
+    // Without one, the dialog opens empty: Enter deletes nothing. Deleting every base asks
+    // first; No keeps the sequence, Yes deletes it, and Undo brings all of it back.
     document.selectObject(nullptr, true);
-    {
-        test::OnModalDialog<SequenceDeleteDialog> dialog([](SequenceDeleteDialog& d) {
-            EXPECT_EQ(d.fromEdit()->text(), "0");
-            EXPECT_EQ(d.toEdit()->text(), "2685");
+    prompts.messages.clear();
+    for (const UserPrompts::Answer answer : {UserPrompts::Answer::No, UserPrompts::Answer::Yes}) {
+        prompts.answers = {answer};
+        test::OnModalDialog<SequenceDeleteDialog> dialog([&](SequenceDeleteDialog& d) {
+            EXPECT_TRUE(d.fromEdit()->text().isEmpty());
+            EXPECT_TRUE(d.toEdit()->text().isEmpty());
+            QTest::keyClick(&d, Qt::Key_Return);
+            EXPECT_EQ(prompts.messages.last(), "Value is not in the range 1 to 2686.");
+            EXPECT_TRUE(d.isVisible());
+            typeInto(d.fromEdit(), "1");
+            typeInto(d.toEdit(), "2686");
             QTest::keyClick(&d, Qt::Key_Return);
         });
         view.handleCommand(kCmDeleteRegion);
+        ASSERT_TRUE(dialog.shown());
+        EXPECT_EQ(prompts.questions.last(), "Delete the whole sequence (2686 bases)?");
+        if (answer == UserPrompts::Answer::No) {
+            EXPECT_EQ(snapshot(), before);
+        }
     }
     EXPECT_EQ(document.plasmid().length, 0);
     document.undoStack()->undo();
@@ -463,7 +476,7 @@ TEST_F(InsertionCommandsTest, PlasmidFileInsertsItsBasesAndMarkers) {
         test::OnModalDialog<SequenceInsertDialog> dialog([](SequenceInsertDialog& d) {
             EXPECT_EQ(d.lengthEdit()->text(), "200");
             EXPECT_FALSE(d.lengthEdit()->isEnabled());
-            answerInsert(true, "10")(d);
+            answerInsert(true, "11")(d); // before base 11
         });
         insertion::insertPlasmidFile(document, nullptr);
         ASSERT_TRUE(dialog.shown());

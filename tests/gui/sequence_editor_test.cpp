@@ -452,8 +452,11 @@ TEST_F(SequenceEditorTest, PaintsNumbersSelectionAndArcColours) {
     const auto red = [](QColor c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; };
     const auto black = [](QColor c) { return c.lightness() < 40; };
     const auto white = [](QColor c) { return c.lightness() > 220; };
-    EXPECT_TRUE(hasColour(cell(21), red)) << "inside the red arc";
-    EXPECT_FALSE(hasColour(cell(31), red)) << "after the arc";
+    // The arc names bases 20..29 counted from 1: indices 19..28.
+    EXPECT_FALSE(hasColour(cell(18), red)) << "before the arc";
+    EXPECT_TRUE(hasColour(cell(19), red)) << "the arc's first base";
+    EXPECT_TRUE(hasColour(cell(28), red)) << "the arc's last base";
+    EXPECT_FALSE(hasColour(cell(29), red)) << "after the arc";
     EXPECT_TRUE(
         hasColour(QRect(editor->charWidth(), cell(50).top(), 4 * editor->charWidth(), th), red))
         << "line numbers in red";
@@ -491,7 +494,7 @@ TEST(SequenceEditorFrameTest, OpensFromTheViewMenuWithItsCaptionMenusAndCaretPan
         for (QAction* action : frame.menuBar()->actions())
             menus.append(action->text());
         EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
-        EXPECT_EQ(frame.paneText(2), "    1 : 120  ");
+        EXPECT_EQ(frame.paneText(2), "    2 : 120  ") << "before base 2, counted from 1";
         EXPECT_EQ(frame.paneText(0), "120 bp");
         ASSERT_NE(frame.action(kCmDeferUpdates), nullptr);
         EXPECT_TRUE(frame.action(kCmDeferUpdates)->isChecked());

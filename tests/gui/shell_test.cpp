@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,17 +34,31 @@
 namespace orbicle {
 namespace {
 
-TEST(CommandLineTest, SplitsAtBlanksCommasAndSemicolons) {
+TEST(CommandLineTest, NamesOfExistingFilesStayWholeAndListsOfThemAreSplit) {
+    QTemporaryDir dir;
+    const auto file = [&](const char* name) {
+        const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        return path;
+    };
+    const QString spaced = file("my plasmid.pls");
+    const QString comma = file("a,b.pls");
+    const QString semicolon = file("c;d.pls");
+    const QString a = file("a.pls");
+    const QString b = file("b.pls");
+    const QString missing = QDir(dir.path()).filePath("no such, file.pls");
     struct Case {
         QStringList arguments;
         QStringList files;
     };
     const Case cases[] = {
         {{}, {}},
-        {{"a.pls"}, {"a.pls"}},
-        {{"a.pls,b.pls"}, {"a.pls", "b.pls"}},
-        {{"a.pls;b.pls", "c.pls"}, {"a.pls", "b.pls", "c.pls"}},
-        {{"a.pls , ;b.pls"}, {"a.pls", "b.pls"}},
+        {{spaced, comma, semicolon}, {spaced, comma, semicolon}},
+        {{a + "," + b}, {a, b}},
+        {{a + ";" + b, spaced}, {a, b, spaced}},
+        {{a + " , ;" + b}, {a, b}},
+        {{missing}, {missing}}, // kept whole, for Open to say why it cannot be opened
         {{",,;"}, {}},
     };
     for (const Case& c : cases)
@@ -167,12 +182,16 @@ TEST_F(FrameTest, EmptyFrameHasCaptionMenusAndEmptyStatusBar) {
 TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
     const QString a = writePlasmid("pA", 3000);
     const QString b = writePlasmid("pB", 4000);
-    const QStringList files =
-        PlasmidApp::splitCommandLine({a + "," + b, QDir(dir.path()).filePath("missing.pls")});
+    const QString missing = QDir(dir.path()).filePath("missing one.pls");
+    const QStringList files = PlasmidApp::splitCommandLine({a + "," + b, missing, dir.path()});
     EXPECT_EQ(frame->openFiles(files), 2);
     EXPECT_EQ(manager.documents().size(), 2u);
     EXPECT_EQ(windowTitles(), (QStringList{"pA.pls - Map View", "pB.pls - Map View"}));
+    EXPECT_EQ(prompts.messages,
+              (QStringList{"Unable to open " + missing + "\n\nThere is no such file.",
+                           "Unable to open " + dir.path() + "\n\nIt is a folder, not a file."}));
     // Dropping or naming a file that is open already does not open it again.
+    prompts.messages.clear();
     EXPECT_EQ(frame->openFiles({a}), 0);
     EXPECT_EQ(manager.documents().size(), 2u);
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -468,7 +487,7 @@ TEST_F(FrameTest, OpenOffersToImportASequenceFile) {
     EXPECT_TRUE(imported->path().isEmpty()) << "saving never overwrites the sequence file";
     EXPECT_TRUE(imported->isModified());
     EXPECT_FALSE(imported->undoStack()->canUndo());
-    EXPECT_EQ(windowTitles(), QStringList{"Untitled - Map View"});
+    EXPECT_EQ(windowTitles(), QStringList{"SYNPBR322 - Map View"}) << "the record's name";
 
     prompts.fileToSave.clear(); // the user cancels Save As, having seen the name offered
     frame->runCommand(kCmFileSave);
@@ -482,6 +501,7 @@ TEST_F(FrameTest, OpenOffersToImportASequenceFile) {
     frame->runCommand(kCmFileOpen);
     ASSERT_EQ(manager.documents().size(), 2u);
     EXPECT_EQ(manager.documents().back()->plasmid().length, 9609);
+    EXPECT_NE(manager.documents().back()->title(), "Untitled");
 }
 
 TEST_F(FrameTest, ReadErrorsSayWhy) {

@@ -47,15 +47,15 @@ DigestStrandPiece cut() {
     return {Kind::Cut, {}, false};
 }
 
-/// The cut's offset from the site start, taken the short way round the sequence so that a
-/// site across the origin keeps its cut inside it.
-std::int64_t cutOffset(std::int64_t site, std::int64_t cutPosition, std::int64_t count) {
-    std::int64_t d = (cutPosition - site) % count;
-    if (d > count / 2)
-        d -= count;
-    else if (d < -(count / 2))
-        d += count;
-    return d;
+/// The bases a drawing shows at one end: the recognition site and both cuts.
+struct DrawnSpan {
+    std::int64_t first;
+    std::int64_t last;
+};
+
+DrawnSpan spanOf(std::int64_t site, std::int64_t siteLength, const SiteCuts& cuts) {
+    return {std::min({site, cuts.top, cuts.bottom}),
+            std::max({site + siteLength, cuts.top, cuts.bottom}) - 1};
 }
 
 } // namespace
@@ -71,18 +71,16 @@ DigestEndDrawing buildDigestEndDrawing(const DigestFragment& fragment, std::stri
     const MarkerObject* left = haveBases ? fragment.leftMarker : nullptr;
     const MarkerObject* right = haveBases ? fragment.rightMarker : nullptr;
 
-    std::int64_t sL = 0, cL = 0, nL = 0;
     if (left) {
-        sL = fragment.leftSite;
-        cL = sL + cutOffset(sL, fragment.start, count);
-        nL = left->siteLength;
-        drawing.top.push_back(run(bases, sL, cL - 1, false, false));
+        const DrawnSpan span = spanOf(fragment.leftSite, left->siteLength, fragment.leftCuts);
+        const std::int64_t top = fragment.leftCuts.top;
+        const std::int64_t bottom = fragment.leftCuts.bottom;
+        drawing.top.push_back(run(bases, span.first, top - 1, false, false));
         drawing.top.push_back(cut());
-        drawing.top.push_back(run(bases, cL, sL + nL - 1, true, false));
-        const std::int64_t mirror = sL + nL - (cL - sL);
-        drawing.bottom.push_back(run(bases, sL, mirror - 1, false, true));
+        drawing.top.push_back(run(bases, top, span.last, true, false));
+        drawing.bottom.push_back(run(bases, span.first, bottom - 1, false, true));
         drawing.bottom.push_back(cut());
-        drawing.bottom.push_back(run(bases, mirror, sL + nL - 1, true, true));
+        drawing.bottom.push_back(run(bases, bottom, span.last, true, true));
     } else {
         drawing.top.push_back(fixed("5'---"));
         drawing.bottom.push_back(fixed("3'---"));
@@ -90,16 +88,15 @@ DigestEndDrawing buildDigestEndDrawing(const DigestFragment& fragment, std::stri
     drawing.top.push_back(fixed("..."));
     drawing.bottom.push_back(fixed("..."));
     if (right) {
-        const std::int64_t sR = fragment.rightSite;
-        const std::int64_t e = sR + cutOffset(sR, std::int64_t(fragment.end) + 1, count) - 1;
-        const std::int64_t nR = right->siteLength;
-        drawing.top.push_back(run(bases, sR, e, true, false));
+        const DrawnSpan span = spanOf(fragment.rightSite, right->siteLength, fragment.rightCuts);
+        const std::int64_t top = fragment.rightCuts.top;
+        const std::int64_t bottom = fragment.rightCuts.bottom;
+        drawing.top.push_back(run(bases, span.first, top - 1, true, false));
         drawing.top.push_back(cut());
-        drawing.top.push_back(run(bases, e + 1, sR + nR - 1, false, false));
-        const std::int64_t mirror = sR + nR - (e - sR + 1);
-        drawing.bottom.push_back(run(bases, sR, mirror - 1, true, true));
+        drawing.top.push_back(run(bases, top, span.last, false, false));
+        drawing.bottom.push_back(run(bases, span.first, bottom - 1, true, true));
         drawing.bottom.push_back(cut());
-        drawing.bottom.push_back(run(bases, mirror, sR + nR - 1, false, true));
+        drawing.bottom.push_back(run(bases, bottom, span.last, false, true));
     } else {
         drawing.top.push_back(fixed("---3'"));
         drawing.bottom.push_back(fixed("---5'"));

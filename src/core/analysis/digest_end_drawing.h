@@ -22,8 +22,9 @@ struct DigestStrandPiece {
     friend bool operator==(const DigestStrandPiece&, const DigestStrandPiece&) = default;
 };
 
-/// Both strands at the two ends of a fragment. Bold bases belong to the fragment, regular
-/// ones to its neighbour; the bottom-strand cut mirrors the top-strand cut within the site.
+/// Both strands at the two ends of a fragment, over the recognition site and both cuts. Bold
+/// bases belong to the fragment, regular ones to its neighbour; each strand is cut where the
+/// enzyme cuts it (the fragment's leftCuts and rightCuts).
 struct DigestEndDrawing {
     std::vector<DigestStrandPiece> top;
     std::vector<DigestStrandPiece> bottom;

@@ -38,16 +38,17 @@ std::optional<std::int32_t> cutOf(const MarkerObject& marker, const PlasmidManag
 struct Cut {
     const MarkerObject* marker;
     std::int32_t position;
+    SiteCuts strands;
 };
 
-std::vector<Cut> cutsOf(const PlasmidManager& plasmid) {
+std::vector<Cut> cutsOf(const PlasmidManager& plasmid, const EnzymeList* enzymes) {
     std::vector<Cut> cuts;
     for (const auto& object : plasmid.objects()) {
         if (object->kind() != ObjectKind::Marker || !object->automatic)
             continue;
         const auto* marker = static_cast<const MarkerObject*>(object.get());
         if (const std::optional<std::int32_t> at = cutOf(*marker, plasmid))
-            cuts.push_back({marker, *at});
+            cuts.push_back({marker, *at, siteCutsOf(*marker, plasmid.length, enzymes)});
     }
     // Stable: a marker at the position of one already listed goes after it.
     std::stable_sort(cuts.begin(), cuts.end(),
@@ -59,31 +60,33 @@ void startFragmentAt(DigestFragment& fragment, const Cut& cut) {
     fragment.start = cut.position;
     fragment.leftSite = cut.marker->sitePosition;
     fragment.leftMarker = cut.marker;
+    fragment.leftCuts = cut.strands;
 }
 
 void endFragmentAt(DigestFragment& fragment, const Cut& cut) {
     fragment.end = narrow(std::int64_t(cut.position) - 1);
     fragment.rightSite = cut.marker->sitePosition;
     fragment.rightMarker = cut.marker;
+    fragment.rightCuts = cut.strands;
 }
 
 } // namespace
 
 std::vector<const MarkerObject*> digestCuts(const PlasmidManager& plasmid) {
     std::vector<const MarkerObject*> markers;
-    for (const Cut& cut : cutsOf(plasmid))
+    for (const Cut& cut : cutsOf(plasmid, nullptr))
         markers.push_back(cut.marker);
     return markers;
 }
 
-std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid) {
+std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid,
+                                                 const EnzymeList* enzymes) {
     if (!plasmid.sequence)
         return {};
     const std::int32_t length = plasmid.length;
-    const std::vector<Cut> cuts = cutsOf(plasmid);
+    const std::vector<Cut> cuts = cutsOf(plasmid, enzymes);
     if (cuts.empty())
-        return {
-            DigestFragment{0, 0, length, 0, narrow(std::int64_t(length) - 1), nullptr, nullptr}};
+        return {DigestFragment{0, 0, length, 0, narrow(std::int64_t(length) - 1)}};
 
     const bool linear = plasmid.linear;
     std::vector<DigestFragment> fragments(cuts.size() + (linear ? 1 : 0));
@@ -104,6 +107,7 @@ std::vector<DigestFragment> buildDigestFragments(const PlasmidManager& plasmid) 
         wrap.end = onCircle(std::int64_t(fragments.front().start) - 1, length);
         wrap.rightSite = fragments.front().leftSite;
         wrap.rightMarker = fragments.front().leftMarker;
+        wrap.rightCuts = fragments.front().leftCuts;
         wrap.size =
             narrow(std::int64_t(wrap.end) - wrap.start + 1 + (wrap.end < wrap.start ? length : 0));
         for (DigestFragment& fragment : fragments)
@@ -118,7 +122,7 @@ std::string digestEndName(const MarkerObject* marker) {
 
 std::string digestListingLine(const DigestFragment& fragment, std::size_t index) {
     return formatString("%2d  %5ld  (%5ld-%5ld) %-7s/%-7s   ", int(index + 1), long(fragment.size),
-                        long(fragment.start), long(fragment.end),
+                        long(fragment.start) + 1, long(fragment.end) + 1,
                         digestEndName(fragment.leftMarker).c_str(),
                         digestEndName(fragment.rightMarker).c_str());
 }

@@ -26,7 +26,7 @@ struct ListingMark {
 /// and the cut marks.
 struct ListingBlock {
     std::int32_t start = 0; ///< index of the block's first base
-    std::string number;     ///< the start formatted as "%4ld"
+    std::string number;     ///< the first base counted from 1, formatted as "%4ld"
     std::string top;        ///< the bases as stored
     std::string bottom;     ///< their upper-case complements, '-' for other letters
     std::vector<ColorRef> colors;

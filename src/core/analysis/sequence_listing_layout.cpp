@@ -1,6 +1,7 @@
 #include "core/analysis/sequence_listing_layout.h"
 
 #include "core/analysis/base_complement.h"
+#include "core/analysis/site_cuts.h"
 
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
@@ -33,18 +34,20 @@ char listingComplement(char base) {
     return complementBase(base, '-');
 }
 
-SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid)
+SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid,
+                                             const EnzymeList* enzymes)
     : arcs_(objectsOfKind<ArcObject>(plasmid, ObjectKind::Arc)) {
     if (plasmid.sequence)
         bases_ = plasmid.sequence->bases;
-    placeMarks(plasmid, objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker));
+    placeMarks(plasmid, objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker), enzymes);
 }
 
 /// The base before which each cut is drawn, in position order (a site's top-strand cut
 /// before its bottom-strand cut, ties in marker order). On a circle every position is taken
 /// modulo the length; on a line a cut outside 0 .. length-1 is not drawn.
 void SequenceListingLayout::placeMarks(const PlasmidManager& plasmid,
-                                       const std::vector<const MarkerObject*>& markers) {
+                                       const std::vector<const MarkerObject*>& markers,
+                                       const EnzymeList* enzymes) {
     const std::int64_t length = plasmid.length;
     if (length <= 0)
         return;
@@ -60,20 +63,9 @@ void SequenceListingLayout::placeMarks(const PlasmidManager& plasmid,
             place(marker, marker->position, ListingMark::Strand::Both);
             continue;
         }
-        // The bottom strand is cut as far from the site's end as the top strand is cut from
-        // its start; on a circle the cut's offset is taken the short way round, so a site
-        // across the origin keeps its cuts inside it.
-        std::int64_t offset = std::int64_t(marker->position) - marker->sitePosition;
-        if (!plasmid.linear) {
-            offset %= length;
-            if (offset > length / 2)
-                offset -= length;
-            else if (offset < -(length / 2))
-                offset += length;
-        }
-        place(marker, marker->position, ListingMark::Strand::Top);
-        place(marker, std::int64_t(marker->sitePosition) + marker->siteLength - offset,
-              ListingMark::Strand::Bottom);
+        const SiteCuts cuts = siteCutsOf(*marker, plasmid.length, enzymes);
+        place(marker, cuts.top, ListingMark::Strand::Top);
+        place(marker, cuts.bottom, ListingMark::Strand::Bottom);
     }
     std::stable_sort(marks_.begin(), marks_.end(),
                      [](const PlacedMark& a, const PlacedMark& b) { return a.base < b.base; });
@@ -83,11 +75,13 @@ std::int32_t SequenceListingLayout::blockCount() const {
     return characterCount() / kBasesPerBlock + 1;
 }
 
-/// The colour of base `index`, walking the arcs in position order from `arc` on.
+/// The colour of base `index`, walking the arcs in position order from `arc` on. Arcs name
+/// bases counted from 1, as the feature tables they come from do.
 ColorRef SequenceListingLayout::colorAt(std::int32_t index, std::size_t& arc) const {
-    while (arc < arcs_.size() && arcs_[arc]->lastBase() < index)
+    const std::int64_t base = std::int64_t(index) + 1;
+    while (arc < arcs_.size() && arcs_[arc]->lastBase() < base)
         ++arc;
-    if (arc < arcs_.size() && arcs_[arc]->position <= index)
+    if (arc < arcs_.size() && arcs_[arc]->position <= base)
         return shownColor(arcs_[arc]->color);
     return kBlack;
 }
@@ -95,7 +89,7 @@ ColorRef SequenceListingLayout::colorAt(std::int32_t index, std::size_t& arc) co
 ListingBlock SequenceListingLayout::block(std::int32_t b) const {
     ListingBlock block;
     block.start = b * kBasesPerBlock;
-    block.number = formatString("%4ld", long(block.start));
+    block.number = formatString("%4ld", long(block.start) + 1);
     if (block.start >= characterCount())
         return block;
     std::size_t arc = 0;

@@ -9,12 +9,14 @@
 namespace orbicle {
 
 class ArcObject;
+class EnzymeList;
 class MarkerObject;
 class PlasmidManager;
 
 /// The double-strand listing of a plasmid's sequence in numbered blocks of 50 bases, with
-/// the arcs' colours and the markers' cuts. It refers to the plasmid's sequence and objects;
-/// build it again after every change.
+/// the arcs' colours and the markers' cuts (each strand's cut of a site where its enzyme cuts
+/// it, siteCutsOf; a null enzyme list takes every site as palindromic). It refers to the plasmid's
+/// sequence and objects; build it again after every change.
 class SequenceListingLayout {
   public:
     static constexpr std::int32_t kBasesPerBlock = 50;
@@ -22,7 +24,7 @@ class SequenceListingLayout {
     static constexpr ColorRef kGray = makeColor(128, 128, 128);
 
     SequenceListingLayout() = default;
-    explicit SequenceListingLayout(const PlasmidManager& plasmid);
+    SequenceListingLayout(const PlasmidManager& plasmid, const EnzymeList* enzymes);
 
     /// Character count / 50 + 1: a length that is a multiple of 50 ends in an empty block.
     std::int32_t blockCount() const;
@@ -46,7 +48,8 @@ class SequenceListingLayout {
     };
 
     ColorRef colorAt(std::int32_t index, std::size_t& arc) const;
-    void placeMarks(const PlasmidManager& plasmid, const std::vector<const MarkerObject*>& markers);
+    void placeMarks(const PlasmidManager& plasmid, const std::vector<const MarkerObject*>& markers,
+                    const EnzymeList* enzymes);
     void addMarks(ListingBlock& block) const;
 
     std::string bases_; // a copy: the view must not read a sequence being edited

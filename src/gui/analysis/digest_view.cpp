@@ -1,5 +1,6 @@
 #include "gui/analysis/digest_view.h"
 
+#include "gui/analysis/enzyme_list_holder.h"
 #include "gui/app/plasmid_document.h"
 
 namespace orbicle {
@@ -10,7 +11,7 @@ DigestView::DigestView(PlasmidDocument& document, QWidget* parent)
 }
 
 void DigestView::rebuild() {
-    digest().rebuild(document().plasmid());
+    digest().rebuild(document().plasmid(), &loadedEnzymeList());
     ReportView::rebuild();
 }
 

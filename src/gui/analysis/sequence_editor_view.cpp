@@ -219,10 +219,11 @@ void SequenceEditorView::paintLine(QPainter& painter, std::int32_t line,
 
     painter.setPen(Qt::red);
     painter.drawText(xOffset + charWidth_, baseline,
-                     QString::fromStdString(formatString("%4ld", long(firstBase))));
+                     QString::fromStdString(formatString("%4ld", long(firstBase) + 1)));
 
     // The arcs in position order; the walk starts at the first that reaches this line and
-    // moves on whenever an arc has ended.
+    // moves on whenever an arc has ended. Arcs name bases counted from 1, as the feature table
+    // does, so index p is their base p + 1.
     std::vector<const ArcObject*> arcs;
     for (const auto& object : document_.plasmid().objects())
         if (object->kind() == ObjectKind::Arc)
@@ -231,13 +232,13 @@ void SequenceEditorView::paintLine(QPainter& painter, std::int32_t line,
         return a->position < b->position;
     });
     std::size_t arc = 0;
-    while (arc < arcs.size() && arcs[arc]->lastBase() < firstBase)
+    while (arc < arcs.size() && arcs[arc]->lastBase() < firstBase + 1)
         ++arc;
 
     const std::int32_t end =
         std::min<std::int32_t>(std::int32_t(bases.size()), firstBase + kBasesPerLine);
     for (std::int32_t p = firstBase; p < end; ++p) {
-        while (arc < arcs.size() && arcs[arc]->lastBase() < p)
+        while (arc < arcs.size() && arcs[arc]->lastBase() < p + 1)
             ++arc;
         const int x = pointOf(p).x();
         const QRect cell(x, top + lineHeight() - textHeight_, charWidth_, textHeight_);
@@ -248,7 +249,7 @@ void SequenceEditorView::paintLine(QPainter& painter, std::int32_t line,
         } else {
             if (motifHits_.covers(p))
                 painter.fillRect(cell, kMotifHitBackground);
-            if (arc < arcs.size() && arcs[arc]->position <= p)
+            if (arc < arcs.size() && arcs[arc]->position <= p + 1)
                 ink = arcTextColor(arcs[arc]->color);
         }
         painter.setPen(ink);
@@ -662,8 +663,10 @@ bool SequenceEditorView::commandChecked(int id) const {
     return id == kCmDeferUpdates && document_.deferredReceiver() != nullptr;
 }
 
+// The base the caret stands in front of, counted from 1, and the length.
 QString SequenceEditorView::caretPaneText() const {
-    std::string text = formatString("%5ld : %-5ld", long(caret_), long(document_.plasmid().length));
+    std::string text =
+        formatString("%5ld : %-5ld", long(caret_) + 1, long(document_.plasmid().length));
     const SequenceData* seq = sequence();
     if (seq != nullptr && hasSelection())
         text += formatString("  GC %.1f %%",

@@ -1,5 +1,6 @@
 #include "gui/analysis/sequence_listing_view.h"
 
+#include "gui/analysis/enzyme_list_holder.h"
 #include "gui/app/plasmid_document.h"
 
 namespace orbicle {
@@ -10,7 +11,7 @@ SequenceListingView::SequenceListingView(PlasmidDocument& document, QWidget* par
 }
 
 void SequenceListingView::rebuild() {
-    listing().rebuild(document().plasmid());
+    listing().rebuild(document().plasmid(), &loadedEnzymeList());
     ReportView::rebuild();
 }
 

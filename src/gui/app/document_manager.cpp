@@ -2,6 +2,7 @@
 
 #include "core/import/format_detector.h"
 #include "core/import/sequence_format.h"
+#include "core/model/plasmid_manager.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
 #include "gui/import/sequence_insertion_commands.h"
@@ -146,6 +147,14 @@ PlasmidDocument* DocumentManager::offerImport(const QString& path, std::int16_t 
     const QFileInfo source(path);
     document->setSuggestedPath(
         QDir(source.absolutePath()).filePath(source.completeBaseName() + QStringLiteral(".pls")));
+    // The window and the window list name the record, so that several imports differ.
+    const SequenceData* record = document->plasmid().sequence.get();
+    // The name is the first word of the record's header line (GenBank's LOCUS name).
+    const QString recordName = record != nullptr
+                                   ? QString::fromStdString(record->name)
+                                         .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty)
+                                   : QString();
+    document->setUntitledName(recordName.isEmpty() ? source.completeBaseName() : recordName);
     createView(*document, 0);
     return document;
 }

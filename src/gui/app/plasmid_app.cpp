@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace orbicle {
 
@@ -36,7 +37,22 @@ QString PlasmidApp::directoryOf(const QString& programPath) {
 
 QStringList PlasmidApp::splitCommandLine(const QStringList& arguments) {
     static const QRegularExpression separators(QStringLiteral("[ ,;]"));
-    return arguments.join(QLatin1Char(' ')).split(separators, Qt::SkipEmptyParts);
+    QStringList paths;
+    for (const QString& argument : arguments) {
+        if (QFileInfo::exists(argument)) {
+            paths << argument;
+            continue;
+        }
+        const QStringList pieces = argument.split(separators, Qt::SkipEmptyParts);
+        const bool allExist = std::all_of(pieces.begin(), pieces.end(), [](const QString& piece) {
+            return QFileInfo::exists(piece);
+        });
+        if (allExist)
+            paths << pieces;
+        else
+            paths << argument; // Open says why it cannot be opened
+    }
+    return paths;
 }
 
 bool PlasmidApp::loadGlobalOptions(const QString& appDirectory, const QString& configDirectory) {

@@ -29,7 +29,10 @@ class PlasmidApp : public QObject {
 
     /// The folder of a program file, always ending with a separator.
     static QString directoryOf(const QString& programPath);
-    /// File names of a command line, split at blanks, commas and semicolons.
+    /// File names of a command line. An argument that names an existing file or folder is one
+    /// path, spaces, commas and semicolons included; any other is a list split at blanks,
+    /// commas and semicolons when every piece names an existing file, else one path that
+    /// Open reports.
     static QStringList splitCommandLine(const QStringList& arguments);
     /// Reads ORBICLE.CFG (the configuration folder's first); the defaults stay when neither
     /// can be read. Returns whether a file was read.

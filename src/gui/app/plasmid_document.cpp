@@ -89,8 +89,18 @@ void PlasmidDocument::setPath(const QString& path) {
     emit titleChanged();
 }
 
+void PlasmidDocument::setUntitledName(const QString& name) {
+    if (name == untitledName_)
+        return;
+    untitledName_ = name;
+    if (path_.isEmpty())
+        emit titleChanged();
+}
+
 QString PlasmidDocument::title() const {
-    return path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName();
+    if (!path_.isEmpty())
+        return QFileInfo(path_).fileName();
+    return untitledName_.isEmpty() ? QStringLiteral("Untitled") : untitledName_;
 }
 
 bool PlasmidDocument::isModified() const {

@@ -45,6 +45,9 @@ class PlasmidDocument : public QObject {
     /// A name the Save As question suggests for a document without a file.
     const QString& suggestedPath() const { return suggestedPath_; }
     void setSuggestedPath(const QString& path) { suggestedPath_ = path; }
+    /// The title of a document not saved yet (an imported record's name); "Untitled" when
+    /// empty. A saved document is titled by its file name.
+    void setUntitledName(const QString& name);
     bool isOpen() const { return open_; }
 
     // Views
@@ -145,6 +148,7 @@ class PlasmidDocument : public QObject {
     QUndoStack* undoStack_;
     QString path_;
     QString suggestedPath_;
+    QString untitledName_;
     bool changedOutsideUndo_ = false;
     bool reportedModified_ = false;
     bool open_ = false;

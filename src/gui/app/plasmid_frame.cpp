@@ -471,10 +471,33 @@ void PlasmidFrame::updateCaption(QMdiSubWindow* window, DocumentView* view) {
     window->setWindowTitle(view->document().title() + view->captionSuffix());
 }
 
+namespace {
+
+/// Why a path named to be opened is no file that can be read; empty when it is one.
+QString unopenableReason(const QFileInfo& file) {
+    if (!file.exists())
+        return QStringLiteral("There is no such file.");
+    if (file.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (!file.isFile())
+        return QStringLiteral("It is not a regular file.");
+    if (!file.isReadable())
+        return QStringLiteral("Permission to read it is denied.");
+    return {};
+}
+
+} // namespace
+
 int PlasmidFrame::openFiles(const QStringList& paths) {
     int opened = 0;
     for (const QString& path : paths) {
-        if (!QFileInfo(path).isFile() || manager_.findDocument(path) != nullptr)
+        if (const QString reason = unopenableReason(QFileInfo(path)); !reason.isEmpty()) {
+            UserPrompts::current().message(
+                this, QStringLiteral("Unable to open %1\n\n%2").arg(path, reason),
+                QStringLiteral("File Error"), UserPrompts::Icon::Warning);
+            continue;
+        }
+        if (manager_.findDocument(path) != nullptr)
             continue;
         if (manager_.openDocument(path, this) != nullptr)
             ++opened;

@@ -33,8 +33,9 @@ class PlasmidFrame : public QMainWindow {
     bool commandEnabled(int id) const;
     QAction* action(int id) const;
 
-    /// Opens every named file that exists and is not open yet, each in a map view; the others
-    /// are skipped silently. Returns how many were opened.
+    /// Opens every named file that is not open yet, each in a map view; a path that is no
+    /// readable file says why in a message, one already open is skipped. Returns how many
+    /// were opened.
     int openFiles(const QStringList& paths);
 
     DocumentView* activeView() const;

@@ -11,15 +11,12 @@
 
 namespace orbicle {
 
-SequenceDeleteDialog::SequenceDeleteDialog(std::int32_t from, std::int32_t to, QWidget* parent)
-    : QDialog(parent), from_(new RangeEdit(from, to, this)), to_(new RangeEdit(from, to, this)),
-      chosenFrom_(from), chosenTo_(to) {
+SequenceDeleteDialog::SequenceDeleteDialog(std::int32_t first, std::int32_t last, QWidget* parent)
+    : QDialog(parent), from_(new RangeEdit(first, last, this)),
+      to_(new RangeEdit(first, last, this)), chosenFrom_(0), chosenTo_(0) {
     setWindowTitle(QStringLiteral("Delete Sequence"));
     from_->setObjectName(QStringLiteral("812"));
     to_->setObjectName(QStringLiteral("813"));
-    from_->setValue(from);
-    to_->setValue(to);
-
     auto* fromLabel = new QLabel(QStringLiteral("&From:"), this);
     fromLabel->setBuddy(from_);
     auto* toLabel = new QLabel(QStringLiteral("&to:"), this);

@@ -8,11 +8,11 @@ namespace orbicle {
 class RangeEdit;
 
 /// "Delete Sequence": the first and last base of the region to delete, each within the
-/// region given.
+/// region given. The fields start empty, so that confirming at once deletes nothing.
 class SequenceDeleteDialog : public QDialog {
     Q_OBJECT
   public:
-    SequenceDeleteDialog(std::int32_t from, std::int32_t to, QWidget* parent = nullptr);
+    SequenceDeleteDialog(std::int32_t first, std::int32_t last, QWidget* parent = nullptr);
     /// Shows another region inside the allowed one in the two fields.
     void setRegion(std::int32_t from, std::int32_t to);
 

@@ -83,6 +83,18 @@ struct InsertionOutcome {
     std::int32_t position = 0;
 };
 
+/// The insertion dialog for a plasmid: bases counted from 1, as people read them.
+SequenceInsertDialog::Result askInsertion(const PlasmidManager& plasmid, std::int32_t length,
+                                          QWidget* parent, bool& accepted) {
+    SequenceInsertDialog dialog(1, plasmid.length, length, parent);
+    accepted = dialog.exec() == QDialog::Accepted;
+    // The plasmid counts its bases from 0.
+    SequenceInsertDialog::Result chosen = dialog.choices();
+    chosen.from -= 1;
+    chosen.to -= 1;
+    return chosen;
+}
+
 /// What else an insertion does in the same step, given where the bases went.
 using AlsoOnInsertion = std::function<void(PlasmidManager&, std::int32_t position)>;
 
@@ -91,11 +103,11 @@ using AlsoOnInsertion = std::function<void(PlasmidManager&, std::int32_t positio
 InsertionOutcome runInsertionStep(PlasmidDocument& document, QWidget* parent,
                                   std::optional<std::string_view> text, std::int32_t textLength,
                                   const QString& stepName, const AlsoOnInsertion& alsoDo = {}) {
-    PlasmidManager& plasmid = document.plasmid();
-    SequenceInsertDialog dialog(0, plasmid.length - 1, text ? textLength : 0, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    bool accepted = false;
+    const SequenceInsertDialog::Result chosen =
+        askInsertion(document.plasmid(), text ? textLength : 0, parent, accepted);
+    if (!accepted)
         return {};
-    const SequenceInsertDialog::Result chosen = dialog.choices();
     InsertionOutcome outcome;
     outcome.position = chosen.from;
     const auto edit = [&](BaseChange where, const std::function<bool(PlasmidManager&)>& change) {
@@ -152,17 +164,28 @@ void insertRecord(PlasmidDocument& document, QWidget* parent, std::unique_ptr<Se
                      copyFeatures);
 }
 
-/// The bases of the first selected object when it is an arc lying within the sequence: the
-/// region Delete Region offers first.
+/// The bases of the first selected object when it is an arc lying within the sequence,
+/// counted from 1 as the arc names them: the region Delete Region offers.
 std::optional<std::pair<std::int32_t, std::int32_t>>
 selectedArcRegion(const PlasmidManager& plasmid) {
     const ObjectBase* first = plasmid.firstSelected();
     if (first == nullptr || first->kind() != ObjectKind::Arc)
         return std::nullopt;
     const auto& arc = static_cast<const ArcObject&>(*first);
-    if (arc.position < 0 || arc.position >= arc.lastBase() || arc.lastBase() >= plasmid.length)
+    if (arc.position < 1 || arc.position >= arc.lastBase() || arc.lastBase() > plasmid.length)
         return std::nullopt;
     return std::pair{arc.position, arc.lastBase()};
+}
+
+/// Whether the user still wants the region deleted: deleting every base asks first.
+bool confirmDeletion(const PlasmidManager& plasmid, std::int32_t first, std::int32_t last,
+                     QWidget* parent) {
+    if (first > 1 || last < plasmid.length)
+        return true;
+    const QString text =
+        QStringLiteral("Delete the whole sequence (%1 bases)?").arg(plasmid.length);
+    return UserPrompts::current().askYesNo(parent, text, QStringLiteral("Delete Region")) ==
+           UserPrompts::Answer::Yes;
 }
 
 QString chooseFile(QWidget* parent, const char* caption, const char* filter) {
@@ -211,10 +234,11 @@ void insertPlasmidFile(PlasmidDocument& document, QWidget* parent) {
         showInvalidParameters(parent);
         return;
     }
-    SequenceInsertDialog dialog(0, plasmid.length - 1, other.length, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    bool accepted = false;
+    const SequenceInsertDialog::Result chosen =
+        askInsertion(plasmid, other.length, parent, accepted);
+    if (!accepted)
         return;
-    const SequenceInsertDialog::Result chosen = dialog.choices();
     const QString stepName = QStringLiteral("Insert Orbicle File");
     if (chosen.insert) {
         document.editSequence(
@@ -312,17 +336,20 @@ void deleteRegion(PlasmidDocument& document, QWidget* parent) {
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0)
         return;
-    SequenceDeleteDialog dialog(0, plasmid.length - 1, parent);
+    SequenceDeleteDialog dialog(1, plasmid.length, parent);
     if (const auto region = selectedArcRegion(plasmid))
         dialog.setRegion(region->first, region->second);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::int32_t from = dialog.from();
-    const std::int32_t to = dialog.to();
-    if (from >= to) {
+    if (dialog.from() >= dialog.to()) {
         showInvalidParameters(parent);
         return;
     }
+    if (!confirmDeletion(plasmid, dialog.from(), dialog.to(), parent))
+        return;
+    // The plasmid counts its bases from 0.
+    const std::int32_t from = dialog.from() - 1;
+    const std::int32_t to = dialog.to() - 1;
     document.editSequence(
         QStringLiteral("Delete Region"), BaseChange::splice(from, to - from + 1),
         [from, to](PlasmidManager& edited) { return edited.deleteRegion(from, to); });

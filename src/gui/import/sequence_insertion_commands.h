@@ -36,7 +36,8 @@ void insertSequenceFile(PlasmidDocument& document, QWidget* parent, const QStrin
 void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString& file = {});
 /// 115: inserts unknown bases; on an empty plasmid, makes it a plasmid of a chosen length.
 void insertBlankSegment(PlasmidDocument& document, QWidget* parent);
-/// 116: deletes a region; the dialog offers the selected arc's bases first, when there is one.
+/// 116: deletes a region of bases counted from 1; the dialog offers the selected arc's bases,
+/// when there is one, and is empty otherwise. Deleting every base asks first.
 void deleteRegion(PlasmidDocument& document, QWidget* parent);
 
 /// The message for a file that cannot be imported.

@@ -25,7 +25,7 @@ TEST_P(DigestCuts, FragmentsFollowTheCutsOnA4000bpPlasmid) {
     makePlasmid(plasmid, 4000, c.linear);
     for (std::int32_t cut : c.cuts)
         addSite(plasmid, "Cut" + std::to_string(cut), cut, cut - 1, 6);
-    const auto fragments = buildDigestFragments(plasmid);
+    const auto fragments = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(fragments.size(), c.fragments.size());
     for (std::size_t i = 0; i < fragments.size(); ++i) {
         SCOPED_TRACE(i);
@@ -63,7 +63,7 @@ TEST(DigestFragments, EndsNameTheirMarkersAndSites) {
     makePlasmid(plasmid, 4000, true);
     MarkerObject* a = addSite(plasmid, "EcoRI", 100, 99, 6);
     MarkerObject* b = addSite(plasmid, "HindIII", 1100, 1099, 6);
-    const auto f = buildDigestFragments(plasmid);
+    const auto f = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(f.size(), 3u);
     EXPECT_EQ(f[0].leftMarker, nullptr);
     EXPECT_EQ(f[0].leftSite, 0);
@@ -79,7 +79,7 @@ TEST(DigestFragments, EndsNameTheirMarkersAndSites) {
     PlasmidManager circle;
     makePlasmid(circle, 4000, false);
     MarkerObject* only = addSite(circle, "EcoRI", 100, 99, 6);
-    const auto one = buildDigestFragments(circle);
+    const auto one = buildDigestFragments(circle, nullptr);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].leftMarker, only);
     EXPECT_EQ(one[0].rightMarker, only);
@@ -97,7 +97,7 @@ TEST(DigestFragments, OnlyLabelledSiteMarkersCutAndTiesKeepObjectOrder) {
     MarkerObject* tie = addSite(plasmid, "Tie", 500, 497, 4);
     const auto cuts = digestCuts(plasmid);
     EXPECT_EQ(cuts, (std::vector<const MarkerObject*>{first, second, tie}));
-    const auto f = buildDigestFragments(plasmid);
+    const auto f = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(f.size(), 4u);
     EXPECT_EQ(f[2].size, 0); // between the two markers at 500
     EXPECT_EQ(f[2].leftMarker, second);
@@ -108,7 +108,7 @@ TEST(DigestFragments, NoSequenceListsNothing) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 4000, false, "");
     addSite(plasmid, "EcoRI", 100, 99, 6);
-    EXPECT_TRUE(buildDigestFragments(plasmid).empty());
+    EXPECT_TRUE(buildDigestFragments(plasmid, nullptr).empty());
 }
 
 TEST(DigestListingLine, FormatsNumbersAndNamesInFixedColumns) {
@@ -116,10 +116,10 @@ TEST(DigestListingLine, FormatsNumbersAndNamesInFixedColumns) {
     makePlasmid(plasmid, 4000, true);
     addSite(plasmid, "EcoRI", 100, 99, 6);
     addSite(plasmid, "BamHI, HindIII", 1100, 1099, 6); // a merged label
-    const auto f = buildDigestFragments(plasmid);
-    EXPECT_EQ(digestListingLine(f[0], 0), " 1    100  (    0-   99) None   /EcoRI     ");
-    EXPECT_EQ(digestListingLine(f[1], 1), " 2   1000  (  100- 1099) EcoRI  /BamHI, HindIII   ");
-    EXPECT_EQ(digestListingLine(f[2], 2), " 3   2900  ( 1100- 3999) BamHI, HindIII/None      ");
+    const auto f = buildDigestFragments(plasmid, nullptr);
+    EXPECT_EQ(digestListingLine(f[0], 0), " 1    100  (    1-  100) None   /EcoRI     ");
+    EXPECT_EQ(digestListingLine(f[1], 1), " 2   1000  (  101- 1100) EcoRI  /BamHI, HindIII   ");
+    EXPECT_EQ(digestListingLine(f[2], 2), " 3   2900  ( 1101- 4000) BamHI, HindIII/None      ");
 }
 
 /// A 100 bp sequence of T with GAATTC written at `site` (wrapping round the origin).
@@ -149,7 +149,7 @@ TEST_P(DigestEndDrawings, BoldRunsBelongToTheFragmentAndTheBottomCutIsMirrored) 
     makePlasmid(plasmid, 100, false);
     plasmid.sequence->bases = withEcoRISite(c.site, c.lowerCase);
     addSite(plasmid, "EcoRI", c.cut, c.site, 6);
-    const auto f = buildDigestFragments(plasmid);
+    const auto f = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(f.size(), 1u);
     const DigestEndDrawing drawing = buildDigestEndDrawing(f[0], plasmid.sequence->bases);
     EXPECT_EQ(digestStrandText(drawing.top), c.top);
@@ -170,7 +170,7 @@ TEST(DigestEndDrawing, BoldAndRegularRunsAndMoleculeEnds) {
     makePlasmid(plasmid, 100, true);
     plasmid.sequence->bases = withEcoRISite(40);
     addSite(plasmid, "EcoRI", 41, 40, 6);
-    const auto f = buildDigestFragments(plasmid);
+    const auto f = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(f.size(), 2u);
     using K = DigestStrandPiece::Kind;
     const DigestEndDrawing first = buildDigestEndDrawing(f[0], plasmid.sequence->bases);
@@ -191,9 +191,9 @@ TEST(DigestEndDrawing, BoldAndRegularRunsAndMoleculeEnds) {
 TEST(DigestEndDrawing, NoSitesDrawsOnlyTheMoleculeEnds) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 4000, false);
-    const auto f = buildDigestFragments(plasmid);
+    const auto f = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(f.size(), 1u);
-    EXPECT_EQ(digestListingLine(f[0], 0), " 1   4000  (    0- 3999) None   /None      ");
+    EXPECT_EQ(digestListingLine(f[0], 0), " 1   4000  (    1- 4000) None   /None      ");
     const DigestEndDrawing drawing = buildDigestEndDrawing(f[0], plasmid.sequence->bases);
     EXPECT_EQ(digestStrandText(drawing.top), "5'---...---3'");
     EXPECT_EQ(digestStrandText(drawing.bottom), "3'---...---5'");
@@ -205,7 +205,7 @@ TEST(DigestEndDrawing, DamagedSitePositionsStayBoundedAndComplementsAreUpperCase
     addSite(plasmid, "Odd", 3, 2000000000, 2000000000);
     addSite(plasmid, "Low", INT32_MIN, INT32_MAX, 6);
     addSite(plasmid, "High", INT32_MAX, INT32_MIN, -5);
-    const auto f = buildDigestFragments(plasmid);
+    const auto f = buildDigestFragments(plasmid, nullptr);
     ASSERT_EQ(f.size(), 3u);
     for (const DigestFragment& fragment : f) {
         const DigestEndDrawing drawing = buildDigestEndDrawing(fragment, plasmid.sequence->bases);

@@ -9,7 +9,7 @@ namespace {
 using namespace textviews;
 using Strand = ListingMark::Strand;
 
-TEST(SequenceListing, BlocksOfFiftyNumberedFromZero) {
+TEST(SequenceListing, BlocksOfFiftyNumberedByTheirFirstBaseCountedFromOne) {
     struct Case {
         std::int32_t length;
         std::int32_t blocks;
@@ -19,7 +19,7 @@ TEST(SequenceListing, BlocksOfFiftyNumberedFromZero) {
         SCOPED_TRACE(c.length);
         PlasmidManager plasmid;
         makePlasmid(plasmid, c.length, false);
-        const SequenceListingLayout listing(plasmid);
+        const SequenceListingLayout listing(plasmid, nullptr);
         ASSERT_EQ(listing.blockCount(), c.blocks);
         const ListingBlock last = listing.block(c.blocks - 1);
         EXPECT_EQ(last.top.size(), c.lastBlockBases);
@@ -27,10 +27,10 @@ TEST(SequenceListing, BlocksOfFiftyNumberedFromZero) {
     }
     PlasmidManager plasmid;
     makePlasmid(plasmid, 120, false);
-    const SequenceListingLayout listing(plasmid);
-    EXPECT_EQ(listing.block(0).number, "   0");
-    EXPECT_EQ(listing.block(1).number, "  50");
-    EXPECT_EQ(listing.block(2).number, " 100");
+    const SequenceListingLayout listing(plasmid, nullptr);
+    EXPECT_EQ(listing.block(0).number, "   1");
+    EXPECT_EQ(listing.block(1).number, "  51");
+    EXPECT_EQ(listing.block(2).number, " 101");
 }
 
 TEST(SequenceListing, CellsLeaveRoomForTheNumberAndAGapAfterEveryTenBases) {
@@ -43,7 +43,7 @@ TEST(SequenceListing, CellsLeaveRoomForTheNumberAndAGapAfterEveryTenBases) {
 TEST(SequenceListing, LowerCaseShowsAnUpperCaseComplementAndOtherLettersADash) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 8, false, "acgtuNXR");
-    const ListingBlock block = SequenceListingLayout(plasmid).block(0);
+    const ListingBlock block = SequenceListingLayout(plasmid, nullptr).block(0);
     EXPECT_EQ(block.top, "acgtuNXR");
     EXPECT_EQ(block.bottom, "TGCAA---");
 }
@@ -52,14 +52,16 @@ TEST(SequenceListing, NoSequenceShowsAnEmptyListing) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 4000, false, "");
     addMarker(plasmid, "m", 10);
-    const SequenceListingLayout listing(plasmid);
+    const SequenceListingLayout listing(plasmid, nullptr);
     EXPECT_EQ(listing.blockCount(), 1);
     EXPECT_TRUE(listing.block(0).top.empty());
     EXPECT_TRUE(listing.block(0).marks.empty());
     EXPECT_EQ(listing.plainText(), "");
 }
 
-TEST(SequenceListing, ArcsColourTheirBasesWithGrayForWhiteAndBlack) {
+// Arcs name their bases counted from 1, as the feature table does: an arc at 2 of length 3
+// colours bases 2..4, which are indices 1..3 of the sequence.
+TEST(SequenceListing, ArcsColourTheBasesTheyNameWithGrayForWhiteAndBlack) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 100, false);
     const ColorRef red = makeColor(255, 0, 0);
@@ -69,20 +71,23 @@ TEST(SequenceListing, ArcsColourTheirBasesWithGrayForWhiteAndBlack) {
     addArc(plasmid, "long", 10, 45, blue); // runs into the second block
     addArc(plasmid, "inside", 12, 2, kBlack);
     addArc(plasmid, "dark", 70, 1, kBlack);
-    const SequenceListingLayout listing(plasmid);
+    const SequenceListingLayout listing(plasmid, nullptr);
     const ListingBlock b0 = listing.block(0);
     const ListingBlock b1 = listing.block(1);
-    EXPECT_EQ(b0.colors[1], kBlack);
-    EXPECT_EQ(b0.colors[2], red);
-    EXPECT_EQ(b0.colors[4], red);
-    EXPECT_EQ(b0.colors[5], kBlack);
+    EXPECT_EQ(b0.colors[0], kBlack);
+    EXPECT_EQ(b0.colors[1], red);
+    EXPECT_EQ(b0.colors[3], red);
+    EXPECT_EQ(b0.colors[4], kBlack);
+    EXPECT_EQ(b0.colors[8], kBlack);
+    EXPECT_EQ(b0.colors[9], blue);  // base 10
     EXPECT_EQ(b0.colors[12], blue); // the walk keeps the covering arc
     EXPECT_EQ(b0.colors[49], blue);
-    EXPECT_EQ(b1.colors[4], blue); // base 54
-    EXPECT_EQ(b1.colors[5], kBlack);
-    EXPECT_EQ(b1.colors[10], SequenceListingLayout::kGray);
-    EXPECT_EQ(b1.colors[20], SequenceListingLayout::kGray);
-    EXPECT_EQ(b1.colors[21], kBlack);
+    EXPECT_EQ(b1.colors[3], blue); // base 54
+    EXPECT_EQ(b1.colors[4], kBlack);
+    EXPECT_EQ(b1.colors[8], kBlack);
+    EXPECT_EQ(b1.colors[9], SequenceListingLayout::kGray); // base 60
+    EXPECT_EQ(b1.colors[19], SequenceListingLayout::kGray);
+    EXPECT_EQ(b1.colors[20], kBlack);
 }
 
 TEST(SequenceListing, SiteMarksOnBothStrandsAndOrdinaryMarkersThroughBoth) {
@@ -92,7 +97,7 @@ TEST(SequenceListing, SiteMarksOnBothStrandsAndOrdinaryMarkersThroughBoth) {
     addMarker(plasmid, "end", 49);          // the block's last base
     addSite(plasmid, "Across", 98, 96, 6);  // bottom cut at 100, in the next block
     addSite(plasmid, "Later", 160, 158, 4); // beyond the first blocks
-    const SequenceListingLayout listing(plasmid);
+    const SequenceListingLayout listing(plasmid, nullptr);
     const ListingBlock b0 = listing.block(0);
     EXPECT_EQ(b0.marks, (std::vector<ListingMark>{{11, Strand::Top, "EcoRI"},
                                                   {15, Strand::Bottom, "EcoRI"},
@@ -111,7 +116,7 @@ TEST(SequenceListing, CutsAcrossTheOriginAreDrawnInsideTheSequence) {
     makePlasmid(circle, 100, false);
     addSite(circle, "Wrap", 1, 97, 6);  // site 97..99, 0..2: cuts after base 0 and base 98
     addSite(circle, "Old", 102, 98, 6); // a cut stored past the end by an older version
-    const SequenceListingLayout listing(circle);
+    const SequenceListingLayout listing(circle, nullptr);
     EXPECT_EQ(listing.block(0).marks,
               (std::vector<ListingMark>{
                   {0, Strand::Bottom, "Old"}, {1, Strand::Top, "Wrap"}, {2, Strand::Top, "Old"}}));
@@ -122,7 +127,7 @@ TEST(SequenceListing, CutsAcrossTheOriginAreDrawnInsideTheSequence) {
     makePlasmid(line, 100, true);
     addSite(line, "End", 100, 96, 4);
     addMarker(line, "mine", 99);
-    EXPECT_EQ(SequenceListingLayout(line).block(1).marks,
+    EXPECT_EQ(SequenceListingLayout(line, nullptr).block(1).marks,
               (std::vector<ListingMark>{{46, Strand::Bottom, "End"}, {49, Strand::Both, "mine"}}));
 }
 
@@ -130,13 +135,13 @@ TEST(SequenceListing, PlainTextPutsLabelsAboveAndBelowTheStrands) {
     PlasmidManager plasmid;
     makePlasmid(plasmid, 60, false, "ACGT");
     addSite(plasmid, "Eco", 11, 10, 6);
-    const std::string text = SequenceListingLayout(plasmid).plainText();
+    const std::string text = SequenceListingLayout(plasmid, nullptr).plainText();
     const std::string expected = "                Eco\n"
-                                 "   0 ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC\n"
+                                 "   1 ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC\n"
                                  "     TGCATGCATG CATGCATGCA TGCATGCATG CATGCATGCA TGCATGCATG\n"
                                  "                    Eco\n"
                                  "\n"
-                                 "  50 GTACGTACGT\n"
+                                 "  51 GTACGTACGT\n"
                                  "     CATGCATGCA\n"
                                  "\n";
     EXPECT_EQ(text, expected);
