@@ -39,6 +39,7 @@ const std::vector<CliCommand>& allCommands() {
          "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--layout standard|classic] "
          "[--json]",
          runPrint},
+        {"tm", "tm SEQ [--na mM] [--mg mM] [--dntp mM] [--primer-nm nM] [--json]", runTm, true},
     };
     return commands;
 }
