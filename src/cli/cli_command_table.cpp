@@ -39,6 +39,10 @@ const std::vector<CliCommand>& allCommands() {
          "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--layout standard|classic] "
          "[--json]",
          runPrint},
+        {"gel",
+         "gel FILE.pls -o OUT.png|OUT.svg|OUT.pdf [--enzymes NAME[,NAME...] | --cuts MIN-MAX] "
+         "[--enzyme-file FILE.ENZ] [--ladder 1kb|100bp|SIZE,SIZE...] [--size WxH] [--json]",
+         runGel},
         {"tm", "tm SEQ [--na mM] [--mg mM] [--dntp mM] [--primer-nm nM] [--json]", runTm, true},
     };
     return commands;

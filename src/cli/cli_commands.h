@@ -25,6 +25,7 @@ int runLabelFeatures(const std::vector<std::string>& args, CliStreams& io);
 int runEnzymes(const std::vector<std::string>& args, CliStreams& io);
 int runSites(const std::vector<std::string>& args, CliStreams& io);
 int runLabel(const std::vector<std::string>& args, CliStreams& io);
+int runGel(const std::vector<std::string>& args, CliStreams& io);
 int runTm(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli
