@@ -43,6 +43,7 @@ const std::vector<CliCommand>& allCommands() {
          "gel FILE.pls -o OUT.png|OUT.svg|OUT.pdf [--enzymes NAME[,NAME...] | --cuts MIN-MAX] "
          "[--enzyme-file FILE.ENZ] [--ladder 1kb|100bp|SIZE,SIZE...] [--size WxH] [--json]",
          runGel},
+        {"pcr", "pcr TEMPLATE FWD REV -o OUT.pls [--mismatches K] [--product N] [--json]", runPcr},
         {"tm", "tm SEQ [--na mM] [--mg mM] [--dntp mM] [--primer-nm nM] [--json]", runTm, true},
     };
     return commands;
