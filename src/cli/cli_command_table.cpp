@@ -44,6 +44,10 @@ const std::vector<CliCommand>& allCommands() {
          "[--enzyme-file FILE.ENZ] [--ladder 1kb|100bp|SIZE,SIZE...] [--size WxH] [--json]",
          runGel},
         {"pcr", "pcr TEMPLATE FWD REV -o OUT.pls [--mismatches K] [--product N] [--json]", runPcr},
+        {"clone",
+         "clone VECTOR --cut E1[,E2] INSERT --cut E3[,E4] -o OUT.pls "
+         "[--orientation forward|reverse] [--enzyme-file FILE.ENZ] [--json]",
+         runClone},
         {"tm", "tm SEQ [--na mM] [--mg mM] [--dntp mM] [--primer-nm nM] [--json]", runTm, true},
     };
     return commands;
