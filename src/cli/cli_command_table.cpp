@@ -48,6 +48,9 @@ const std::vector<CliCommand>& allCommands() {
          "clone VECTOR --cut E1[,E2] INSERT --cut E3[,E4] -o OUT.pls "
          "[--orientation forward|reverse] [--enzyme-file FILE.ENZ] [--json]",
          runClone},
+        {"assemble",
+         "assemble FRAGMENT... --method gibson|golden-gate [--enzyme BsaI] -o OUT.pls [--json]",
+         runAssemble},
         {"tm", "tm SEQ [--na mM] [--mg mM] [--dntp mM] [--primer-nm nM] [--json]", runTm, true},
     };
     return commands;
