@@ -27,5 +27,10 @@ int runSites(const std::vector<std::string>& args, CliStreams& io);
 int runLabel(const std::vector<std::string>& args, CliStreams& io);
 int runOrfs(const std::vector<std::string>& args, CliStreams& io);
 int runFind(const std::vector<std::string>& args, CliStreams& io);
+int runGel(const std::vector<std::string>& args, CliStreams& io);
+int runPcr(const std::vector<std::string>& args, CliStreams& io);
+int runClone(const std::vector<std::string>& args, CliStreams& io);
+int runAssemble(const std::vector<std::string>& args, CliStreams& io);
+int runTm(const std::vector<std::string>& args, CliStreams& io);
 
 } // namespace orbicle::cli

@@ -1,0 +1,86 @@
+#include "cli/molecule_files.h"
+
+#include "cli/cli_args.h"
+#include "cli/cli_context.h"
+#include "cli/cli_enzyme_file.h"
+#include "cli/plasmid_loading.h"
+#include "core/model/plasmid_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace orbicle::cli {
+
+namespace {
+
+/// Whether the file starts with a GenBank LOCUS line that calls the molecule circular.
+bool locusSaysCircular(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line.rfind("LOCUS", 0) != 0)
+        return false;
+    std::transform(line.begin(), line.end(), line.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return line.find(" circular") != std::string::npos;
+}
+
+std::string lowerExtension(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+/// The record's name without what a LOCUS line writes after it (length, type, date).
+std::string firstWord(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find_first_of(" \t", start) - start);
+}
+
+} // namespace
+
+std::optional<Molecule> loadMolecule(const std::string& path, std::ostream& err) {
+    Topology topology = Topology::Circular;
+    const bool plasmidFile = readsAsPlasmidFile(path);
+    std::unique_ptr<SequenceData> data = loadSequence(path, err, topology);
+    if (!data)
+        return std::nullopt;
+    if (data->bases.empty()) {
+        reportFileError(err, path, "the sequence has no bases");
+        return std::nullopt;
+    }
+    Molecule molecule;
+    molecule.name = firstWord(data->name);
+    if (molecule.name.empty())
+        molecule.name = std::filesystem::path(path).stem().string();
+    molecule.bases = std::move(data->bases);
+    molecule.circular = plasmidFile ? topology == Topology::Circular : locusSaysCircular(path);
+    molecule.features = std::move(data->features);
+    return molecule;
+}
+
+bool checkPlasmidOutput(const std::string& path, std::ostream& err) {
+    if (lowerExtension(path) == ".pls")
+        return true;
+    reportUsageError(err, path + ": the output must end in .pls");
+    return false;
+}
+
+bool saveMolecule(const std::string& path, const Molecule& molecule, const std::string& title,
+                  std::ostream& err) {
+    auto data = std::make_unique<SequenceData>();
+    data->name = molecule.name;
+    data->definition = title;
+    data->bases = molecule.bases;
+    data->features = molecule.features;
+    PlasmidManager plasmid;
+    plasmid.setMeasurer(&labelMeasurer());
+    plasmid.setSequence(std::move(data), !molecule.circular);
+    plasmid.labelFeatures(molecule.features);
+    return static_cast<bool>(savePlasmid(path, plasmid, err));
+}
+
+} // namespace orbicle::cli

@@ -1,0 +1,134 @@
+#include "core/cloning/enzyme_cuts.h"
+
+#include "core/analysis/site_letters.h"
+#include "core/cloning/dna_strands.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace orbicle {
+
+namespace {
+
+/// The complement of a pattern letter, ambiguity codes included.
+char complementCode(char letter) {
+    static const std::string from = "ACGTURYKMSWBDHVN";
+    static const std::string to = "TGCAAYRMKSWVHDBN";
+    const std::size_t at =
+        from.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+    return at == std::string::npos ? letter : to[at];
+}
+
+std::string reversePattern(const std::string& site) {
+    std::string other(site.rbegin(), site.rend());
+    std::transform(other.begin(), other.end(), other.begin(), complementCode);
+    return other;
+}
+
+std::string upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool matchesAt(const Molecule& molecule, const std::string& pattern, std::int64_t at) {
+    const std::int64_t length = molecule.length();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::int64_t p = (at + static_cast<std::int64_t>(i)) % length;
+        if (!siteLetterMatches(pattern[i], molecule.bases[static_cast<std::size_t>(p)]))
+            return false;
+    }
+    return true;
+}
+
+/// Site starts of the pattern: on a circle at every position, across the origin too; on a
+/// line wholly inside.
+std::vector<std::int32_t> siteStarts(const Molecule& molecule, const std::string& pattern) {
+    std::vector<std::int32_t> starts;
+    const std::int64_t length = molecule.length();
+    const std::int64_t n = static_cast<std::int64_t>(pattern.size());
+    if (n == 0 || n > length)
+        return starts;
+    const std::int64_t last = molecule.circular ? length - 1 : length - n;
+    for (std::int64_t p = 0; p <= last; ++p)
+        if (matchesAt(molecule, pattern, p))
+            starts.push_back(static_cast<std::int32_t>(p));
+    return starts;
+}
+
+EndKind kindOf(std::int64_t topCut, std::int64_t bottomCut) {
+    if (topCut == bottomCut)
+        return EndKind::Blunt;
+    return topCut < bottomCut ? EndKind::FivePrime : EndKind::ThreePrime;
+}
+
+/// A cut from its two strand cuts (top-strand positions), or nullopt when on a line it
+/// leaves no bases on one side.
+std::optional<DnaCut> cutAt(const Molecule& molecule, const std::string& enzyme, std::int32_t site,
+                            std::int64_t topCut, std::int64_t bottomCut) {
+    std::int64_t from = std::min(topCut, bottomCut);
+    std::int64_t to = std::max(topCut, bottomCut);
+    const std::int64_t length = molecule.length();
+    if (molecule.circular) {
+        const std::int64_t shift = ((from % length) + length) % length - from;
+        from += shift;
+        to += shift;
+    } else if (from <= 0 || to >= length) {
+        return std::nullopt;
+    }
+    return DnaCut{enzyme, site, from, to, kindOf(topCut, bottomCut)};
+}
+
+} // namespace
+
+CutSearch palindromicCuts(const Molecule& molecule, const Enzyme& enzyme) {
+    CutSearch search;
+    const std::string site = upper(enzyme.site);
+    if (site.empty() || reversePattern(site) != site) {
+        search.error = enzyme.name + " (" + enzyme.patternWithMarker() +
+                       ") is not palindromic: where it cuts the other strand is not known";
+        return search;
+    }
+    const std::int64_t n = static_cast<std::int64_t>(site.size());
+    for (std::int32_t start : siteStarts(molecule, site)) {
+        const std::int64_t top = start + std::int64_t(enzyme.cutOffset);
+        const std::int64_t bottom = start + n - std::int64_t(enzyme.cutOffset);
+        if (auto cut = cutAt(molecule, enzyme.name, start, top, bottom))
+            search.cuts.push_back(*cut);
+    }
+    return search;
+}
+
+std::optional<TypeIISEnzyme> typeIISEnzyme(const std::string& name) {
+    static const std::vector<TypeIISEnzyme> known = {
+        {"BsaI", "GGTCTC", 1, 5}, {"BsmBI", "CGTCTC", 1, 5}, {"Esp3I", "CGTCTC", 1, 5},
+        {"BbsI", "GAAGAC", 2, 6}, {"BpiI", "GAAGAC", 2, 6},  {"SapI", "GCTCTTC", 1, 4},
+    };
+    for (const TypeIISEnzyme& enzyme : known)
+        if (upper(enzyme.name) == upper(name))
+            return enzyme;
+    return std::nullopt;
+}
+
+TypeIISSites typeIISCuts(const Molecule& molecule, const TypeIISEnzyme& enzyme) {
+    TypeIISSites found;
+    const std::int64_t n = static_cast<std::int64_t>(enzyme.site.size());
+    for (std::int32_t start : siteStarts(molecule, enzyme.site)) {
+        found.sites.push_back(start);
+        if (auto cut = cutAt(molecule, enzyme.name, start, start + n + enzyme.topCut,
+                             start + n + enzyme.bottomCut))
+            found.cuts.push_back(*cut);
+    }
+    // On the bottom strand the site reads as its reverse complement on the top, and the
+    // enzyme cuts before it.
+    for (std::int32_t start : siteStarts(molecule, reversePattern(enzyme.site))) {
+        found.sites.push_back(start);
+        if (auto cut = cutAt(molecule, enzyme.name, start, start - enzyme.bottomCut,
+                             start - enzyme.topCut))
+            found.cuts.push_back(*cut);
+    }
+    std::sort(found.sites.begin(), found.sites.end());
+    return found;
+}
+
+} // namespace orbicle
