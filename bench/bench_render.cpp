@@ -38,7 +38,7 @@ std::unique_ptr<PlasmidManager> makeSitePlasmid(int markers) {
         marker->automatic = true;
         const double angle = position * 2 * std::numbers::pi / kLength;
         const auto at = [&](std::int32_t r) {
-            return TPoint{std::int32_t(r * std::sin(angle)), std::int32_t(-r * std::cos(angle))};
+            return Point{std::int32_t(r * std::sin(angle)), std::int32_t(-r * std::cos(angle))};
         };
         marker->sitePoint = marker->elbowPoint = at(options.radius);
         marker->labelPoint = at(options.outerRadius);

@@ -50,7 +50,7 @@ Json optionsToJson(const PlasmidOptions& o) {
 
 namespace {
 
-Json pointToJson(TPoint p) {
+Json pointToJson(Point p) {
     return Json::array({p.x, p.y});
 }
 

@@ -56,7 +56,7 @@ DeviceMapping DeviceMapping::isotropic(int dpiX, int dpiY) const {
     return adjusted;
 }
 
-DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageTopLeft,
+DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, Point pageTopLeft,
                                QPoint scrollPosition) {
     DeviceMapping mapping;
     mapping.windowOrigin = QPoint(pageTopLeft.x, pageTopLeft.y);

@@ -27,7 +27,7 @@ struct DeviceMapping {
 
 /// The map window: 1440 map units per inch scaled by the zoom, the window origin at the top-left
 /// corner of the view's page rectangle, the viewport origin following the scroll position.
-DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageTopLeft,
+DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, Point pageTopLeft,
                                QPoint scrollPosition);
 
 /// Images: the map extent onto an image, keeping the aspect ratio, touching the top-left corner.

@@ -58,8 +58,8 @@ class MapViewTest : public ::testing::Test {
         return object;
     }
 
-    QPoint at(TPoint mapPoint) const { return view->mapping().toDevice(mapPoint); }
-    void click(TPoint p, Qt::MouseButton button = Qt::LeftButton,
+    QPoint at(Point mapPoint) const { return view->mapping().toDevice(mapPoint); }
+    void click(Point p, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::mouseClick(view->viewport(), button, modifiers, at(p));
     }
@@ -75,8 +75,8 @@ class MapViewTest : public ::testing::Test {
 TEST_F(MapViewTest, MappingRoundTripsAndFollowsZoom) {
     for (int zoom : {100, 150, 400}) {
         view->setZoom(zoom);
-        for (TPoint p : {TPoint{0, 0}, TPoint{-1000, 800}, TPoint{2000, -3000}}) {
-            const TPoint back = view->mapping().toMap(at(p));
+        for (Point p : {Point{0, 0}, Point{-1000, 800}, Point{2000, -3000}}) {
+            const Point back = view->mapping().toMap(at(p));
             EXPECT_NEAR(back.x, p.x, 1440 * 100 / (96 * zoom) + 1) << zoom;
             EXPECT_NEAR(back.y, p.y, 1440 * 100 / (96 * zoom) + 1) << zoom;
         }
@@ -125,7 +125,7 @@ TEST_F(MapViewTest, RightClickSelectsUnlessUnderMouseIsSelected) {
 }
 
 TEST_F(MapViewTest, DraggingMovesOnlyPlainTextsReleasedInsideThePageElsewhere) {
-    const auto drag = [this](TPoint from, TPoint to, Qt::KeyboardModifiers modifiers) {
+    const auto drag = [this](Point from, Point to, Qt::KeyboardModifiers modifiers) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, modifiers, at(from));
         QTest::mouseMove(view->viewport(), at({(from.x + to.x) / 2, (from.y + to.y) / 2}));
         QTest::mouseMove(view->viewport(), at(to));
@@ -147,8 +147,8 @@ TEST_F(MapViewTest, DraggingMovesOnlyPlainTextsReleasedInsideThePageElsewhere) {
     // Shift-pressing the size text adds it to the selected title; both move together.
     click({-900, -900});
     const TRect size = object(1)->bounds;
-    const TPoint from = view->mapping().toMap(at({-900, 900}));
-    const TPoint to = view->mapping().toMap(at({-300, 1500}));
+    const Point from = view->mapping().toMap(at({-900, 900}));
+    const Point to = view->mapping().toMap(at({-300, 1500}));
     drag({-900, 900}, {-300, 1500}, Qt::ShiftModifier);
     EXPECT_EQ(selected().size(), 2u);
     EXPECT_FALSE(view->isDragging());

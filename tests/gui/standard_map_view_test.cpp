@@ -15,7 +15,7 @@
 namespace orbicle {
 namespace {
 
-TPoint middleOf(const TRect& r) {
+Point middleOf(const TRect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
@@ -51,7 +51,7 @@ class StandardMapViewTest : public ::testing::Test {
                     return &label;
         return nullptr;
     }
-    void click(TPoint p) {
+    void click(Point p) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(p));
     }
 
@@ -74,7 +74,7 @@ TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
     ASSERT_NE(band, nullptr);
     const double middle = band->startAngle + band->sweep / 2;
     const double radius = (band->innerRadius + band->outerRadius) / 2.0;
-    const TPoint onBand{layout().center.x + std::int32_t(radius * std::sin(middle)),
+    const Point onBand{layout().center.x + std::int32_t(radius * std::sin(middle)),
                         layout().center.y - std::int32_t(radius * std::cos(middle))};
     EXPECT_EQ(view->objectAt(onBand), arc);
     click(onBand);
@@ -100,8 +100,8 @@ TEST_F(StandardMapViewTest, ADraggedTitleStaysWhereItWasPut) {
             title = &text;
     ASSERT_NE(title, nullptr);
     const TRect before = title->box;
-    const TPoint from = middleOf(before);
-    const TPoint to{from.x + 1440, from.y + 720};
+    const Point from = middleOf(before);
+    const Point to{from.x + 1440, from.y + 720};
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(from));
     QTest::mouseMove(view->viewport(), view->mapping().toDevice(to));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(to));

@@ -208,7 +208,7 @@ void MetafileCanvas::fillRect(const TRect& rect, ColorRef color) {
     emit(std::move(blt));
 }
 
-void MetafileCanvas::emitPoints(std::uint16_t function, const std::vector<TPoint>& points) {
+void MetafileCanvas::emitPoints(std::uint16_t function, const std::vector<Point>& points) {
     const std::size_t count = std::min(points.size(), kMaxPoints);
     Record record{function, {static_cast<std::uint16_t>(count)}};
     record.words.reserve(1 + 2 * count);
@@ -219,19 +219,19 @@ void MetafileCanvas::emitPoints(std::uint16_t function, const std::vector<TPoint
     emit(std::move(record));
 }
 
-void MetafileCanvas::drawPolyline(const std::vector<TPoint>& points) {
+void MetafileCanvas::drawPolyline(const std::vector<Point>& points) {
     if (points.size() < 2)
         return;
     realizePen();
     // A very long polyline goes out in pieces that share their end points.
     for (std::size_t first = 0; first + 1 < points.size(); first += kMaxPoints - 1) {
         const std::size_t last = std::min(points.size(), first + kMaxPoints);
-        emitPoints(kMetaPolyline, std::vector<TPoint>(points.begin() + static_cast<long>(first),
+        emitPoints(kMetaPolyline, std::vector<Point>(points.begin() + static_cast<long>(first),
                                                       points.begin() + static_cast<long>(last)));
     }
 }
 
-void MetafileCanvas::drawPolygon(const std::vector<TPoint>& points) {
+void MetafileCanvas::drawPolygon(const std::vector<Point>& points) {
     if (points.size() < 2)
         return;
     prepareFill();
@@ -252,7 +252,7 @@ void MetafileCanvas::drawRectangle(const TRect& rect) {
     emitRect(kMetaRectangle, rect);
 }
 
-void MetafileCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {
+void MetafileCanvas::drawArc(const TRect& box, Point start, Point end) {
     realizePen();
     emit({kMetaArc,
           {coord(end.y), coord(end.x), coord(start.y), coord(start.x), coord(box.bottom),
@@ -273,7 +273,7 @@ void MetafileCanvas::setTextState(ColorRef color) {
     }
 }
 
-void MetafileCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+void MetafileCanvas::drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                                  std::string_view chars) {
     if (chars.empty())
         return;

@@ -35,12 +35,12 @@ class MetafileCanvas : public Canvas {
     void setWindingFill(bool winding) override;
 
     void fillRect(const TRect& rect, ColorRef color) override;
-    void drawPolyline(const std::vector<TPoint>& points) override;
-    void drawPolygon(const std::vector<TPoint>& points) override;
+    void drawPolyline(const std::vector<Point>& points) override;
+    void drawPolygon(const std::vector<Point>& points) override;
     void drawEllipse(const TRect& rect) override;
     void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, TPoint start, TPoint end) override;
-    void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+    void drawArc(const TRect& box, Point start, Point end) override;
+    void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
 
     std::vector<std::uint8_t> metafileBytes() const;
@@ -61,7 +61,7 @@ class MetafileCanvas : public Canvas {
     /// Pen, brush and background mode for a filled shape.
     void prepareFill();
     void emitRect(std::uint16_t function, const TRect& rect);
-    void emitPoints(std::uint16_t function, const std::vector<TPoint>& points);
+    void emitPoints(std::uint16_t function, const std::vector<Point>& points);
     void setTextState(ColorRef color);
 
     std::vector<std::uint8_t> records_;

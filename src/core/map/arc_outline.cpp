@@ -68,15 +68,15 @@ std::int32_t vertexCount(std::int64_t edgeRadius, const MapFrame& frame, const A
     return static_cast<std::int32_t>(std::clamp(count, 1.0, kMaxEdgeVertices));
 }
 
-TRect circleSquare(TPoint center, std::int32_t r) {
+TRect circleSquare(Point center, std::int32_t r) {
     return {center.x - r, center.y - r, center.x + r, center.y + r};
 }
 
-TRect boxAround(const std::vector<TPoint>& points) {
+TRect boxAround(const std::vector<Point>& points) {
     if (points.empty())
         return {};
     TRect box{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (const TPoint& p : points) {
+    for (const Point& p : points) {
         box.left = std::min(box.left, p.x);
         box.top = std::min(box.top, p.y);
         box.right = std::max(box.right, p.x);
@@ -91,7 +91,7 @@ class BandPoints {
     BandPoints(const MapFrame& frame) : frame_(frame) {}
 
     /// A point of the band: circular at radius R + offset, linear at y = cy + offset.
-    TPoint at(double position, std::int32_t offset) const {
+    Point at(double position, std::int32_t offset) const {
         if (frame_.linear)
             return {frame_.center.x + frame_.linearOffset(static_cast<std::int64_t>(position)),
                     frame_.center.y + offset};
@@ -126,7 +126,7 @@ class BandPoints {
     const MapFrame& frame_;
 };
 
-std::vector<TPoint> circularPolygon(const MapFrame& frame, const ArcSpan& span,
+std::vector<Point> circularPolygon(const MapFrame& frame, const ArcSpan& span,
                                     const BandPoints& band) {
     const std::int32_t outerCount =
         vertexCount(std::int64_t(frame.radius) + span.halfWidth, frame, span);
@@ -134,7 +134,7 @@ std::vector<TPoint> circularPolygon(const MapFrame& frame, const ArcSpan& span,
         vertexCount(std::int64_t(frame.radius) - span.halfWidth, frame, span);
     const double bodyBasePairs = double(span.bodyLast - span.bodyFirst + 1);
 
-    std::vector<TPoint> polygon;
+    std::vector<Point> polygon;
     polygon.reserve(std::size_t(outerCount) + std::size_t(innerCount) + 6);
     for (std::int32_t k = 0; k + 1 < outerCount; ++k)
         polygon.push_back(
@@ -157,9 +157,9 @@ std::vector<TPoint> circularPolygon(const MapFrame& frame, const ArcSpan& span,
     return polygon;
 }
 
-std::vector<TPoint> linearPolygon(const ArcSpan& span, const BandPoints& band) {
+std::vector<Point> linearPolygon(const ArcSpan& span, const BandPoints& band) {
     // Linear offsets are y offsets: the inner edge lies above the line (smaller y).
-    std::vector<TPoint> polygon;
+    std::vector<Point> polygon;
     polygon.push_back(band.at(double(span.bodyFirst), -span.halfWidth));
     polygon.push_back(band.at(double(span.bodyLast), -span.halfWidth));
     if (span.endArrow) {

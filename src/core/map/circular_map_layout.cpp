@@ -35,19 +35,19 @@ constexpr double kOutlinedBandWidths = 4;
 /// Labels are cut short beyond this share of the page width.
 constexpr double kWidestLabelShare = 0.16;
 
-TPoint at(TPoint c, double r, double angle) {
+Point at(Point c, double r, double angle) {
     return {c.x + std::int32_t(std::lround(r * std::sin(angle))),
             c.y - std::int32_t(std::lround(r * std::cos(angle)))};
 }
 
 /// The stretch of the ray at `angle` between two radii.
-std::array<TPoint, 2> radial(TPoint c, double from, double to, double angle) {
+std::array<Point, 2> radial(Point c, double from, double to, double angle) {
     const double x = std::sin(angle);
     const double y = -std::cos(angle);
     return {
-        TPoint{c.x + std::int32_t(std::lround(from * x)),
+        Point{c.x + std::int32_t(std::lround(from * x)),
                c.y + std::int32_t(std::lround(from * y))},
-        TPoint{c.x + std::int32_t(std::lround(to * x)), c.y + std::int32_t(std::lround(to * y))}};
+        Point{c.x + std::int32_t(std::lround(to * x)), c.y + std::int32_t(std::lround(to * y))}};
 }
 
 double tangentialExtent(TSize s, double angle) {
@@ -73,23 +73,23 @@ double turn(double from, double to) {
     return d;
 }
 
-TPoint clampedInto(TPoint p, const TRect& box) {
+Point clampedInto(Point p, const TRect& box) {
     return {std::clamp(p.x, box.left, box.right - 1), std::clamp(p.y, box.top, box.bottom - 1)};
 }
 
 /// The box of a label of size `s` whose side nearest the centre touches the tangent at radius
 /// `r` and angle `angle`, centred on that ray: it lies wholly beyond the tangent, so outside the
 /// circle of radius `r`, and within the angle atan((tangential extent / 2) / r) of the ray.
-TRect boxBeyond(TPoint c, TSize s, double r, double angle) {
-    const TPoint middle = at(c, r + radialExtent(s, angle) / 2, angle);
+TRect boxBeyond(Point c, TSize s, double r, double angle) {
+    const Point middle = at(c, r + radialExtent(s, angle) / 2, angle);
     const std::int32_t left = middle.x - s.cx / 2;
     const std::int32_t top = middle.y - s.cy / 2;
     return {left, top, left + s.cx, top + s.cy};
 }
 
 /// The same inside the circle: the box's side farthest from the centre touches the tangent.
-TRect boxWithin(TPoint c, TSize s, double r, double angle) {
-    const TPoint middle = at(c, r - radialExtent(s, angle) / 2, angle);
+TRect boxWithin(Point c, TSize s, double r, double angle) {
+    const Point middle = at(c, r - radialExtent(s, angle) / 2, angle);
     const std::int32_t left = middle.x - s.cx / 2;
     const std::int32_t top = middle.y - s.cy / 2;
     return {left, top, left + s.cx, top + s.cy};
@@ -98,7 +98,7 @@ TRect boxWithin(TPoint c, TSize s, double r, double angle) {
 /// The smallest radius from `r` on at which a label box of size `s` on the ray at `angle` (see
 /// boxBeyond) keeps `pad` away from `other`: it clears it sideways or above/below, whichever
 /// comes first as the box moves out.
-double radiusClearing(TPoint c, TSize s, double r, double angle, const TRect& other, double pad) {
+double radiusClearing(Point c, TSize s, double r, double angle, const TRect& other, double pad) {
     const TRect grown = other.inflated(std::int32_t(std::ceil(pad)), std::int32_t(std::ceil(pad)));
     if (!boxBeyond(c, s, r, angle).intersects(grown))
         return r;
@@ -118,15 +118,15 @@ double radiusClearing(TPoint c, TSize s, double r, double angle, const TRect& ot
     return std::max(r, best);
 }
 
-void appendArc(std::vector<TPoint>& points, TPoint c, double r, double from, double to) {
+void appendArc(std::vector<Point>& points, Point c, double r, double from, double to) {
     const int steps = std::max(1, int(std::ceil(std::fabs(to - from) / kDegree)));
     for (int i = 0; i <= steps; ++i)
         points.push_back(at(c, r, from + (to - from) * i / steps));
 }
 
-TRect boundsOf(const std::vector<TPoint>& points) {
+TRect boundsOf(const std::vector<Point>& points) {
     TRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
-    for (const TPoint& p : points)
+    for (const Point& p : points)
         r = r.united({p.x, p.y, p.x + 1, p.y + 1});
     return r;
 }
@@ -387,10 +387,10 @@ void CircularMapLayout::placeLabels(const Rings& rings, const std::vector<LabelS
             label.leader.push_back(at(layout.center,
                                       rings.elbow + (inside - rings.elbow) * s / steps,
                                       site + sweep * s / steps));
-        const TPoint foot = at(layout.center, radius[k], angle[k]);
+        const Point foot = at(layout.center, radius[k], angle[k]);
         if (radius[k] > inside)
             label.leader.push_back(foot);
-        const TPoint attach = clampedInto(foot, box[k]);
+        const Point attach = clampedInto(foot, box[k]);
         if (attach != label.leader.back())
             label.leader.push_back(attach);
         layout.labels.push_back(std::move(label));
@@ -488,12 +488,12 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     const double blockHeight = titleBox.cy + (size != nullptr ? sizeBox.cy + gap : 0);
     std::int32_t top = layout.center.y - std::int32_t(blockHeight / 2);
     const double scale = layout.storedScale;
-    const auto offsetOf = [scale](TPoint stored) {
-        return TPoint{clampCoordinate(std::llround(stored.x * scale)),
+    const auto offsetOf = [scale](Point stored) {
+        return Point{clampCoordinate(std::llround(stored.x * scale)),
                       clampCoordinate(std::llround(stored.y * scale))};
     };
     const auto centredText = [&](const TextObject& object, MapText::Role role, StyleText shown,
-                                 const FontDescr& font, TSize box, TPoint moved) {
+                                 const FontDescr& font, TSize box, Point moved) {
         MapText text;
         text.object = &object;
         text.role = role;
@@ -503,7 +503,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
         const std::int32_t left = layout.center.x - box.cx / 2 + moved.x;
         text.box = {left, top + moved.y, left + box.cx, top + moved.y + box.cy};
         // A text the user moved stays where it was put, on the page.
-        if (moved != TPoint{})
+        if (moved != Point{})
             text.box = context_.keptOnPage(text.box);
         layout.texts.push_back(std::move(text));
     };

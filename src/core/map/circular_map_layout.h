@@ -45,7 +45,7 @@ class CircularMapLayout {
     LabelRingPacker::Item itemOf(const LabelCandidate& candidate, const Rings& rings) const;
 
     MapLayoutContext& context_;
-    TPoint center_;
+    Point center_;
     double lastOverflow_ = 0; ///< how far the last attempt's drawing poked out of the page
 };
 

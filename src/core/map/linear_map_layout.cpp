@@ -29,9 +29,9 @@ std::int32_t rounded(double value) {
     return std::int32_t(std::lround(value));
 }
 
-TRect boundsOf(const std::vector<TPoint>& points) {
+TRect boundsOf(const std::vector<Point>& points) {
     TRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
-    for (const TPoint& p : points)
+    for (const Point& p : points)
         r = r.united({p.x, p.y, p.x + 1, p.y + 1});
     return r;
 }
@@ -202,8 +202,8 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
             const double low = c.members.front().site;
             const double high = c.members.back().site;
             for (const LabelMember& member : c.members)
-                label.siteMarks.push_back({TPoint{rounded(member.site), rounded(member.reach)},
-                                           TPoint{rounded(member.site), rounded(bracket)}});
+                label.siteMarks.push_back({Point{rounded(member.site), rounded(member.reach)},
+                                           Point{rounded(member.site), rounded(bracket)}});
             site = std::clamp(site, low, high);
             start = bracket;
         }
@@ -226,7 +226,7 @@ void LinearMapLayout::placeRuler(MapLayout& layout) const {
         layout.lineY + (rows - 1) * (m.bandWidth + m.ringGap) + m.bandWidth / 2.0 + m.line * 0.7;
     const double tickLength = m.line * 0.4;
     MapTick axis;
-    axis.line = {TPoint{rounded(left_), rounded(y)}, TPoint{rounded(right_), rounded(y)}};
+    axis.line = {Point{rounded(left_), rounded(y)}, Point{rounded(right_), rounded(y)}};
     layout.ticks.push_back(axis);
     const TSize sample = measurer.measure(m.tickFont, StyleText(tickText(length, length)));
     const int most = std::clamp(int((right_ - left_) / (sample.cx * 2.0)), 2, 20);
@@ -235,7 +235,7 @@ void LinearMapLayout::placeRuler(MapLayout& layout) const {
     for (std::int64_t p : tickPositions(length, step)) {
         const std::int32_t x = rounded(xOf(double(p)));
         MapTick tick;
-        tick.line = {TPoint{x, rounded(y)}, TPoint{x, rounded(y + tickLength)}};
+        tick.line = {Point{x, rounded(y)}, Point{x, rounded(y + tickLength)}};
         tick.font = m.tickFont;
         tick.text = StyleText(tickText(p, length));
         const TSize s = measurer.measure(m.tickFont, tick.text);
@@ -272,7 +272,7 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
     std::int32_t y = top - m.line / 2 - sizeBox.cy - titleBox.cy;
     const double scale = layout.storedScale;
     const auto place = [&](const TextObject& object, MapText::Role role, StyleText text, TSize box,
-                           TPoint stored) {
+                           Point stored) {
         MapText placed;
         placed.object = &object;
         placed.role = role;
@@ -284,11 +284,11 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
         const std::int32_t boxTop = y + clampCoordinate(std::llround(stored.y * scale));
         placed.box = {left, boxTop, left + box.cx, boxTop + box.cy};
         // A text the user moved stays where it was put, on the page.
-        if (stored != TPoint{})
+        if (stored != Point{})
             placed.box = context_.keptOnPage(placed.box);
         layout.texts.push_back(std::move(placed));
     };
-    const TPoint center = context_.plasmid.center;
+    const Point center = context_.plasmid.center;
     if (title != nullptr) {
         place(*title, MapText::Role::Title, titleText, titleBox, titleOffset(*title, center));
         y += titleBox.cy;
@@ -298,7 +298,7 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
 }
 
 MapLayout LinearMapLayout::build(std::int32_t lineY, int tiers) {
-    const TPoint center{rounded((left_ + right_) / 2), lineY};
+    const Point center{rounded((left_ + right_) / 2), lineY};
     MapLayout layout = context_.startLayout(center, rounded((right_ - left_) / 2));
     std::vector<LabelSeed> outside;
     placeBands(lineY, layout, outside);

@@ -19,7 +19,7 @@ std::int32_t clampToInt32(std::int64_t value) {
 TRect circleSquare(const PlasmidManager& plasmid) {
     const std::int64_t half =
         std::int64_t(plasmid.options.radius) + std::int64_t(plasmid.options.plasmidLineWidth);
-    const TPoint c = plasmid.center;
+    const Point c = plasmid.center;
     return {clampToInt32(c.x - half), clampToInt32(c.y - half), clampToInt32(c.x + half),
             clampToInt32(c.y + half)};
 }

@@ -31,7 +31,7 @@ MapFrame MapFrame::of(const PlasmidManager& plasmid) {
     return frame;
 }
 
-TPoint MapFrame::circularPoint(double position, std::int32_t r) const {
+Point MapFrame::circularPoint(double position, std::int32_t r) const {
     if (length <= 0)
         return center;
     const float theta = static_cast<float>(position) * kTwoPi / static_cast<float>(length);

@@ -13,11 +13,11 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-TRect boundsOf(const std::vector<TPoint>& points) {
+TRect boundsOf(const std::vector<Point>& points) {
     if (points.empty())
         return {};
     TRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
-    for (const TPoint& p : points) {
+    for (const Point& p : points) {
         r.left = std::min(r.left, p.x);
         r.top = std::min(r.top, p.y);
         r.right = std::max(r.right, p.x + 1);
@@ -32,7 +32,7 @@ bool names(const MapLabel& label, const ObjectBase& object) {
 
 } // namespace
 
-bool bandContains(const MapLayout& layout, const MapBand& band, TPoint point) {
+bool bandContains(const MapLayout& layout, const MapBand& band, Point point) {
     if (!band.box.contains(point))
         return false;
     if (layout.linear)
@@ -71,14 +71,14 @@ TRect MapLayout::drawingBounds() const {
     return bounds;
 }
 
-const MapLabel* MapLayout::labelAt(TPoint point) const {
+const MapLabel* MapLayout::labelAt(Point point) const {
     for (auto it = labels.rbegin(); it != labels.rend(); ++it)
         if (it->box.contains(point))
             return &*it;
     return nullptr;
 }
 
-const ObjectBase* MapLayout::objectAt(TPoint point) const {
+const ObjectBase* MapLayout::objectAt(Point point) const {
     for (auto it = texts.rbegin(); it != texts.rend(); ++it)
         if (it->box.contains(point))
             return it->object;
@@ -129,7 +129,7 @@ std::vector<const MapLabel*> MapLayout::groups() const {
     return found;
 }
 
-TPoint MapLayout::fromStored(TPoint stored) const {
+Point MapLayout::fromStored(Point stored) const {
     const auto along = [this](double offset, std::int32_t origin) {
         return clampCoordinate(origin + std::llround(offset * storedScale));
     };

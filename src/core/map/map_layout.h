@@ -22,10 +22,10 @@ class TextObject;
 struct MapBand {
     const ArcObject* arc = nullptr;
     int ring = 0;
-    std::vector<TPoint> outline; ///< closed polygon of the band and its arrowheads
+    std::vector<Point> outline; ///< closed polygon of the band and its arrowheads
     /// A part of a feature of several parts after the first: the thin line along its ring
     /// from the end of the part before it to its start.
-    std::vector<TPoint> link;
+    std::vector<Point> link;
     TRect box; ///< bounds of the outline
     ColorRef fill = kWhite;
     Hatch hatch = Hatch::None;
@@ -44,7 +44,7 @@ struct MapBand {
     bool textInside = false;
     StyleText text;
     FontDescr font;
-    TPoint textCenter;
+    Point textCenter;
     double textRadius = 0;
     double textAngle = 0;
     bool textFlipped = false;
@@ -60,9 +60,9 @@ struct MapLabel {
     StyleText text;
     FontDescr font;
     TRect box;
-    std::vector<TPoint> leader; ///< from the site out to the box
+    std::vector<Point> leader; ///< from the site out to the box
     /// A group's sites: a short mark at each, out to where its leader starts.
-    std::vector<std::array<TPoint, 2>> siteMarks;
+    std::vector<std::array<Point, 2>> siteMarks;
     bool grouped = false;
     double siteAngle = 0; ///< circular: the angle the leader starts at; linear: its x
 };
@@ -70,7 +70,7 @@ struct MapLabel {
 /// A position mark with its number (circular ticks inside the backbone, or the ruler of a
 /// linear map).
 struct MapTick {
-    std::array<TPoint, 2> line;
+    std::array<Point, 2> line;
     StyleText text;
     FontDescr font;
     TRect box;
@@ -94,7 +94,7 @@ class MapLayout {
     TRect page;   ///< the page the layout was made for
     TRect usable; ///< the page less its margins: everything drawn lies inside
     bool linear = false;
-    TPoint center;               ///< circular: the backbone's centre
+    Point center;               ///< circular: the backbone's centre
     std::int32_t radius = 0;     ///< circular: the backbone's radius; linear: half its length
     std::int32_t lineY = 0;      ///< linear: the sequence line's height
     std::int32_t tickRadius = 0; ///< circular: the thin scale circle the ticks hang from
@@ -102,7 +102,7 @@ class MapLayout {
     std::int32_t ringCount = 0;
     /// Stored map units to layout units, for the objects placed by their stored position.
     double storedScale = 1.0;
-    TPoint storedCenter;
+    Point storedCenter;
 
     Pen backbonePen;
     Pen leaderPen;
@@ -117,9 +117,9 @@ class MapLayout {
     /// Everything drawn, without margins.
     TRect drawingBounds() const;
     /// The object drawn at a point: labels and texts before bands; null for none.
-    const ObjectBase* objectAt(TPoint point) const;
+    const ObjectBase* objectAt(Point point) const;
     /// The label whose box holds the point, or null.
-    const MapLabel* labelAt(TPoint point) const;
+    const MapLabel* labelAt(Point point) const;
     /// Where an object is drawn: its label or text box, joined with its band's bounds.
     TRect areaOf(const ObjectBase& object) const;
     /// The label and text boxes of an object (the band is not included).
@@ -130,11 +130,11 @@ class MapLayout {
     std::vector<const MapLabel*> groups() const;
 
     /// A position stored with the map (a free text's box) in layout units, and back.
-    TPoint fromStored(TPoint stored) const;
+    Point fromStored(Point stored) const;
     std::int32_t toStoredDistance(std::int32_t distance) const;
 };
 
 /// Whether a point lies in a circular band: between its radii and within its angles.
-bool bandContains(const MapLayout& layout, const MapBand& band, TPoint point);
+bool bandContains(const MapLayout& layout, const MapBand& band, Point point);
 
 } // namespace orbicle

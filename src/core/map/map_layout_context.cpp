@@ -153,7 +153,7 @@ void MapLayoutContext::assignRings() {
     }
 }
 
-MapLayout MapLayoutContext::startLayout(TPoint center, std::int32_t radius) const {
+MapLayout MapLayoutContext::startLayout(Point center, std::int32_t radius) const {
     MapLayout layout;
     layout.page = page.area;
     layout.usable = usable;
@@ -176,7 +176,7 @@ MapLayout MapLayoutContext::startLayout(TPoint center, std::int32_t radius) cons
 }
 
 MapText MapLayoutContext::textAt(const TextObject& object, MapText::Role role, StyleText text,
-                                 FontDescr font, TPoint anchor) const {
+                                 FontDescr font, Point anchor) const {
     MapText placed;
     placed.object = &object;
     placed.role = role;
@@ -196,7 +196,7 @@ MapText MapLayoutContext::textAt(const TextObject& object, MapText::Role role, S
 void MapLayoutContext::placeFreeTexts(MapLayout& layout) const {
     for (const TextObject* text : texts.others) {
         const TRect stored = saneBox(text->bounds);
-        TPoint anchor{stored.left, stored.top};
+        Point anchor{stored.left, stored.top};
         if (text->alignment == kAlignRight)
             anchor.x = stored.right;
         else if (text->alignment == kAlignCenter)

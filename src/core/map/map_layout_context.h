@@ -61,14 +61,14 @@ class MapLayoutContext {
     MapTextObjects texts;
 
     /// A fresh layout with the page, pens and scale filled in.
-    MapLayout startLayout(TPoint center, std::int32_t radius) const;
+    MapLayout startLayout(Point center, std::int32_t radius) const;
     /// The user's free texts at their stored places, scaled about the map centre and kept on
     /// the page.
     void placeFreeTexts(MapLayout& layout) const;
     /// A plain text box of the measured size, `anchor` being its top-left, top-right or
     /// top-centre by alignment.
     MapText textAt(const TextObject& object, MapText::Role role, StyleText text, FontDescr font,
-                   TPoint anchor) const;
+                   Point anchor) const;
     /// Moves a box inside the usable page when it pokes out of it.
     TRect keptOnPage(TRect box) const;
     /// Whether a box lies inside the usable page.

@@ -15,7 +15,7 @@ namespace {
 /// backbone of half the page would scale them.
 MapLayout textsOnly(MapLayoutContext& context) {
     const TRect& usable = context.usable;
-    const TPoint center{(usable.left + usable.right) / 2, (usable.top + usable.bottom) / 2};
+    const Point center{(usable.left + usable.right) / 2, (usable.top + usable.bottom) / 2};
     MapLayout layout = context.startLayout(center, std::min(usable.width(), usable.height()) / 4);
     layout.radius = 0;
     MapTextObjects& texts = context.texts;

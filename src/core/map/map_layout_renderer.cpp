@@ -30,7 +30,7 @@ void drawTextOnRing(Canvas& canvas, const TextMeasurer& measurer, const MapLayou
         const std::string_view letter = std::string_view(text.text).substr(i, 1);
         const std::int32_t advance = measurer.runWidth(font, style, letter);
         const double angle = band.textAngle + direction * (along + advance / 2.0) / radius;
-        const TPoint pivot{layout.center.x + std::int32_t(std::lround(radius * std::sin(angle))),
+        const Point pivot{layout.center.x + std::int32_t(std::lround(radius * std::sin(angle))),
                            layout.center.y - std::int32_t(std::lround(radius * std::cos(angle)))};
         const double degrees = angle * 180 / std::numbers::pi + (band.textFlipped ? 180 : 0);
         canvas.drawTurnedTextRun(pivot, degrees, {-advance / 2, -height / 2}, font, style, letter);
@@ -56,7 +56,7 @@ void MapLayoutRenderer::drawBackbone(const MapLayout& layout) {
         return;
     canvas_.setBrush(Brush{});
     canvas_.setPen(layout.backbonePen);
-    const TPoint c = layout.center;
+    const Point c = layout.center;
     const std::int32_t r = layout.radius;
     if (layout.linear)
         canvas_.drawPolyline({{c.x - r, layout.lineY}, {c.x + r, layout.lineY}});
@@ -106,7 +106,7 @@ void MapLayoutRenderer::drawTicks(const MapLayout& layout) {
     canvas_.setPen(layout.tickPen);
     if (!layout.linear && layout.tickRadius > 0 && !layout.ticks.empty()) {
         // The scale circle the ticks hang from, so they read as one scale.
-        const TPoint c = layout.center;
+        const Point c = layout.center;
         const std::int32_t r = layout.tickRadius;
         canvas_.setBrush(Brush{});
         canvas_.drawEllipse({c.x - r, c.y - r, c.x + r, c.y + r});
@@ -120,7 +120,7 @@ void MapLayoutRenderer::drawTicks(const MapLayout& layout) {
 
 void MapLayoutRenderer::drawLabels(const MapLayout& layout) {
     canvas_.setPen(layout.leaderPen);
-    std::vector<std::array<TPoint, 2>> marks;
+    std::vector<std::array<Point, 2>> marks;
     for (const MapLabel& label : layout.labels)
         marks.insert(marks.end(), label.siteMarks.begin(), label.siteMarks.end());
     if (!marks.empty())

@@ -27,7 +27,7 @@ void MapRenderer::drawPlasmid(const PlasmidManager& plasmid) {
     canvas_.setBrush(Brush{});
     if (plasmid.length > 0) {
         canvas_.setPen(Pen{options.plasmidLineColor, options.plasmidLineWidth});
-        const TPoint c = plasmid.center;
+        const Point c = plasmid.center;
         const std::int32_t r = options.radius;
         if (plasmid.linear)
             canvas_.drawPolyline({{c.x - r, c.y}, {c.x + r, c.y}});

@@ -24,12 +24,12 @@ bool looksLikeSizeText(const std::string& text) {
     return true;
 }
 
-std::int32_t centreOffset(const TRect& box, TPoint center) {
+std::int32_t centreOffset(const TRect& box, Point center) {
     return floorHalf(box.left + box.right - 2 * center.x);
 }
 
 /// Offsets of a unit or two come from rounding by other writers, not from the user.
-TPoint movedBy(std::int32_t dx, std::int32_t dy) {
+Point movedBy(std::int32_t dx, std::int32_t dy) {
     constexpr std::int32_t kRounding = 2;
     return {std::abs(dx) <= kRounding ? 0 : dx, std::abs(dy) <= kRounding ? 0 : dy};
 }
@@ -81,19 +81,19 @@ TRect saneBox(const TRect& box) {
             clampCoordinate(box.bottom)};
 }
 
-TPoint sanePoint(TPoint point) {
+Point sanePoint(Point point) {
     return {clampCoordinate(point.x), clampCoordinate(point.y)};
 }
 
-TPoint titleOffset(const TextObject& title, TPoint storedCenter) {
+Point titleOffset(const TextObject& title, Point storedCenter) {
     const TRect box = saneBox(title.bounds);
-    const TPoint center = sanePoint(storedCenter);
+    const Point center = sanePoint(storedCenter);
     return movedBy(centreOffset(box, center), box.top - (center.y - 2 * box.height()));
 }
 
-TPoint sizeOffset(const TextObject& size, TPoint storedCenter) {
+Point sizeOffset(const TextObject& size, Point storedCenter) {
     const TRect box = saneBox(size.bounds);
-    const TPoint center = sanePoint(storedCenter);
+    const Point center = sanePoint(storedCenter);
     // Below the title, or on the centre when the plasmid had no title: the nearer counts.
     const std::int32_t below = box.top - (center.y + box.height());
     const std::int32_t centred = box.top - (center.y - box.height() / 2);

@@ -28,13 +28,13 @@ MapTextObjects findMapTexts(const PlasmidManager& plasmid);
 /// How far a title or size text was moved from where the plasmid first put it (centred on the
 /// map centre, the title above and the size text below or on it), in stored map units:
 /// (0, 0) while it is there, give or take the two units other writers may round by.
-TPoint titleOffset(const TextObject& title, TPoint center);
-TPoint sizeOffset(const TextObject& size, TPoint center);
+Point titleOffset(const TextObject& title, Point center);
+Point sizeOffset(const TextObject& size, Point center);
 
 /// A box or point read from a file, kept within the coordinates a map can have, so sums and
 /// differences of them cannot overflow.
 TRect saneBox(const TRect& box);
-TPoint sanePoint(TPoint point);
+Point sanePoint(Point point);
 
 /// The text broken into lines ('\r') no wider than `maxWidth`: at spaces, and inside a word
 /// only where the word alone is wider than a line.

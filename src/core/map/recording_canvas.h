@@ -32,7 +32,7 @@ struct CanvasCall {
     TRect rect;              ///< FillRect, Ellipse, Rectangle, the box of an Arc
     /// Polyline, Polygon; an Arc's start and end; a run's top-left; a turned run's pivot and
     /// offset
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     double degrees = 0; ///< a turned run's turn
     FontDescr font;
     std::uint8_t style = 0;
@@ -51,15 +51,15 @@ class RecordingCanvas final : public Canvas {
     void setBackgroundColor(ColorRef color) override;
     void setWindingFill(bool winding) override;
     void fillRect(const TRect& rect, ColorRef color) override;
-    void drawPolyline(const std::vector<TPoint>& points) override;
-    void drawPolygon(const std::vector<TPoint>& points) override;
+    void drawPolyline(const std::vector<Point>& points) override;
+    void drawPolygon(const std::vector<Point>& points) override;
     void drawEllipse(const TRect& rect) override;
     void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, TPoint start, TPoint end) override;
-    void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+    void drawArc(const TRect& box, Point start, Point end) override;
+    void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
     bool turnsText() const override { return true; }
-    void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset, const FontDescr& font,
+    void drawTurnedTextRun(Point pivot, double degrees, Point offset, const FontDescr& font,
                            std::uint8_t style, std::string_view chars) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }

@@ -16,10 +16,10 @@ constexpr ColorRef makeColor(std::uint8_t red, std::uint8_t green, std::uint8_t 
 }
 
 /// A point in map units (1/1440 inch), x to the right, y downward.
-struct TPoint {
+struct Point {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
 struct TSize {
@@ -40,7 +40,7 @@ struct TRect {
     std::int32_t width() const { return right - left; }
     std::int32_t height() const { return bottom - top; }
     bool isEmpty() const { return right <= left || bottom <= top; }
-    bool contains(TPoint p) const {
+    bool contains(Point p) const {
         return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
     }
 
@@ -67,7 +67,7 @@ struct TRect {
     }
 
     /// The rectangle spanned by two corner points, normalised.
-    static TRect spanning(TPoint a, TPoint b) {
+    static TRect spanning(Point a, Point b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     }
 };

@@ -22,9 +22,9 @@ class MarkerObject : public TextObject {
     virtual std::int32_t getMiddle() const { return position; }
 
     std::int32_t position = 0;
-    TPoint sitePoint;
-    TPoint elbowPoint;
-    TPoint labelPoint;
+    Point sitePoint;
+    Point elbowPoint;
+    Point labelPoint;
     std::int32_t enzymeIndex = 0;
     std::int32_t sitePosition = 0;
     std::int32_t siteLength = 0;

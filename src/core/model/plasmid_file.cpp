@@ -345,7 +345,7 @@ class PlasmidStreamReader {
         auto coordinate = [scale](std::int32_t v) {
             return clampToInt32((std::int64_t(v) - 500) * scale / 100000);
         };
-        auto point = [&](TPoint& p) {
+        auto point = [&](Point& p) {
             p.x = coordinate(p.x);
             p.y = coordinate(p.y);
         };

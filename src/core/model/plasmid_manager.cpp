@@ -24,7 +24,7 @@ void PlasmidManager::reset() {
     length = 0;
     linear = false;
     options = PlasmidOptions{};
-    center = TPoint{};
+    center = Point{};
     extent = kDefaultExtent;
     repaintArea_ = TRect{};
     changingObject_ = nullptr;
@@ -156,7 +156,7 @@ bool PlasmidManager::arcsMustNotOverlap() {
     return currentMapStyle() == MapStyle::Classic;
 }
 
-ObjectBase* PlasmidManager::objectAtPoint(TPoint point) const {
+ObjectBase* PlasmidManager::objectAtPoint(Point point) const {
     for (const auto& object : objects_)
         if (object->hitTest(point))
             return object.get();

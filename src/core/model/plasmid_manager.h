@@ -29,7 +29,7 @@ class PlasmidManager : public ObjectManager {
     std::int32_t length = 0;
     bool linear = false;
     PlasmidOptions options;
-    TPoint center;
+    Point center;
     TSize extent = kDefaultExtent;
 
     std::unique_ptr<SequenceData> sequence;
@@ -117,7 +117,7 @@ class PlasmidManager : public ObjectManager {
     static bool arcsMustNotOverlap();
 
     /// The first object in list order whose hit test accepts the point, or null.
-    ObjectBase* objectAtPoint(TPoint point) const;
+    ObjectBase* objectAtPoint(Point point) const;
 
     /// Objects the layout took out of the list (an interfering arc, a marker or arc added
     /// without a sequence), handed over to the caller.

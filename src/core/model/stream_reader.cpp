@@ -73,7 +73,7 @@ std::string_view StreamReader::bytes(std::size_t n) {
     return piece;
 }
 
-TPoint StreamReader::point() {
+Point StreamReader::point() {
     const std::int32_t x = i32();
     return {x, i32()};
 }

@@ -42,7 +42,7 @@ class StreamReader {
     bool bool32() { return u32() != 0; }
     /// A string with a 32-bit length (one byte in old streams); a null string reads as empty.
     std::string str();
-    TPoint point();
+    Point point();
     TSize size();
     ColorRef colour() { return u32(); }
     FontDescr font();

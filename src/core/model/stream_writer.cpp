@@ -22,7 +22,7 @@ void StreamWriter::str(std::string_view s) {
     out_.append(s);
 }
 
-void StreamWriter::point(TPoint p) {
+void StreamWriter::point(Point p) {
     i32(p.x);
     i32(p.y);
 }

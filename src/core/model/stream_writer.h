@@ -19,7 +19,7 @@ class StreamWriter {
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
     void bool32(bool v) { u32(v ? 1u : 0u); }
     void str(std::string_view s);
-    void point(TPoint p);
+    void point(Point p);
     void size(TSize s);
     void colour(ColorRef c) { u32(c); }
     void font(const FontDescr& f);

@@ -287,7 +287,7 @@ void PlasmidDocument::sendUndoStepChange() {
     send(notification);
 }
 
-ObjectBase* PlasmidDocument::selectAt(TPoint point, bool extend) {
+ObjectBase* PlasmidDocument::selectAt(Point point, bool extend) {
     ObjectBase* hit = nullptr;
     for (const auto& object : plasmid_->objects())
         if (object->hitTest(point)) {

@@ -83,7 +83,7 @@ class PlasmidDocument : public QObject {
     /// Selects the first object whose hit test accepts the point. Without `extend` the
     /// selection becomes exactly that object (empty when none); with it the object is added
     /// and nothing is deselected. Returns the hit object.
-    ObjectBase* selectAt(TPoint point, bool extend);
+    ObjectBase* selectAt(Point point, bool extend);
     /// Makes an object selected, alone when exclusive.
     void selectObject(ObjectBase* object, bool exclusive);
     /// Moves the label boxes of the selected plain texts by the offset.

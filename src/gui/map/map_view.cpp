@@ -152,7 +152,7 @@ void MapView::setZoom(int zoom) {
     if (zoom == zoom_)
         return;
     // Keep the map point in the middle of the window where it is.
-    const TPoint middle = mapping().toMap(viewport()->rect().center());
+    const Point middle = mapping().toMap(viewport()->rect().center());
     zoom_ = zoom;
     updateScroller();
     const MapViewMapping m = mapping();
@@ -218,7 +218,7 @@ void MapView::forgetLayout() {
     layout_.reset();
 }
 
-ObjectBase* MapView::objectAt(TPoint point) const {
+ObjectBase* MapView::objectAt(Point point) const {
     if (const MapLayout* layout = standardLayout())
         return const_cast<ObjectBase*>(layout->objectAt(point));
     for (const auto& object : document_.plasmid().objects())
@@ -227,7 +227,7 @@ ObjectBase* MapView::objectAt(TPoint point) const {
     return nullptr;
 }
 
-QString MapView::toolTipAt(TPoint point) const {
+QString MapView::toolTipAt(Point point) const {
     const MapLayout* layout = standardLayout();
     const MapLabel* label = layout != nullptr ? layout->labelAt(point) : nullptr;
     if (label == nullptr || label->names.size() < 2)
@@ -238,7 +238,7 @@ QString MapView::toolTipAt(TPoint point) const {
     return names.join(QStringLiteral("\n"));
 }
 
-ObjectBase* MapView::selectAt(TPoint point, bool extend) {
+ObjectBase* MapView::selectAt(Point point, bool extend) {
     if (standardLayout() == nullptr)
         return document_.selectAt(point, extend);
     ObjectBase* hit = objectAt(point);
@@ -344,7 +344,7 @@ void MapView::documentNotify(const DocumentNotification& notification) {
 
 void MapView::mousePressEvent(QMouseEvent* event) {
     const QPoint device = event->position().toPoint();
-    const TPoint point = mapping().toMap(device);
+    const Point point = mapping().toMap(device);
     const bool extend = extendsSelection(event->modifiers());
     if (event->button() == Qt::LeftButton) {
         ObjectBase* hit = selectAt(point, extend);
@@ -362,7 +362,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void MapView::beginDrag(TPoint point) {
+void MapView::beginDrag(Point point) {
     dragging_ = true;
     dragStart_ = dragLast_ = point;
     dragRects_.clear();
@@ -381,7 +381,7 @@ void MapView::beginDrag(TPoint point) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_)
         return;
-    const TPoint point = mapping().toMap(event->position().toPoint());
+    const Point point = mapping().toMap(event->position().toPoint());
     const std::int32_t dx = point.x - dragLast_.x;
     const std::int32_t dy = point.y - dragLast_.y;
     if (dx == 0 && dy == 0)
@@ -400,7 +400,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
     endDrag(mapping().toMap(event->position().toPoint()));
 }
 
-void MapView::endDrag(TPoint point) {
+void MapView::endDrag(Point point) {
     for (const TRect& r : dragRects_)
         repaintArea(r);
     dragging_ = false;
@@ -429,7 +429,7 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
 // --- Context menu -----------------------------------------------------------------------------
 
 void MapView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend) {
-    const TPoint point = mapping().toMap(devicePoint);
+    const Point point = mapping().toMap(devicePoint);
     ObjectBase* underMouse = objectAt(point);
     if (underMouse == nullptr || !underMouse->selected)
         selectAt(point, extend);

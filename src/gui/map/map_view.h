@@ -45,9 +45,9 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     /// The standard layout shown, made afresh after every change; null in the classic style.
     const MapLayout* standardLayout() const;
     /// The object drawn at a point in map units, in the style shown.
-    ObjectBase* objectAt(TPoint point) const;
+    ObjectBase* objectAt(Point point) const;
     /// The tool tip at a point in map units: the names of a label that stands for several.
-    QString toolTipAt(TPoint point) const;
+    QString toolTipAt(Point point) const;
 
     /// Shows a context menu at a global position and returns the chosen command (0 for none).
     /// Tests replace it to look at the menu.
@@ -87,10 +87,10 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     void repaintRecord(const ChangeRecord& record);
     void takeBackground();
     void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
-    void beginDrag(TPoint point);
-    void endDrag(TPoint point);
+    void beginDrag(Point point);
+    void endDrag(Point point);
     /// Selects what lies at the point, as the document's selectAt does, in the style shown.
-    ObjectBase* selectAt(TPoint point, bool extend);
+    ObjectBase* selectAt(Point point, bool extend);
     /// The layout is made again before it is next shown.
     void forgetLayout();
     MapViewMapping unscrolledMapping() const;
@@ -105,8 +105,8 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     ColorRef background_ = kWhite;
 
     bool dragging_ = false;
-    TPoint dragStart_;
-    TPoint dragLast_;
+    Point dragStart_;
+    Point dragLast_;
     std::vector<TRect> dragRects_;
 
     MenuPresenter menuPresenter_;

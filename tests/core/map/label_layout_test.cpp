@@ -20,9 +20,9 @@ constexpr std::int32_t labelWidth(std::size_t chars) { // 120 per character + 27
 TEST(MarkerPlacement, CircularLabelBeyondTheOuterRadius) {
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* marker = test::addMarker(*plasmid, 250, "EcoRI");
-    EXPECT_EQ(marker->sitePoint, (TPoint{1728, 0}));
-    EXPECT_EQ(marker->elbowPoint, (TPoint{1728, 0}));
-    EXPECT_EQ(marker->labelPoint, (TPoint{2016, 0}));
+    EXPECT_EQ(marker->sitePoint, (Point{1728, 0}));
+    EXPECT_EQ(marker->elbowPoint, (Point{1728, 0}));
+    EXPECT_EQ(marker->labelPoint, (Point{2016, 0}));
     // Right of the label point by half of Ro - R, centred on it vertically.
     EXPECT_EQ(marker->bounds, (TRect{2160, -135, 2160 + labelWidth(5), 135}));
     EXPECT_EQ(marker->alignment, kAlignLeft);
@@ -32,9 +32,9 @@ TEST(MarkerPlacement, PreciseMarkersDrawATickAcrossTheCircle) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->options.preciseMarkers = true;
     MarkerObject* marker = test::addMarker(*plasmid, 0);
-    EXPECT_EQ(marker->sitePoint, (TPoint{0, -1728 + 144}));
-    EXPECT_EQ(marker->elbowPoint, (TPoint{0, -1728 - 144}));
-    EXPECT_EQ(marker->labelPoint, (TPoint{0, -2016}));
+    EXPECT_EQ(marker->sitePoint, (Point{0, -1728 + 144}));
+    EXPECT_EQ(marker->elbowPoint, (Point{0, -1728 - 144}));
+    EXPECT_EQ(marker->labelPoint, (Point{0, -2016}));
 }
 
 TEST(MarkerPlacement, HalfTheLengthStillCountsAsTheFirstHalf) {
@@ -50,15 +50,15 @@ TEST(MarkerPlacement, HalfTheLengthStillCountsAsTheFirstHalf) {
 TEST(MarkerPlacement, LinearLabelsSitAboveTheLine) {
     auto plasmid = test::makePlasmid(1000, true);
     MarkerObject* right = test::addMarker(*plasmid, 750, "A");
-    EXPECT_EQ(right->sitePoint, (TPoint{864, 0}));
-    EXPECT_EQ(right->elbowPoint, (TPoint{864, 0}));
-    EXPECT_EQ(right->labelPoint, (TPoint{864 + 96, -288}));
+    EXPECT_EQ(right->sitePoint, (Point{864, 0}));
+    EXPECT_EQ(right->elbowPoint, (Point{864, 0}));
+    EXPECT_EQ(right->labelPoint, (Point{864 + 96, -288}));
     EXPECT_EQ(right->bounds.left, 960 + 144);
     EXPECT_EQ(right->bounds.top, -288 - 135);
 
     // On the centre the leader leans left, and position L/2 counts as the first half.
     MarkerObject* middle = test::addMarker(*plasmid, 500, "B");
-    EXPECT_EQ(middle->labelPoint, (TPoint{-96, -288}));
+    EXPECT_EQ(middle->labelPoint, (Point{-96, -288}));
     EXPECT_EQ(middle->alignment, kAlignRight);
 }
 
@@ -67,14 +67,14 @@ TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100, 0, "lacZ")));
     const MapFrame frame = MapFrame::of(*plasmid);
     EXPECT_EQ(arc->sitePoint, frame.circularPoint(250, 1728));
-    EXPECT_EQ(arc->labelPoint, (TPoint{1440, 0}));
+    EXPECT_EQ(arc->labelPoint, (Point{1440, 0}));
     // Inside the circle a first-half label extends toward the centre.
     EXPECT_EQ(arc->alignment, kAlignRight);
     EXPECT_EQ(arc->bounds, (TRect{1440 - 144 - labelWidth(4), -135, 1440 - 144, 135}));
 
     plasmid->options.arcsOutside = true;
     plasmid->editObject(arc, [](ObjectBase&) { return true; });
-    EXPECT_EQ(arc->labelPoint, (TPoint{2016, 0}));
+    EXPECT_EQ(arc->labelPoint, (Point{2016, 0}));
     EXPECT_EQ(arc->alignment, kAlignLeft);
 }
 
@@ -89,8 +89,8 @@ TEST(ArcLabelPlacement, MiddleOfAnArcAcrossTheOriginWrapsAround) {
 TEST(ArcLabelPlacement, LinearLabelsSitBelowTheLine) {
     auto plasmid = test::makePlasmid(1000, true);
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(600, 100)));
-    EXPECT_EQ(arc->sitePoint, (TPoint{518, 0})); // middle 650: 150 * 1728 / 500 = 518.4
-    EXPECT_EQ(arc->labelPoint, (TPoint{518 + 57, 288}));
+    EXPECT_EQ(arc->sitePoint, (Point{518, 0})); // middle 650: 150 * 1728 / 500 = 518.4
+    EXPECT_EQ(arc->labelPoint, (Point{518 + 57, 288}));
     EXPECT_EQ(arc->bounds.left, 575 + 144);
     EXPECT_EQ(arc->alignment, kAlignLeft);
 }
@@ -155,7 +155,7 @@ TEST(LabelInterference, AreasIncludeTheLeaderBetweenElbowAndLabel) {
     EXPECT_FALSE(labelsInterfere(a, b, frame));
 }
 
-double distanceFromCentre(TPoint p) {
+double distanceFromCentre(Point p) {
     return std::hypot(double(p.x), double(p.y));
 }
 
@@ -261,14 +261,14 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
     plasmid->layoutAllLabels();
     EXPECT_TRUE(plasmid->arcsPending());
     EXPECT_TRUE(plasmid->labelsPending());
-    EXPECT_EQ(marker->labelPoint, (TPoint{2016, 0}));
+    EXPECT_EQ(marker->labelPoint, (Point{2016, 0}));
     EXPECT_EQ(arc->geometry.radius, 1728);
 
     plasmid->endDeferredLayout();
     EXPECT_FALSE(plasmid->arcsPending() || plasmid->labelsPending());
-    EXPECT_EQ(marker->labelPoint, (TPoint{1200, 0}));
+    EXPECT_EQ(marker->labelPoint, (Point{1200, 0}));
     EXPECT_EQ(arc->geometry.radius, 1000);
-    EXPECT_EQ(arc->labelPoint, (TPoint{800, 0}));
+    EXPECT_EQ(arc->labelPoint, (Point{800, 0}));
     EXPECT_TRUE(plasmid->repaintArea().contains(marker->labelPoint));
 }
 

@@ -96,8 +96,8 @@ TEST(MapTitle, TheTitleIsWrappedInsideTheCircleAndTheSizeGoesUnderIt) {
     EXPECT_TRUE(title.text.styleAt(0) & StyleText::kBold);
     EXPECT_GE(size.box.top, title.box.bottom);
     for (const MapText* text : {&title, &size})
-        for (const TPoint corner :
-             {TPoint{text->box.left, text->box.top}, TPoint{text->box.right, text->box.bottom}})
+        for (const Point corner :
+             {Point{text->box.left, text->box.top}, Point{text->box.right, text->box.bottom}})
             EXPECT_LT(std::hypot(corner.x - layout.center.x, corner.y - layout.center.y),
                       layout.radius);
 }
