@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orbicle::FixedTextMeasurer& measurer = orbicle::FixedTextMeasurer::instance();
     for (const bool linear : {false, true}) {
         plasmid.linear = linear;
-        for (const orbicle::TRect area :
-             {orbicle::TRect{0, 0, 17280, 12960}, orbicle::TRect{-2000, -9000, 4000, 9000}}) {
+        for (const orbicle::Rect area :
+             {orbicle::Rect{0, 0, 17280, 12960}, orbicle::Rect{-2000, -9000, 4000, 9000}}) {
             orbicle::MapPageSpec page;
             page.area = area;
             const orbicle::MapLayout layout = orbicle::layOutMap(plasmid, measurer, page);

@@ -41,7 +41,7 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     if (reportIfFailed(io.err, *output, written))
         return kExitBadInput;
     if (args.flag("--json")) {
-        const TRect extent = mapExtent(plasmid);
+        const Rect extent = mapExtent(plasmid);
         const nlohmann::json report = {
             {"input", input},
             {"output", *output},

@@ -31,15 +31,15 @@ DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, Point pageTo
                                QPoint scrollPosition);
 
 /// Images: the map extent onto an image, keeping the aspect ratio, touching the top-left corner.
-DeviceMapping bitmapExportMapping(const TRect& extent, QSize imageSize);
+DeviceMapping bitmapExportMapping(const Rect& extent, QSize imageSize);
 
 /// The printer: true size, with the map's origin at the page centre.
 DeviceMapping printerMapping(QSize pagePixels, int dpiX, int dpiY);
 
 /// A picture of the map for the clipboard: the extent onto a picture of `pictureSize` device
 /// units, whose physical size clipboardPictureSize gives.
-DeviceMapping clipboardPictureMapping(const TRect& extent, QSize pictureSize);
+DeviceMapping clipboardPictureMapping(const Rect& extent, QSize pictureSize);
 /// The physical size of a clipboard picture of the extent, in 0.01 mm.
-QSize clipboardPictureSize(const TRect& extent);
+QSize clipboardPictureSize(const Rect& extent);
 
 } // namespace orbicle

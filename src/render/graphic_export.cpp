@@ -25,7 +25,7 @@ namespace orbicle {
 namespace {
 
 /// The page of a metafile in the standard style: 10 x 7.5 inches, the shape of a screen.
-constexpr TRect kMetafilePage{0, 0, 14400, 10800};
+constexpr Rect kMetafilePage{0, 0, 14400, 10800};
 
 std::string lowerExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
@@ -139,7 +139,7 @@ MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOption
         MapLayoutRenderer(canvas, screenMeasurer()).draw(layout);
         return {page.area, canvas.metafileBytes()};
     }
-    const TRect extent = mapExtent(plasmid);
+    const Rect extent = mapExtent(plasmid);
     canvas.setAnisotropicWindow(extent);
     if (plasmid.options.opaqueBackground)
         canvas.fillRect(extent, plasmid.options.backgroundColor);

@@ -49,7 +49,7 @@ IndexedBitmap quantizeToExportPalette(const QImage& image);
 
 /// A recorded metafile of the map and the extent its placeable header gives.
 struct MapMetafile {
-    TRect bounds;
+    Rect bounds;
     std::vector<std::uint8_t> bytes;
 };
 

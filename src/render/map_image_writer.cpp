@@ -100,7 +100,7 @@ void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize
                        QRectF(QPointF(0, 0), QSizeF(deviceSize)), pictureScale(QSizeF(deviceSize)),
                        options);
     } else {
-        const TRect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
+        const Rect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
         painter.setWorldTransform(bitmapExportMapping(extent, deviceSize).transform());
         QtPainterCanvas canvas(painter);
         MapRenderer(canvas, plasmid.measurer(), options.geometricArcs).drawPlasmid(plasmid);

@@ -66,7 +66,7 @@ void drawMapPicture(QPainter& painter, const PlasmidManager& plasmid, const Text
         painter.setWorldTransform(toDevice * device);
         paintMapLayout(painter, layout, measurer);
     } else {
-        const TRect extent = mapExtent(plasmid).inflated(kClassicMargin, kClassicMargin);
+        const Rect extent = mapExtent(plasmid).inflated(kClassicMargin, kClassicMargin);
         const double scale = std::min(target.width() / std::max(extent.width(), 1),
                                       target.height() / std::max(extent.height(), 1));
         const double offsetX = target.left() + (target.width() - extent.width() * scale) / 2;

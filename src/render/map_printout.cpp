@@ -66,7 +66,7 @@ MapPrintout::Sheet MapPrintout::compose(QSize pagePixels, int dpiX) const {
     sheet.legendFont = sheet.layout.labels.front().font;
     sheet.legendFont.size = std::max(1, sheet.legendFont.size * 17 / 20);
     sheet.legendLine = std::max(1, measurer_.lineHeight(sheet.legendFont));
-    const TRect& usable = sheet.layout.usable;
+    const Rect& usable = sheet.layout.usable;
     const auto wrapAll = [&](const std::vector<StyleText>& list) {
         std::vector<StyleText> lines;
         for (const StyleText& entry : list) {
@@ -124,7 +124,7 @@ int MapPrintout::pageCount(QSize pagePixels, int dpiX, int) const {
 void MapPrintout::paintClassic(QPainter& painter, QSize pagePixels, int dpiX, int dpiY) const {
     painter.setTransform(printerMapping(pagePixels, dpiX, dpiY).transform());
     if (plasmid_.options.boxPrintout) {
-        const TRect extent = mapExtent(plasmid_);
+        const Rect extent = mapExtent(plasmid_);
         const int halfWidth = std::max(std::abs(extent.left), std::abs(extent.right)) + kBoxMargin;
         const int halfHeight = std::max(std::abs(extent.top), std::abs(extent.bottom)) + kBoxMargin;
         drawFrame(painter, QRect(-halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight));
@@ -142,7 +142,7 @@ void MapPrintout::paintStandard(QPainter& painter, const Sheet& sheet, int page)
     std::int32_t y = sheet.legendTop;
     if (page == 1) {
         if (plasmid_.options.boxPrintout) {
-            const TRect drawn = sheet.layout.drawingBounds().inflated(kBoxMargin, kBoxMargin);
+            const Rect drawn = sheet.layout.drawingBounds().inflated(kBoxMargin, kBoxMargin);
             drawFrame(painter, QRect(drawn.left, drawn.top, drawn.width(), drawn.height()));
         }
         paintMapLayout(painter, sheet.layout, measurer_);

@@ -15,7 +15,7 @@ namespace orbicle {
 
 namespace {
 
-QRectF toRectF(const TRect& rect) {
+QRectF toRectF(const Rect& rect) {
     return QRectF(rect.left, rect.top, double(rect.right) - rect.left,
                   double(rect.bottom) - rect.top);
 }
@@ -120,7 +120,7 @@ void QtPainterCanvas::drawHatch(const QPainterPath& shape) {
     painter_.restore();
 }
 
-void QtPainterCanvas::fillRect(const TRect& rect, ColorRef color) {
+void QtPainterCanvas::fillRect(const Rect& rect, ColorRef color) {
     painter_.fillRect(toRectF(rect), toQColor(color));
 }
 
@@ -144,19 +144,19 @@ void QtPainterCanvas::drawPolygon(const std::vector<Point>& points) {
     fillAndOutline(shape);
 }
 
-void QtPainterCanvas::drawEllipse(const TRect& rect) {
+void QtPainterCanvas::drawEllipse(const Rect& rect) {
     QPainterPath shape;
     shape.addEllipse(toRectF(rect));
     fillAndOutline(shape);
 }
 
-void QtPainterCanvas::drawRectangle(const TRect& rect) {
+void QtPainterCanvas::drawRectangle(const Rect& rect) {
     QPainterPath shape;
     shape.addRect(toRectF(rect));
     fillAndOutline(shape);
 }
 
-void QtPainterCanvas::drawArc(const TRect& box, Point start, Point end) {
+void QtPainterCanvas::drawArc(const Rect& box, Point start, Point end) {
     const QRectF rect = toRectF(box);
     const double from = ellipseAngle(rect, start);
     double span = ellipseAngle(rect, end) - from;

@@ -20,13 +20,13 @@ class QtPainterCanvas final : public Canvas {
     void setBrush(const Brush& brush) override;
     void setBackgroundColor(ColorRef color) override;
     void setWindingFill(bool winding) override;
-    void fillRect(const TRect& rect, ColorRef color) override;
+    void fillRect(const Rect& rect, ColorRef color) override;
     void drawPolyline(const std::vector<Point>& points) override;
     void drawLines(const std::vector<std::array<Point, 2>>& lines) override;
     void drawPolygon(const std::vector<Point>& points) override;
-    void drawEllipse(const TRect& rect) override;
-    void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, Point start, Point end) override;
+    void drawEllipse(const Rect& rect) override;
+    void drawRectangle(const Rect& rect) override;
+    void drawArc(const Rect& box, Point start, Point end) override;
     void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
     bool turnsText() const override { return true; }

@@ -111,7 +111,7 @@ TEST_F(MapEditingTest, EditItemReanchorsTheLabelByItsAlignment) {
 TEST_F(MapEditingTest, CancelChangesNothing) {
     document.selectObject(text(), true);
     changes.clear();
-    const TRect before = text()->bounds;
+    const Rect before = text()->bounds;
     ScriptedSheets sheets([](PropertySheet& sheet) {
         pageOf<TextPropertyPage>(sheet)->editor()->setStyleText(StyleText("changed"));
         pageOf<FontPage>(sheet)->sizeEdit()->setText(QStringLiteral("30"));

@@ -52,7 +52,7 @@ class MapViewTest : public ::testing::Test {
     }
     void TearDown() override { delete view; }
 
-    static std::unique_ptr<TextObject> text(TRect bounds, const char* label) {
+    static std::unique_ptr<TextObject> text(Rect bounds, const char* label) {
         auto object = std::make_unique<TextObject>(StyleText(label));
         object->bounds = bounds;
         return object;
@@ -131,7 +131,7 @@ TEST_F(MapViewTest, DraggingMovesOnlyPlainTextsReleasedInsideThePageElsewhere) {
         QTest::mouseMove(view->viewport(), at(to));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, modifiers, at(to));
     };
-    const TRect title = object(0)->bounds;
+    const Rect title = object(0)->bounds;
 
     drag({-900, -900}, {-900, -900}, Qt::NoModifier);
     EXPECT_EQ(object(0)->bounds, title) << "released where it started";
@@ -140,13 +140,13 @@ TEST_F(MapViewTest, DraggingMovesOnlyPlainTextsReleasedInsideThePageElsewhere) {
     drag({-900, -900}, {-900, 9000}, Qt::NoModifier);
     EXPECT_EQ(object(0)->bounds, title) << "released outside the page";
 
-    const TRect marker = object(2)->bounds;
+    const Rect marker = object(2)->bounds;
     drag({600, 600}, {1600, 1600}, Qt::NoModifier);
     EXPECT_EQ(object(2)->bounds, marker) << "markers do not move";
 
     // Shift-pressing the size text adds it to the selected title; both move together.
     click({-900, -900});
-    const TRect size = object(1)->bounds;
+    const Rect size = object(1)->bounds;
     const Point from = view->mapping().toMap(at({-900, 900}));
     const Point to = view->mapping().toMap(at({-300, 1500}));
     drag({-900, 900}, {-300, 1500}, Qt::ShiftModifier);
@@ -198,8 +198,8 @@ TEST_F(MapViewTest, NotificationsSuspendAndResumePainting) {
     EXPECT_FALSE(second.isSuspended());
 
     document.setPageArea({-2880, -2880, 2880, 2880});
-    EXPECT_EQ(view->pageRect(), (TRect{-2880, -2880, 2880, 2880}));
-    EXPECT_EQ(second.pageRect(), (TRect{-2880, -2880, 2880, 2880}));
+    EXPECT_EQ(view->pageRect(), (Rect{-2880, -2880, 2880, 2880}));
+    EXPECT_EQ(second.pageRect(), (Rect{-2880, -2880, 2880, 2880}));
 }
 
 TEST_F(MapViewTest, ZoomCommandUsesTheDialogsChoice) {

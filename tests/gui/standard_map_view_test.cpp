@@ -15,7 +15,7 @@
 namespace orbicle {
 namespace {
 
-Point middleOf(const TRect& r) {
+Point middleOf(const Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
@@ -99,7 +99,7 @@ TEST_F(StandardMapViewTest, ADraggedTitleStaysWhereItWasPut) {
         if (text.role == MapText::Role::Title)
             title = &text;
     ASSERT_NE(title, nullptr);
-    const TRect before = title->box;
+    const Rect before = title->box;
     const Point from = middleOf(before);
     const Point to{from.x + 1440, from.y + 720};
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(from));
@@ -144,7 +144,7 @@ TEST_F(StandardMapViewTest, ANewWindowShowsTheWholePageInItsMiddle) {
     fresh.show();
     EXPECT_LT(fresh.zoom(), 100);
     const MapViewMapping m = fresh.mapping();
-    const TRect& page = fresh.pageRect();
+    const Rect& page = fresh.pageRect();
     const QRect shown(m.toDevice({page.left, page.top}), m.toDevice({page.right, page.bottom}));
     const QRect window = fresh.viewport()->rect();
     EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(shown)) << "the whole page";

@@ -237,7 +237,7 @@ TEST_F(PrintCommandTest, PrinterSetupGivesEveryMapTheNewPageArea) {
     });
     ASSERT_TRUE(frame->commandEnabled(kCmFilePrinterSetup));
     frame->runCommand(kCmFilePrinterSetup);
-    const TRect expected =
+    const Rect expected =
         computePageArea(pdf.printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     EXPECT_EQ(expected.width(), mulDivRounded(2 * (297 - 25), 7200, 254))
         << "A3, half-inch margins";

@@ -138,7 +138,7 @@ TEST_F(GraphicExport, MetafileHasTheExtentAndReadsInWmf2svg) {
     const FileResult written = exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, kClassic);
     ASSERT_TRUE(written) << written.description();
     const test::Bytes wmf = test::readFileBytes(path);
-    const TRect extent = mapExtent(plasmid_);
+    const Rect extent = mapExtent(plasmid_);
     ASSERT_GT(wmf.size(), 22u + 18u);
     EXPECT_EQ(test::u32At(wmf, 0), 0x9AC6CDD7u);
     EXPECT_EQ(std::int16_t(test::u16At(wmf, 6)), extent.left);

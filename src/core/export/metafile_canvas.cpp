@@ -170,7 +170,7 @@ void MetafileCanvas::prepareFill() {
         setBackgroundMode(kBkModeOpaque);
 }
 
-void MetafileCanvas::setAnisotropicWindow(const TRect& window) {
+void MetafileCanvas::setAnisotropicWindow(const Rect& window) {
     emit({kMetaSetMapMode, {kMapModeAnisotropic}});
     emit({kMetaSetWindowOrg, {coord(window.top), coord(window.left)}});
     emit({kMetaSetWindowExt, {coord(window.height()), coord(window.width())}});
@@ -192,7 +192,7 @@ void MetafileCanvas::setWindingFill(bool winding) {
     winding_ = winding;
 }
 
-void MetafileCanvas::fillRect(const TRect& rect, ColorRef color) {
+void MetafileCanvas::fillRect(const Rect& rect, ColorRef color) {
     const Brush fill{Brush::Kind::Solid, color, Hatch::None};
     if (selectedBrush_ != fill) {
         Record record{kMetaCreateBrushIndirect, {kBrushSolid}};
@@ -238,21 +238,21 @@ void MetafileCanvas::drawPolygon(const std::vector<Point>& points) {
     emitPoints(kMetaPolygon, points);
 }
 
-void MetafileCanvas::emitRect(std::uint16_t function, const TRect& rect) {
+void MetafileCanvas::emitRect(std::uint16_t function, const Rect& rect) {
     emit({function, {coord(rect.bottom), coord(rect.right), coord(rect.top), coord(rect.left)}});
 }
 
-void MetafileCanvas::drawEllipse(const TRect& rect) {
+void MetafileCanvas::drawEllipse(const Rect& rect) {
     prepareFill();
     emitRect(kMetaEllipse, rect);
 }
 
-void MetafileCanvas::drawRectangle(const TRect& rect) {
+void MetafileCanvas::drawRectangle(const Rect& rect) {
     prepareFill();
     emitRect(kMetaRectangle, rect);
 }
 
-void MetafileCanvas::drawArc(const TRect& box, Point start, Point end) {
+void MetafileCanvas::drawArc(const Rect& box, Point start, Point end) {
     realizePen();
     emit({kMetaArc,
           {coord(end.y), coord(end.x), coord(start.y), coord(start.x), coord(box.bottom),

@@ -68,14 +68,14 @@ std::int32_t vertexCount(std::int64_t edgeRadius, const MapFrame& frame, const A
     return static_cast<std::int32_t>(std::clamp(count, 1.0, kMaxEdgeVertices));
 }
 
-TRect circleSquare(Point center, std::int32_t r) {
+Rect circleSquare(Point center, std::int32_t r) {
     return {center.x - r, center.y - r, center.x + r, center.y + r};
 }
 
-TRect boxAround(const std::vector<Point>& points) {
+Rect boxAround(const std::vector<Point>& points) {
     if (points.empty())
         return {};
-    TRect box{points[0].x, points[0].y, points[0].x, points[0].y};
+    Rect box{points[0].x, points[0].y, points[0].x, points[0].y};
     for (const Point& p : points) {
         box.left = std::min(box.left, p.x);
         box.top = std::min(box.top, p.y);
@@ -103,7 +103,7 @@ class BandPoints {
         edge.start = at(double(to), offset);
         edge.end = at(double(from), offset);
         if (frame_.linear)
-            edge.square = TRect::spanning(edge.end, edge.start);
+            edge.square = Rect::spanning(edge.end, edge.start);
         else
             edge.square =
                 circleSquare(frame_.center, clampToInt32(std::int64_t(frame_.radius) + offset));

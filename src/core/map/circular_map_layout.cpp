@@ -73,14 +73,14 @@ double turn(double from, double to) {
     return d;
 }
 
-Point clampedInto(Point p, const TRect& box) {
+Point clampedInto(Point p, const Rect& box) {
     return {std::clamp(p.x, box.left, box.right - 1), std::clamp(p.y, box.top, box.bottom - 1)};
 }
 
 /// The box of a label of size `s` whose side nearest the centre touches the tangent at radius
 /// `r` and angle `angle`, centred on that ray: it lies wholly beyond the tangent, so outside the
 /// circle of radius `r`, and within the angle atan((tangential extent / 2) / r) of the ray.
-TRect boxBeyond(Point c, TSize s, double r, double angle) {
+Rect boxBeyond(Point c, TSize s, double r, double angle) {
     const Point middle = at(c, r + radialExtent(s, angle) / 2, angle);
     const std::int32_t left = middle.x - s.cx / 2;
     const std::int32_t top = middle.y - s.cy / 2;
@@ -88,7 +88,7 @@ TRect boxBeyond(Point c, TSize s, double r, double angle) {
 }
 
 /// The same inside the circle: the box's side farthest from the centre touches the tangent.
-TRect boxWithin(Point c, TSize s, double r, double angle) {
+Rect boxWithin(Point c, TSize s, double r, double angle) {
     const Point middle = at(c, r - radialExtent(s, angle) / 2, angle);
     const std::int32_t left = middle.x - s.cx / 2;
     const std::int32_t top = middle.y - s.cy / 2;
@@ -98,8 +98,8 @@ TRect boxWithin(Point c, TSize s, double r, double angle) {
 /// The smallest radius from `r` on at which a label box of size `s` on the ray at `angle` (see
 /// boxBeyond) keeps `pad` away from `other`: it clears it sideways or above/below, whichever
 /// comes first as the box moves out.
-double radiusClearing(Point c, TSize s, double r, double angle, const TRect& other, double pad) {
-    const TRect grown = other.inflated(std::int32_t(std::ceil(pad)), std::int32_t(std::ceil(pad)));
+double radiusClearing(Point c, TSize s, double r, double angle, const Rect& other, double pad) {
+    const Rect grown = other.inflated(std::int32_t(std::ceil(pad)), std::int32_t(std::ceil(pad)));
     if (!boxBeyond(c, s, r, angle).intersects(grown))
         return r;
     const double ux = std::sin(angle);
@@ -124,15 +124,15 @@ void appendArc(std::vector<Point>& points, Point c, double r, double from, doubl
         points.push_back(at(c, r, from + (to - from) * i / steps));
 }
 
-TRect boundsOf(const std::vector<Point>& points) {
-    TRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+Rect boundsOf(const std::vector<Point>& points) {
+    Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
     for (const Point& p : points)
         r = r.united({p.x, p.y, p.x + 1, p.y + 1});
     return r;
 }
 
 /// How far a box pokes out of an area, 0 when inside.
-double overflowOf(const TRect& box, const TRect& area) {
+double overflowOf(const Rect& box, const Rect& area) {
     return std::max({0.0, double(area.left) - box.left, double(box.right) - area.right,
                      double(area.top) - box.top, double(box.bottom) - area.bottom});
 }
@@ -307,7 +307,7 @@ void CircularMapLayout::placeLabels(const Rings& rings, const std::vector<LabelS
     });
     std::vector<double> radius(n, 0), halfAngle(n, 0);
     std::vector<char> placed(n, 0);
-    std::vector<TRect> box(n);
+    std::vector<Rect> box(n);
     double widestHalf = 0;
     const double pad = m.labelPad;
     for (const std::size_t k : order) {
@@ -412,9 +412,9 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
         std::vector<MapTick> ticks;
         const auto unlabel = [](MapTick& tick) {
             tick.text = StyleText();
-            tick.box = TRect{};
+            tick.box = Rect{};
         };
-        TRect lastLabelled;
+        Rect lastLabelled;
         double deepest = 0;
         for (const std::int64_t p : tickPositions(length, step)) {
             const double a = double(p) * kTwoPi / double(length);
@@ -538,7 +538,7 @@ bool CircularMapLayout::attempt(std::int32_t radius, MapLayout& layout) {
 
 MapLayout CircularMapLayout::layOut() {
     const MapMetrics& m = context_.metrics;
-    const TRect& usable = context_.usable;
+    const Rect& usable = context_.usable;
     const double roomy = std::min(usable.width(), usable.height()) / 2.0 -
                          (m.bandWidth / 2.0 + m.line * (0.6 + 0.9 + 1.2));
     const double smallest = std::max(m.line * 2.0, roomy * 0.2);

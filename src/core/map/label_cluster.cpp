@@ -71,8 +71,8 @@ void LabelCluster::arrange() {
 }
 
 std::int32_t LabelCluster::overlap(std::size_t earlier, std::size_t later, int sigma) const {
-    const TRect& a = members_[earlier]->bounds;
-    const TRect& b = members_[later]->bounds;
+    const Rect& a = members_[earlier]->bounds;
+    const Rect& b = members_[later]->bounds;
     return sigma > 0 ? a.bottom - b.top : b.bottom - a.top;
 }
 

@@ -33,7 +33,7 @@ class LabelCluster {
 
     const std::vector<MarkerObject*>& members() const { return members_; }
     /// Every area the members covered before and after they were arranged.
-    const TRect& repaintArea() const { return repaint_; }
+    const Rect& repaintArea() const { return repaint_; }
 
   private:
     void arrangeCircular(int sigma);
@@ -47,7 +47,7 @@ class LabelCluster {
 
     MapFrame frame_;
     std::vector<MarkerObject*> members_;
-    TRect repaint_;
+    Rect repaint_;
 };
 
 } // namespace orbicle

@@ -82,7 +82,7 @@ void LabelInterferenceIndex::add(const MarkerObject& label) {
         maxKeyBelow_.raise(mirrored, key);
         negKeyBelow_.raise(mirrored, -key);
     }
-    const TRect area = labelArea(label);
+    const Rect area = labelArea(label);
     const std::size_t areaRank = rankIn(areaTops_, area.top);
     nextArea_.push_back(firstArea_[areaRank]);
     firstArea_[areaRank] = static_cast<std::int32_t>(areas_.size());
@@ -103,7 +103,7 @@ bool LabelInterferenceIndex::outOfOrderWithAny(std::int64_t key, std::int32_t to
 }
 
 bool LabelInterferenceIndex::areaOverlapsIn(std::size_t node, std::size_t first, std::size_t last,
-                                            std::size_t end, const TRect& area) const {
+                                            std::size_t end, const Rect& area) const {
     // Only ranges whose areas start above `end` and reach below the area's top can hold
     // an overlapping member.
     if (first >= end || lowestBottom_[node] <= area.top)
@@ -119,7 +119,7 @@ bool LabelInterferenceIndex::areaOverlapsIn(std::size_t node, std::size_t first,
            areaOverlapsIn(2 * node + 1, middle, last, end, area);
 }
 
-bool LabelInterferenceIndex::areaOverlapsAny(const TRect& area) const {
+bool LabelInterferenceIndex::areaOverlapsAny(const Rect& area) const {
     const std::size_t end = rankIn(areaTops_, area.bottom); // members starting above it
     return areaOverlapsIn(1, 0, leaves_, std::min(end, areaTops_.size()), area);
 }

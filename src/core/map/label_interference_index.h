@@ -40,9 +40,9 @@ class LabelInterferenceIndex {
 
     std::int64_t orderKey(std::int64_t position, std::int32_t top) const;
     bool outOfOrderWithAny(std::int64_t key, std::int32_t top) const;
-    bool areaOverlapsAny(const TRect& area) const;
+    bool areaOverlapsAny(const Rect& area) const;
     bool areaOverlapsIn(std::size_t node, std::size_t first, std::size_t last, std::size_t end,
-                        const TRect& area) const;
+                        const Rect& area) const;
 
     MapFrame frame_;
     int sigma_;
@@ -60,7 +60,7 @@ class LabelInterferenceIndex {
     std::vector<std::int32_t> lowestBottom_;
     std::vector<std::int32_t> firstArea_;
     std::vector<std::int32_t> nextArea_;
-    std::vector<TRect> areas_;
+    std::vector<Rect> areas_;
 };
 
 } // namespace orbicle

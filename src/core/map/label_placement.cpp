@@ -66,7 +66,7 @@ void placeLabelBox(MarkerObject& object, const MapFrame& frame) {
     const std::int32_t height = object.bounds.height();
     const std::int32_t pad = isArc(object) ? floorHalf(frame.radius - frame.innerRadius)
                                            : floorHalf(frame.outerRadius - frame.radius);
-    TRect& box = object.bounds;
+    Rect& box = object.bounds;
     box.top = object.labelPoint.y - floorHalf(height);
     box.bottom = box.top + height;
     if (labelGoesRight(object, frame)) {
@@ -80,7 +80,7 @@ void placeLabelBox(MarkerObject& object, const MapFrame& frame) {
     }
 }
 
-TRect boundingUnion(const TRect& a, const TRect& b) {
+Rect boundingUnion(const Rect& a, const Rect& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
@@ -107,16 +107,16 @@ void placeLabel(MarkerObject& object, const MapFrame& frame) {
     placeLabelBox(object, frame);
 }
 
-TRect labelArea(const MarkerObject& object) {
-    return boundingUnion(object.bounds, TRect::spanning(object.elbowPoint, object.labelPoint));
+Rect labelArea(const MarkerObject& object) {
+    return boundingUnion(object.bounds, Rect::spanning(object.elbowPoint, object.labelPoint));
 }
 
-TRect repaintAreaOf(const ObjectBase& object) {
+Rect repaintAreaOf(const ObjectBase& object) {
     if (object.kind() == ObjectKind::Text)
         return object.bounds;
     const auto& marker = static_cast<const MarkerObject&>(object);
-    TRect area =
-        marker.bounds.united(TRect::spanning(marker.sitePoint, marker.labelPoint).inflated(5, 5));
+    Rect area =
+        marker.bounds.united(Rect::spanning(marker.sitePoint, marker.labelPoint).inflated(5, 5));
     if (isArc(marker)) {
         const ArcGeometry& geometry = static_cast<const ArcObject&>(object).geometry;
         if (!geometry.polygon.empty())

@@ -20,10 +20,10 @@ void placeLabel(MarkerObject& object, const MapFrame& frame);
 
 /// The label area used to test labels against each other: the label box joined with the
 /// rectangle spanned by the elbow and label points.
-TRect labelArea(const MarkerObject& object);
+Rect labelArea(const MarkerObject& object);
 
 /// What must be repainted when an object's geometry changes: its label box, its leader
 /// line grown by 5 units and, for an arc, its band grown by 10 units.
-TRect repaintAreaOf(const ObjectBase& object);
+Rect repaintAreaOf(const ObjectBase& object);
 
 } // namespace orbicle

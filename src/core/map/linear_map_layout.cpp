@@ -29,8 +29,8 @@ std::int32_t rounded(double value) {
     return std::int32_t(std::lround(value));
 }
 
-TRect boundsOf(const std::vector<Point>& points) {
-    TRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+Rect boundsOf(const std::vector<Point>& points) {
+    Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
     for (const Point& p : points)
         r = r.united({p.x, p.y, p.x + 1, p.y + 1});
     return r;
@@ -135,7 +135,7 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
     std::inplace_merge(seeds.begin(), seeds.begin() + std::ptrdiff_t(markersEnd), seeds.end(),
                        siteOrder);
 
-    const TRect& usable = context_.usable;
+    const Rect& usable = context_.usable;
     LabelRingPacker packer(0, usable.left, usable.right);
     packer.setTierCount(tiers);
     std::array<double, LabelRingPacker::kMaxTiers> leaderHalf{};
@@ -165,8 +165,8 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
     std::stable_sort(order.begin(), order.end(), [&spread](std::size_t a, std::size_t b) {
         return spread.placements[a].tier < spread.placements[b].tier;
     });
-    std::vector<TRect> box(n);
-    std::vector<TRect> placedBoxes;
+    std::vector<Rect> box(n);
+    std::vector<Rect> placedBoxes;
     for (const std::size_t k : order) {
         const LabelCandidate& c = spread.candidates[k];
         const std::int32_t left = rounded(spread.placements[k].position - c.size.cx / 2.0);
@@ -174,10 +174,10 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
         // Beyond (above) every label placed before that it would touch.
         for (bool raised = true; raised;) {
             raised = false;
-            const TRect candidate =
-                TRect{left, bottom - c.size.cy, left + c.size.cx, bottom}.inflated(m.labelPad,
+            const Rect candidate =
+                Rect{left, bottom - c.size.cy, left + c.size.cx, bottom}.inflated(m.labelPad,
                                                                                    m.labelPad);
-            for (const TRect& other : placedBoxes)
+            for (const Rect& other : placedBoxes)
                 if (candidate.intersects(other)) {
                     bottom = other.top - m.labelPad;
                     raised = true;
@@ -231,7 +231,7 @@ void LinearMapLayout::placeRuler(MapLayout& layout) const {
     const TSize sample = measurer.measure(m.tickFont, StyleText(tickText(length, length)));
     const int most = std::clamp(int((right_ - left_) / (sample.cx * 2.0)), 2, 20);
     const std::int64_t step = roundTickStep(length, most);
-    TRect previous;
+    Rect previous;
     for (std::int64_t p : tickPositions(length, step)) {
         const std::int32_t x = rounded(xOf(double(p)));
         MapTick tick;
@@ -244,7 +244,7 @@ void LinearMapLayout::placeRuler(MapLayout& layout) const {
         tick.box = context_.keptOnPage(tick.box);
         if (previous.intersects(tick.box)) {
             tick.text = StyleText();
-            tick.box = TRect{};
+            tick.box = Rect{};
         } else {
             previous = tick.box;
         }
@@ -310,12 +310,12 @@ MapLayout LinearMapLayout::build(std::int32_t lineY, int tiers) {
 }
 
 MapLayout LinearMapLayout::layOut() {
-    const TRect& usable = context_.usable;
+    const Rect& usable = context_.usable;
     MapLayout layout;
     for (int tiers = kTiers; tiers >= 1; --tiers) {
         // Lay out once to learn the height, then again centred on the page.
         const MapLayout trial = build(0, tiers);
-        TRect drawn = trial.drawingBounds();
+        Rect drawn = trial.drawingBounds();
         for (const MapText& text : trial.texts)
             if (text.role != MapText::Role::Free)
                 drawn = drawn.united(text.box);

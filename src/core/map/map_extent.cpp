@@ -16,7 +16,7 @@ std::int32_t clampToInt32(std::int64_t value) {
 }
 
 /// Radius and line width come from files, so the square is computed without overflow.
-TRect circleSquare(const PlasmidManager& plasmid) {
+Rect circleSquare(const PlasmidManager& plasmid) {
     const std::int64_t half =
         std::int64_t(plasmid.options.radius) + std::int64_t(plasmid.options.plasmidLineWidth);
     const Point c = plasmid.center;
@@ -26,8 +26,8 @@ TRect circleSquare(const PlasmidManager& plasmid) {
 
 } // namespace
 
-TRect mapExtent(const PlasmidManager& plasmid) {
-    TRect extent = circleSquare(plasmid);
+Rect mapExtent(const PlasmidManager& plasmid) {
+    Rect extent = circleSquare(plasmid);
     for (const auto& object : plasmid.objects())
         extent = extent.united(object->getBounds());
     return extent;

@@ -13,10 +13,10 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-TRect boundsOf(const std::vector<Point>& points) {
+Rect boundsOf(const std::vector<Point>& points) {
     if (points.empty())
         return {};
-    TRect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
     for (const Point& p : points) {
         r.left = std::min(r.left, p.x);
         r.top = std::min(r.top, p.y);
@@ -49,8 +49,8 @@ bool bandContains(const MapLayout& layout, const MapBand& band, Point point) {
     return angle <= band.sweep;
 }
 
-TRect MapLayout::drawingBounds() const {
-    TRect bounds;
+Rect MapLayout::drawingBounds() const {
+    Rect bounds;
     if (radius > 0) {
         if (linear)
             bounds = {center.x - radius, lineY - backbonePen.width, center.x + radius,
@@ -90,8 +90,8 @@ const ObjectBase* MapLayout::objectAt(Point point) const {
     return nullptr;
 }
 
-std::vector<TRect> MapLayout::boxesOf(const ObjectBase& object) const {
-    std::vector<TRect> boxes;
+std::vector<Rect> MapLayout::boxesOf(const ObjectBase& object) const {
+    std::vector<Rect> boxes;
     for (const MapText& text : texts)
         if (text.object == &object)
             boxes.push_back(text.box);
@@ -108,9 +108,9 @@ const MapBand* MapLayout::bandOf(const ArcObject& arc) const {
     return nullptr;
 }
 
-TRect MapLayout::areaOf(const ObjectBase& object) const {
-    TRect area;
-    for (const TRect& box : boxesOf(object))
+Rect MapLayout::areaOf(const ObjectBase& object) const {
+    Rect area;
+    for (const Rect& box : boxesOf(object))
         area = area.united(box);
     for (const MapLabel& label : labels)
         if (names(label, object))

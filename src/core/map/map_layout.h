@@ -26,7 +26,7 @@ struct MapBand {
     /// A part of a feature of several parts after the first: the thin line along its ring
     /// from the end of the part before it to its start.
     std::vector<Point> link;
-    TRect box; ///< bounds of the outline
+    Rect box; ///< bounds of the outline
     ColorRef fill = kWhite;
     Hatch hatch = Hatch::None;
     /// False for a band too narrow to show an outline: its outline would cover its colour.
@@ -59,7 +59,7 @@ struct MapLabel {
     std::vector<std::string> names;           ///< one entry per name, for tips and legends
     StyleText text;
     FontDescr font;
-    TRect box;
+    Rect box;
     std::vector<Point> leader; ///< from the site out to the box
     /// A group's sites: a short mark at each, out to where its leader starts.
     std::vector<std::array<Point, 2>> siteMarks;
@@ -73,7 +73,7 @@ struct MapTick {
     std::array<Point, 2> line;
     StyleText text;
     FontDescr font;
-    TRect box;
+    Rect box;
 };
 
 /// A plain text of the map: the title, the size text or a free text of the user's.
@@ -83,7 +83,7 @@ struct MapText {
     Role role = Role::Free;
     StyleText text; ///< the object's text, wrapped into lines for the title
     FontDescr font;
-    TRect box;
+    Rect box;
     std::uint16_t alignment = 0;
 };
 
@@ -91,8 +91,8 @@ struct MapText {
 /// and where, computed from the map objects without changing them.
 class MapLayout {
   public:
-    TRect page;   ///< the page the layout was made for
-    TRect usable; ///< the page less its margins: everything drawn lies inside
+    Rect page;   ///< the page the layout was made for
+    Rect usable; ///< the page less its margins: everything drawn lies inside
     bool linear = false;
     Point center;               ///< circular: the backbone's centre
     std::int32_t radius = 0;     ///< circular: the backbone's radius; linear: half its length
@@ -115,15 +115,15 @@ class MapLayout {
     std::vector<MapText> texts;
 
     /// Everything drawn, without margins.
-    TRect drawingBounds() const;
+    Rect drawingBounds() const;
     /// The object drawn at a point: labels and texts before bands; null for none.
     const ObjectBase* objectAt(Point point) const;
     /// The label whose box holds the point, or null.
     const MapLabel* labelAt(Point point) const;
     /// Where an object is drawn: its label or text box, joined with its band's bounds.
-    TRect areaOf(const ObjectBase& object) const;
+    Rect areaOf(const ObjectBase& object) const;
     /// The label and text boxes of an object (the band is not included).
-    std::vector<TRect> boxesOf(const ObjectBase& object) const;
+    std::vector<Rect> boxesOf(const ObjectBase& object) const;
     /// The band of an arc, or null.
     const MapBand* bandOf(const ArcObject& arc) const;
     /// Labels that stand for more than one name.

@@ -195,7 +195,7 @@ MapText MapLayoutContext::textAt(const TextObject& object, MapText::Role role, S
 
 void MapLayoutContext::placeFreeTexts(MapLayout& layout) const {
     for (const TextObject* text : texts.others) {
-        const TRect stored = saneBox(text->bounds);
+        const Rect stored = saneBox(text->bounds);
         Point anchor{stored.left, stored.top};
         if (text->alignment == kAlignRight)
             anchor.x = stored.right;
@@ -208,7 +208,7 @@ void MapLayoutContext::placeFreeTexts(MapLayout& layout) const {
     }
 }
 
-TRect MapLayoutContext::keptOnPage(TRect box) const {
+Rect MapLayoutContext::keptOnPage(Rect box) const {
     const std::int32_t dx = box.left < usable.left ? usable.left - box.left
                             : box.right > usable.right
                                 ? std::max(usable.right - box.right, usable.left - box.left)
@@ -220,7 +220,7 @@ TRect MapLayoutContext::keptOnPage(TRect box) const {
     return box.offset(dx, dy);
 }
 
-bool MapLayoutContext::onPage(const TRect& box) const {
+bool MapLayoutContext::onPage(const Rect& box) const {
     return box.left >= usable.left && box.top >= usable.top && box.right <= usable.right &&
            box.bottom <= usable.bottom;
 }

@@ -54,7 +54,7 @@ class MapLayoutContext {
     MapPageSpec page;
     LabelMeasureCache cache;
     MapMetrics metrics;
-    TRect usable;
+    Rect usable;
     std::vector<LabelSeed> markerSeeds;
     std::vector<BandSource> bands;
     int ringCount = 0;
@@ -70,9 +70,9 @@ class MapLayoutContext {
     MapText textAt(const TextObject& object, MapText::Role role, StyleText text, FontDescr font,
                    Point anchor) const;
     /// Moves a box inside the usable page when it pokes out of it.
-    TRect keptOnPage(TRect box) const;
+    Rect keptOnPage(Rect box) const;
     /// Whether a box lies inside the usable page.
-    bool onPage(const TRect& box) const;
+    bool onPage(const Rect& box) const;
 
   private:
     void collectBands();

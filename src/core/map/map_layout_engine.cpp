@@ -14,7 +14,7 @@ namespace {
 /// Without a sequence there is no backbone: the texts keep their stored places, scaled as a
 /// backbone of half the page would scale them.
 MapLayout textsOnly(MapLayoutContext& context) {
-    const TRect& usable = context.usable;
+    const Rect& usable = context.usable;
     const Point center{(usable.left + usable.right) / 2, (usable.top + usable.bottom) / 2};
     MapLayout layout = context.startLayout(center, std::min(usable.width(), usable.height()) / 4);
     layout.radius = 0;

@@ -9,7 +9,7 @@ class TextMeasurer;
 
 /// The page a standard layout is made for.
 struct MapPageSpec {
-    TRect area; ///< in map units; the map is centred in it and kept inside its margins
+    Rect area; ///< in map units; the map is centred in it and kept inside its margins
     /// Names may be written along their bands (the canvas turns text); otherwise every
     /// feature name goes outside with a leader.
     bool bandText = true;

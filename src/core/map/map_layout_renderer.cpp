@@ -91,7 +91,7 @@ void MapLayoutRenderer::drawBands(const MapLayout& layout) {
         if (!band.textInside)
             continue;
         if (layout.linear) {
-            const TRect box{band.textCenter.x - band.textSize.cx / 2,
+            const Rect box{band.textCenter.x - band.textSize.cx / 2,
                             band.textCenter.y - band.textSize.cy / 2,
                             band.textCenter.x - band.textSize.cx / 2 + band.textSize.cx,
                             band.textCenter.y - band.textSize.cy / 2 + band.textSize.cy};

@@ -56,7 +56,7 @@ bool arrangesClusters() {
 
 } // namespace
 
-void MapObjectLayout::addToRepaintArea(const TRect& area) {
+void MapObjectLayout::addToRepaintArea(const Rect& area) {
     plasmid_.repaintArea_ = plasmid_.repaintArea_.united(area);
 }
 
@@ -94,7 +94,7 @@ void MapObjectLayout::computeArcGeometry() {
 }
 
 void MapObjectLayout::layoutLabels() {
-    plasmid_.repaintArea_ = TRect{};
+    plasmid_.repaintArea_ = Rect{};
     if (plasmid_.length <= 0)
         return;
     const MapFrame frame = MapFrame::of(plasmid_);

@@ -10,7 +10,7 @@ class MarkerObject;
 class ObjectBase;
 class PlasmidManager;
 struct MapFrame;
-struct TRect;
+struct Rect;
 
 /// Lays out the map objects of one plasmid: the arcs' outlines, each label placed by its site
 /// and, in the classic map, crowded labels arranged in clusters. An added or changed object is
@@ -41,7 +41,7 @@ class MapObjectLayout {
     /// Whether the object being edited had a larger font before the edit.
     bool fontShrankBy(const ObjectBase& object) const;
     void reject(ObjectBase& object);
-    void addToRepaintArea(const TRect& area);
+    void addToRepaintArea(const Rect& area);
 
     PlasmidManager& plasmid_;
 };

@@ -86,7 +86,7 @@ void MapRenderer::drawArc(const ArcObject& arc) {
 }
 
 void MapRenderer::drawLeader(const MarkerObject& marker, const Pen& pen) {
-    const TRect& box = marker.bounds;
+    const Rect& box = marker.bounds;
     const std::int32_t nearEdge = marker.sitePoint.x < box.left ? box.left : box.right;
     canvas_.setPen(pen);
     canvas_.drawPolyline(

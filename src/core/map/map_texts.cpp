@@ -24,7 +24,7 @@ bool looksLikeSizeText(const std::string& text) {
     return true;
 }
 
-std::int32_t centreOffset(const TRect& box, Point center) {
+std::int32_t centreOffset(const Rect& box, Point center) {
     return floorHalf(box.left + box.right - 2 * center.x);
 }
 
@@ -76,7 +76,7 @@ MapTextObjects findMapTexts(const PlasmidManager& plasmid) {
     return found;
 }
 
-TRect saneBox(const TRect& box) {
+Rect saneBox(const Rect& box) {
     return {clampCoordinate(box.left), clampCoordinate(box.top), clampCoordinate(box.right),
             clampCoordinate(box.bottom)};
 }
@@ -86,13 +86,13 @@ Point sanePoint(Point point) {
 }
 
 Point titleOffset(const TextObject& title, Point storedCenter) {
-    const TRect box = saneBox(title.bounds);
+    const Rect box = saneBox(title.bounds);
     const Point center = sanePoint(storedCenter);
     return movedBy(centreOffset(box, center), box.top - (center.y - 2 * box.height()));
 }
 
 Point sizeOffset(const TextObject& size, Point storedCenter) {
-    const TRect box = saneBox(size.bounds);
+    const Rect box = saneBox(size.bounds);
     const Point center = sanePoint(storedCenter);
     // Below the title, or on the centre when the plasmid had no title: the nearer counts.
     const std::int32_t below = box.top - (center.y + box.height());

@@ -33,7 +33,7 @@ Point sizeOffset(const TextObject& size, Point center);
 
 /// A box or point read from a file, kept within the coordinates a map can have, so sums and
 /// differences of them cannot overflow.
-TRect saneBox(const TRect& box);
+Rect saneBox(const Rect& box);
 Point sanePoint(Point point);
 
 /// The text broken into lines ('\r') no wider than `maxWidth`: at spaces, and inside a word

@@ -10,7 +10,7 @@ std::string pointText(Point p) {
     return formatString("(%ld,%ld)", long(p.x), long(p.y));
 }
 
-std::string rectText(const TRect& r) {
+std::string rectText(const Rect& r) {
     return formatString("[%ld,%ld,%ld,%ld]", long(r.left), long(r.top), long(r.right),
                         long(r.bottom));
 }
@@ -96,7 +96,7 @@ void RecordingCanvas::setWindingFill(bool winding) {
     record(CanvasCall::Op::SetWindingFill).flag = winding;
 }
 
-void RecordingCanvas::fillRect(const TRect& rect, ColorRef color) {
+void RecordingCanvas::fillRect(const Rect& rect, ColorRef color) {
     CanvasCall& call = record(CanvasCall::Op::FillRect);
     call.rect = rect;
     call.color = color;
@@ -110,15 +110,15 @@ void RecordingCanvas::drawPolygon(const std::vector<Point>& points) {
     record(CanvasCall::Op::Polygon).points = points;
 }
 
-void RecordingCanvas::drawEllipse(const TRect& rect) {
+void RecordingCanvas::drawEllipse(const Rect& rect) {
     record(CanvasCall::Op::Ellipse).rect = rect;
 }
 
-void RecordingCanvas::drawRectangle(const TRect& rect) {
+void RecordingCanvas::drawRectangle(const Rect& rect) {
     record(CanvasCall::Op::Rectangle).rect = rect;
 }
 
-void RecordingCanvas::drawArc(const TRect& box, Point start, Point end) {
+void RecordingCanvas::drawArc(const Rect& box, Point start, Point end) {
     CanvasCall& call = record(CanvasCall::Op::Arc);
     call.rect = box;
     call.points = {start, end};

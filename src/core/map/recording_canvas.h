@@ -29,7 +29,7 @@ struct CanvasCall {
     Brush brush;
     ColorRef color = kBlack; ///< background colour, or the colour of FillRect
     bool flag = false;       ///< winding fill
-    TRect rect;              ///< FillRect, Ellipse, Rectangle, the box of an Arc
+    Rect rect;              ///< FillRect, Ellipse, Rectangle, the box of an Arc
     /// Polyline, Polygon; an Arc's start and end; a run's top-left; a turned run's pivot and
     /// offset
     std::vector<Point> points;
@@ -50,12 +50,12 @@ class RecordingCanvas final : public Canvas {
     void setBrush(const Brush& brush) override;
     void setBackgroundColor(ColorRef color) override;
     void setWindingFill(bool winding) override;
-    void fillRect(const TRect& rect, ColorRef color) override;
+    void fillRect(const Rect& rect, ColorRef color) override;
     void drawPolyline(const std::vector<Point>& points) override;
     void drawPolygon(const std::vector<Point>& points) override;
-    void drawEllipse(const TRect& rect) override;
-    void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, Point start, Point end) override;
+    void drawEllipse(const Rect& rect) override;
+    void drawRectangle(const Rect& rect) override;
+    void drawArc(const Rect& box, Point start, Point end) override;
     void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
     bool turnsText() const override { return true; }

@@ -10,7 +10,7 @@ namespace orbicle {
 
 namespace {
 
-std::int32_t lineStartX(const TRect& box, std::int32_t inset, std::int32_t lineWidth,
+std::int32_t lineStartX(const Rect& box, std::int32_t inset, std::int32_t lineWidth,
                         std::uint16_t alignment) {
     const std::int32_t left = box.left + inset;
     const std::int32_t right = box.right - inset;
@@ -35,7 +35,7 @@ void drawLine(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& fon
 } // namespace
 
 void drawStyledText(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
-                    const StyleText& text, const TRect& box, std::uint16_t alignment) {
+                    const StyleText& text, const Rect& box, std::uint16_t alignment) {
     const std::int32_t lineHeight = measurer.lineHeight(font);
     const std::int32_t inset = lineHeight / 8;
     const std::size_t n = text.text.size();

@@ -38,7 +38,7 @@ bool ArcObject::hitTest(Point point) const {
     return squared(inner) <= distance && distance <= squared(outer);
 }
 
-TRect ArcObject::getBounds() const {
+Rect ArcObject::getBounds() const {
     return MarkerObject::getBounds().united(geometry.box);
 }
 

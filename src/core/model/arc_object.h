@@ -23,7 +23,7 @@ enum ArcArrowheads : std::int32_t {
 /// Linear layout: the edge is the horizontal segment from `end` (left) to `start` (right);
 /// `square` is the segment's span.
 struct ArcEdge {
-    TRect square;
+    Rect square;
     Point start;
     Point end;
 };
@@ -45,7 +45,7 @@ struct ArcEndCap {
 /// arrowhead length when the start carries an arrowhead) to e' (likewise at the end).
 struct ArcGeometry {
     std::vector<Point> polygon; ///< closed implicitly; the band with its arrowheads
-    TRect box;                   ///< the polygon's bounding box grown by 2 units on every side
+    Rect box;                   ///< the polygon's bounding box grown by 2 units on every side
     Point center;               ///< the map centre used for the layout
     std::int32_t radius = 0;     ///< the plasmid radius used for the layout
     bool linearLayout = false;
@@ -72,7 +72,7 @@ class ArcObject : public MarkerObject {
     ObjectKind kind() const override { return ObjectKind::Arc; }
     std::string describe() const override;
     bool hitTest(Point point) const override;
-    TRect getBounds() const override;
+    Rect getBounds() const override;
     std::string getNumberSuffix() const override;
     std::int32_t getMiddle() const override { return position + length / 2; }
     /// Last base pair the arc covers.

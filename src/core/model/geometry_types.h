@@ -29,13 +29,13 @@ struct TSize {
 };
 
 /// A rectangle whose right and bottom edges are exclusive.
-struct TRect {
+struct Rect {
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const Rect&, const Rect&) = default;
 
     std::int32_t width() const { return right - left; }
     std::int32_t height() const { return bottom - top; }
@@ -45,7 +45,7 @@ struct TRect {
     }
 
     /// Smallest rectangle holding both; an empty rectangle adds nothing.
-    TRect united(const TRect& other) const {
+    Rect united(const Rect& other) const {
         if (other.isEmpty())
             return *this;
         if (isEmpty())
@@ -54,20 +54,20 @@ struct TRect {
                 std::max(bottom, other.bottom)};
     }
 
-    TRect inflated(std::int32_t dx, std::int32_t dy) const {
+    Rect inflated(std::int32_t dx, std::int32_t dy) const {
         return {left - dx, top - dy, right + dx, bottom + dy};
     }
 
-    TRect offset(std::int32_t dx, std::int32_t dy) const {
+    Rect offset(std::int32_t dx, std::int32_t dy) const {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }
 
-    bool intersects(const TRect& other) const {
+    bool intersects(const Rect& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
 
     /// The rectangle spanned by two corner points, normalised.
-    static TRect spanning(Point a, Point b) {
+    static Rect spanning(Point a, Point b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     }
 };

@@ -17,7 +17,7 @@ class MarkerObject : public TextObject {
     ObjectKind kind() const override { return ObjectKind::Marker; }
     std::string describe() const override;
     bool isText() const override { return false; }
-    TRect getBounds() const override;
+    Rect getBounds() const override;
     std::string getNumberSuffix() const override;
     virtual std::int32_t getMiddle() const { return position; }
 

@@ -22,9 +22,9 @@ class ObjectBase {
     virtual bool hitTest(Point point) const { return bounds.contains(point); }
     virtual bool isText() const { return false; }
     /// The whole area the object covers when drawn.
-    virtual TRect getBounds() const { return bounds; }
+    virtual Rect getBounds() const { return bounds; }
 
-    TRect bounds;
+    Rect bounds;
     bool automatic = false;
     bool selected = false;           ///< never stored
     PlasmidManager* owner = nullptr; ///< set while the object is in a plasmid's list

@@ -357,7 +357,7 @@ class PlasmidStreamReader {
         plasmid.extent.cy = length(plasmid.extent.cy);
         point(plasmid.center);
         for (const auto& object : plasmid.objects()) {
-            TRect& b = object->bounds;
+            Rect& b = object->bounds;
             b.left = coordinate(b.left);
             b.top = coordinate(b.top);
             b.right = coordinate(b.right);

@@ -26,7 +26,7 @@ void PlasmidManager::reset() {
     options = PlasmidOptions{};
     center = Point{};
     extent = kDefaultExtent;
-    repaintArea_ = TRect{};
+    repaintArea_ = Rect{};
     changingObject_ = nullptr;
     changingIndex_ = -1;
     layoutDeferred_ = arcsPending_ = labelsPending_ = false;
@@ -44,7 +44,7 @@ void PlasmidManager::takeContentsFrom(PlasmidManager& other) {
     options = other.options;
     center = other.center;
     extent = other.extent;
-    repaintArea_ = TRect{};
+    repaintArea_ = Rect{};
     changingObject_ = nullptr;
     changingIndex_ = -1;
     arcsPending_ = labelsPending_ = false;
@@ -73,7 +73,7 @@ void PlasmidManager::addTitleObjects(const std::string& title, bool sizeBelowCen
     if (!title.empty()) {
         auto titleText = std::make_unique<TextObject>(StyleText(title));
         titleText->measureBounds(measurer());
-        const TRect measured = titleText->bounds;
+        const Rect measured = titleText->bounds;
         const std::int32_t left = center.x - measured.width() / 2;
         const std::int32_t top = center.y - 2 * measured.height();
         titleText->bounds = measured.offset(left - measured.left, top - measured.top);
@@ -81,7 +81,7 @@ void PlasmidManager::addTitleObjects(const std::string& title, bool sizeBelowCen
     }
     auto sizeText = std::make_unique<TextObject>(StyleText(formatString("%ld bp", long(length))));
     sizeText->measureBounds(measurer());
-    const TRect measured = sizeText->bounds;
+    const Rect measured = sizeText->bounds;
     const std::int32_t left = center.x - measured.width() / 2;
     const std::int32_t top =
         sizeBelowCentre ? center.y + measured.height() : center.y - measured.height() / 2;

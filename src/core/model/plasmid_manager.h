@@ -78,8 +78,8 @@ class PlasmidManager : public ObjectManager {
 
     // Layout entry points. While layout is deferred they only mark the work as pending.
     /// The area the layout has changed since the area was last cleared, in map units.
-    const TRect& repaintArea() const { return repaintArea_; }
-    void clearRepaintArea() { repaintArea_ = TRect{}; }
+    const Rect& repaintArea() const { return repaintArea_; }
+    void clearRepaintArea() { repaintArea_ = Rect{}; }
     /// Whether layout waits, between beginDeferredLayout and endDeferredLayout.
     bool layoutDeferred() const { return layoutDeferred_; }
     /// Whether the arcs or the labels wait for a layout put off while it was deferred.
@@ -157,7 +157,7 @@ class PlasmidManager : public ObjectManager {
     void rotateObjects(std::int32_t p);
 
     // Transient layout state, never stored.
-    TRect repaintArea_;
+    Rect repaintArea_;
     ObjectBase* changingObject_ = nullptr;
     int changingIndex_ = -1;
     bool layoutDeferred_ = false;

@@ -31,7 +31,7 @@ void TextObject::measureBounds(const TextMeasurer& measurer) {
 }
 
 void TextObject::reanchorBounds(const TextMeasurer& measurer) {
-    const TRect before = bounds;
+    const Rect before = bounds;
     const TSize size = measurer.measure(font, displayText());
     switch (alignment) {
     case kAlignRight:

@@ -399,7 +399,7 @@ void PlasmidDocument::notifyPlasmidChanged(bool markModified) {
     send(notification);
 }
 
-void PlasmidDocument::setPageArea(const TRect& pageArea) {
+void PlasmidDocument::setPageArea(const Rect& pageArea) {
     DocumentNotification notification;
     notification.change = DocumentChange::PageArea;
     notification.pageArea = pageArea;

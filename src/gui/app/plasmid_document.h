@@ -104,7 +104,7 @@ class PlasmidDocument : public QObject {
     /// the undo stack, as above.
     void notifyPlasmidChanged(bool markModified = true);
     /// The printable page area changed.
-    void setPageArea(const TRect& pageArea);
+    void setPageArea(const Rect& pageArea);
 
     /// From now on only `view` hears notifications, and layout waits.
     void beginDeferredUpdates(DocumentView* view);

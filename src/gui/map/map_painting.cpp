@@ -19,7 +19,7 @@ namespace {
 
 constexpr QSize kStandardSvgSize{640, 480};
 
-void drawBox(QPainter& painter, const TRect& b) {
+void drawBox(QPainter& painter, const Rect& b) {
     if (!b.isEmpty())
         painter.drawRect(QRect(b.left, b.top, b.width(), b.height()));
 }
@@ -60,7 +60,7 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
         if (!object->selected)
             continue;
         if (layout != nullptr) {
-            for (const TRect& box : layout->boxesOf(*object))
+            for (const Rect& box : layout->boxesOf(*object))
                 drawBox(painter, box);
             if (object->kind() == ObjectKind::Arc)
                 if (const MapBand* band = layout->bandOf(static_cast<const ArcObject&>(*object)))
@@ -74,14 +74,14 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
     painter.restore();
 }
 
-TRect plasmidMapExtent(const PlasmidManager& plasmid) {
+Rect plasmidMapExtent(const PlasmidManager& plasmid) {
     return mapExtent(plasmid);
 }
 
 QByteArray renderClipboardSvg(const PlasmidManager& plasmid, const MapDrawOptions& options) {
     QSize size = kStandardSvgSize;
     if (options.style == MapStyle::Classic) {
-        const TRect extent = plasmidMapExtent(plasmid).inflated(2, 2);
+        const Rect extent = plasmidMapExtent(plasmid).inflated(2, 2);
         // 96 pixels per inch: the SVG's user units are CSS pixels.
         size = QSize(std::max(1, extent.width() * 96 / 1440),
                      std::max(1, extent.height() * 96 / 1440));

@@ -24,7 +24,7 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
                          const MapLayout* layout = nullptr);
 
 /// The area a drawing of the plasmid covers, in map units (classic style).
-TRect plasmidMapExtent(const PlasmidManager& plasmid);
+Rect plasmidMapExtent(const PlasmidManager& plasmid);
 
 /// The map as an SVG document. Standard style: 640 x 480 pixels, drawn as every picture is;
 /// classic style: the extent grown by 2 units at 96 pixels per inch.

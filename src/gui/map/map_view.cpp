@@ -38,8 +38,8 @@ bool extendsSelection(Qt::KeyboardModifiers modifiers) {
 }
 
 /// The label box and, for arcs, the band box: what a selection mark covers.
-TRect selectionArea(const ObjectBase& object) {
-    TRect area = object.getBounds().united(object.bounds);
+Rect selectionArea(const ObjectBase& object) {
+    Rect area = object.getBounds().united(object.bounds);
     if (object.kind() == ObjectKind::Arc)
         area = area.united(static_cast<const ArcObject&>(object).geometry.box);
     return area;
@@ -193,7 +193,7 @@ void MapView::paintEvent(QPaintEvent* event) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        for (const TRect& r : dragRects_)
+        for (const Rect& r : dragRects_)
             painter.drawRect(QRect(r.left, r.top, r.width(), r.height()));
     }
 }
@@ -262,7 +262,7 @@ bool MapView::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void MapView::repaintArea(const TRect& area) {
+void MapView::repaintArea(const Rect& area) {
     if (area.isEmpty())
         return;
     viewport()->update(mapping().toDeviceArea(area));
@@ -372,7 +372,7 @@ void MapView::beginDrag(Point point) {
             dragRects_.push_back(object->bounds);
             continue;
         }
-        for (const TRect& box : layout->boxesOf(*object))
+        for (const Rect& box : layout->boxesOf(*object))
             dragRects_.push_back(box);
     }
     viewport()->update();
@@ -386,7 +386,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
     const std::int32_t dy = point.y - dragLast_.y;
     if (dx == 0 && dy == 0)
         return;
-    for (TRect& r : dragRects_) {
+    for (Rect& r : dragRects_) {
         repaintArea(r);
         r = r.offset(dx, dy);
         repaintArea(r);
@@ -401,7 +401,7 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MapView::endDrag(Point point) {
-    for (const TRect& r : dragRects_)
+    for (const Rect& r : dragRects_)
         repaintArea(r);
     dragging_ = false;
     dragRects_.clear();

@@ -37,7 +37,7 @@ class MapView : public QAbstractScrollArea, public DocumentView {
 
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
-    const TRect& pageRect() const { return pageRect_; }
+    const Rect& pageRect() const { return pageRect_; }
     bool isSuspended() const { return suspended_; }
     bool isDragging() const { return dragging_; }
     /// The mapping in use, for converting between map units and the viewport's pixels.
@@ -82,7 +82,7 @@ class MapView : public QAbstractScrollArea, public DocumentView {
   private:
     void fitPageIntoWindow();
     void updateScroller();
-    void repaintArea(const TRect& area);
+    void repaintArea(const Rect& area);
     void repaintSelectionOf(const ChangeRecord& record);
     void repaintRecord(const ChangeRecord& record);
     void takeBackground();
@@ -99,7 +99,7 @@ class MapView : public QAbstractScrollArea, public DocumentView {
 
     PlasmidDocument& document_;
     int zoom_ = 100;
-    TRect pageRect_;
+    Rect pageRect_;
     bool suspended_ = false;
     bool scrolledToMiddle_ = false;
     ColorRef background_ = kWhite;
@@ -107,7 +107,7 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     bool dragging_ = false;
     Point dragStart_;
     Point dragLast_;
-    std::vector<TRect> dragRects_;
+    std::vector<Rect> dragRects_;
 
     MenuPresenter menuPresenter_;
     ZoomAsker zoomAsker_;

@@ -44,7 +44,7 @@ Point MapViewMapping::toMap(QPoint device) const {
             pageTopLeft.y + mulDivRounded(device.y() + scroll.y(), 1440, ey)};
 }
 
-QRect MapViewMapping::toDeviceArea(const TRect& rect) const {
+QRect MapViewMapping::toDeviceArea(const Rect& rect) const {
     const QRectF mapped = transform().mapRect(
         QRectF(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     return mapped.toAlignedRect().adjusted(-2, -2, 2, 2);

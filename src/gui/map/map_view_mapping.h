@@ -26,7 +26,7 @@ struct MapViewMapping {
     QPoint toDevice(Point point) const;
     Point toMap(QPoint device) const;
     /// A map rectangle in pixels, grown by 2 pixels on every side for invalidation.
-    QRect toDeviceArea(const TRect& rect) const;
+    QRect toDeviceArea(const Rect& rect) const;
 };
 
 /// a x b / c rounded to nearest, halves away from zero; 0 when c is 0.

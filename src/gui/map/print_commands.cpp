@@ -115,7 +115,7 @@ bool PrintCommands::printerSetup(QWidget* parent, DocumentManager& manager) {
     }
     if (!runSetupDialog(*printer, parent))
         return false;
-    const TRect area =
+    const Rect area =
         computePageArea(printer->pageLayout().paintRect(QPageLayout::Millimeter).size());
     setCurrentPageArea(area);
     for (PlasmidDocument* document : manager.documents())

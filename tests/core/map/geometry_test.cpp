@@ -134,14 +134,14 @@ TEST(ArcOutline, EdgesRunCounterClockwiseFromTheLaterBase) {
     auto arc = test::makeArc(100, 100);
     computeArcOutline(*arc, frame);
     const ArcGeometry& g = arc->geometry;
-    EXPECT_EQ(g.outerEdge.square, (TRect{-1800, -1800, 1800, 1800}));
+    EXPECT_EQ(g.outerEdge.square, (Rect{-1800, -1800, 1800, 1800}));
     EXPECT_EQ(g.outerEdge.start, frame.circularPoint(199, 1800));
     EXPECT_EQ(g.outerEdge.end, frame.circularPoint(100, 1800));
-    EXPECT_EQ(g.innerEdge.square, (TRect{-1656, -1656, 1656, 1656}));
+    EXPECT_EQ(g.innerEdge.square, (Rect{-1656, -1656, 1656, 1656}));
     EXPECT_EQ(g.centerLine.start, frame.circularPoint(199, 1728));
     // Arrowhead width 200 % of 144: the arrowhead lines lie 144 units off the centre line.
-    EXPECT_EQ(g.arrowOuterLine.square, (TRect{-1872, -1872, 1872, 1872}));
-    EXPECT_EQ(g.arrowInnerLine.square, (TRect{-1584, -1584, 1584, 1584}));
+    EXPECT_EQ(g.arrowOuterLine.square, (Rect{-1872, -1872, 1872, 1872}));
+    EXPECT_EQ(g.arrowInnerLine.square, (Rect{-1584, -1584, 1584, 1584}));
 }
 
 TEST(ArcOutline, ArcAcrossTheOriginSpansTheTopOfTheCircle) {
@@ -165,7 +165,7 @@ TEST(ArcOutline, LinearPolygonIsTheBandWithItsArrowheads) {
         {-1382, -72}, {-1040, -72}, {-1040, 72}, {-1382, 72}, {-1382, -72}};
     EXPECT_EQ(plain->geometry.polygon, expected);
     EXPECT_TRUE(plain->geometry.linearLayout);
-    EXPECT_EQ(plain->geometry.box, (TRect{-1384, -74, -1038, 74}));
+    EXPECT_EQ(plain->geometry.box, (Rect{-1384, -74, -1038, 74}));
 
     // Linear arrowhead length: 500 * 144 / 1728 = 41.67 bp.
     auto both = test::makeArc(100, 100, kArrowBoth);

@@ -24,7 +24,7 @@ TEST(MarkerPlacement, CircularLabelBeyondTheOuterRadius) {
     EXPECT_EQ(marker->elbowPoint, (Point{1728, 0}));
     EXPECT_EQ(marker->labelPoint, (Point{2016, 0}));
     // Right of the label point by half of Ro - R, centred on it vertically.
-    EXPECT_EQ(marker->bounds, (TRect{2160, -135, 2160 + labelWidth(5), 135}));
+    EXPECT_EQ(marker->bounds, (Rect{2160, -135, 2160 + labelWidth(5), 135}));
     EXPECT_EQ(marker->alignment, kAlignLeft);
 }
 
@@ -70,7 +70,7 @@ TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
     EXPECT_EQ(arc->labelPoint, (Point{1440, 0}));
     // Inside the circle a first-half label extends toward the centre.
     EXPECT_EQ(arc->alignment, kAlignRight);
-    EXPECT_EQ(arc->bounds, (TRect{1440 - 144 - labelWidth(4), -135, 1440 - 144, 135}));
+    EXPECT_EQ(arc->bounds, (Rect{1440 - 144 - labelWidth(4), -135, 1440 - 144, 135}));
 
     plasmid->options.arcsOutside = true;
     plasmid->editObject(arc, [](ObjectBase&) { return true; });
@@ -163,7 +163,7 @@ TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* first = test::addMarker(*plasmid, 100, "A");
-    const TRect alone = first->bounds;
+    const Rect alone = first->bounds;
     MarkerObject* second = test::addMarker(*plasmid, 100, "B");
     const std::int32_t shift = kLabelHeight / 2 + 1;
     const std::int32_t topA = first->bounds.top;
@@ -205,7 +205,7 @@ TEST(LabelClusters, FarApartLabelsStayWhereTheyArePlaced) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
-    const TRect placed = a->bounds;
+    const Rect placed = a->bounds;
     test::addMarker(*plasmid, 300, "B");
     EXPECT_EQ(a->bounds, placed);
 }
@@ -228,7 +228,7 @@ TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
     const ScopedMapStyle classic(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
     auto* a1 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(100, 10)));
-    const TRect placed = a1->bounds;
+    const Rect placed = a1->bounds;
     plasmid->addObject(test::makeArc(110, 10));
     EXPECT_EQ(a1->bounds, placed);
 }
@@ -320,8 +320,8 @@ TEST(TitleLabels, TitleAboveAndSizeBelowTheCentre) {
     PlasmidManager plasmid;
     plasmid.initBlank("pUC19", 2686, false);
     ASSERT_EQ(plasmid.objectCount(), 2u);
-    EXPECT_EQ(plasmid.objectAt(0)->bounds, (TRect{-333, -540, -333 + labelWidth(5), -270}));
-    EXPECT_EQ(plasmid.objectAt(1)->bounds, (TRect{-453, 270, -453 + labelWidth(7), 540}));
+    EXPECT_EQ(plasmid.objectAt(0)->bounds, (Rect{-333, -540, -333 + labelWidth(5), -270}));
+    EXPECT_EQ(plasmid.objectAt(1)->bounds, (Rect{-453, 270, -453 + labelWidth(7), 540}));
 
     plasmid.initBlank("", 2686, false);
     ASSERT_EQ(plasmid.objectCount(), 1u);
@@ -361,11 +361,11 @@ TEST(RepaintArea, CoversLabelLeaderAndBand) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->clearRepaintArea();
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
-    const TRect area = plasmid->repaintArea();
-    const TRect band = arc->geometry.box.inflated(10, 10);
+    const Rect area = plasmid->repaintArea();
+    const Rect band = arc->geometry.box.inflated(10, 10);
     EXPECT_EQ(area.united(band), area);
     EXPECT_EQ(area.united(arc->bounds), area);
-    EXPECT_EQ(area.united(TRect::spanning(arc->sitePoint, arc->labelPoint).inflated(5, 5)), area);
+    EXPECT_EQ(area.united(Rect::spanning(arc->sitePoint, arc->labelPoint).inflated(5, 5)), area);
 }
 
 } // namespace

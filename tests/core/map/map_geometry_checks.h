@@ -15,19 +15,19 @@
 
 namespace orbicle::test {
 
-inline std::string boxText(const TRect& r) {
+inline std::string boxText(const Rect& r) {
     return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
            std::to_string(r.right) + "," + std::to_string(r.bottom) + "]";
 }
 
 /// The distance from the centre to the nearest and to the farthest point of a box.
-inline double nearestDistance(const TRect& box, Point c) {
+inline double nearestDistance(const Rect& box, Point c) {
     const double dx = std::max({double(box.left) - c.x, 0.0, double(c.x) - box.right});
     const double dy = std::max({double(box.top) - c.y, 0.0, double(c.y) - box.bottom});
     return std::hypot(dx, dy);
 }
 
-inline double farthestDistance(const TRect& box, Point c) {
+inline double farthestDistance(const Rect& box, Point c) {
     const double dx =
         std::max(std::fabs(double(box.left) - c.x), std::fabs(double(box.right) - c.x));
     const double dy =
@@ -84,7 +84,7 @@ inline std::vector<std::string> circularLayoutFaults(const MapLayout& layout,
     }
     const auto& labels = layout.labels;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const TRect& box = labels[i].box;
+        const Rect& box = labels[i].box;
         if (!(box.left >= layout.page.left && box.top >= layout.page.top &&
               box.right <= layout.page.right && box.bottom <= layout.page.bottom))
             faults.push_back(name(labels[i]) + " leaves the picture");
@@ -131,7 +131,7 @@ inline std::vector<std::string> linearLayoutFaults(const MapLayout& layout,
         bandsTop = std::min(bandsTop, band.box.top);
     const auto& labels = layout.labels;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const TRect& box = labels[i].box;
+        const Rect& box = labels[i].box;
         if (!(box.left >= layout.page.left && box.top >= layout.page.top &&
               box.right <= layout.page.right && box.bottom <= layout.page.bottom))
             faults.push_back(name(labels[i]) + " leaves the picture");

@@ -164,7 +164,7 @@ TEST(DamagedMaps, ValuesFromAFileCannotThrowTheLayoutOffThePage) {
         MapPageSpec page;
         page.area = {-2000, -9000, 4000, 9000};
         const MapLayout layout = layOutMap(*plasmid, FixedTextMeasurer::instance(), page);
-        const TRect drawn = layout.drawingBounds();
+        const Rect drawn = layout.drawingBounds();
         EXPECT_GT(drawn.left, -100000) << linear;
         EXPECT_LT(drawn.right, 100000) << linear;
         EXPECT_GT(drawn.top, -100000) << linear;

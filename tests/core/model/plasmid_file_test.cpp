@@ -321,7 +321,7 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(read.center, (Point{0, (1500 - 500) * 2880 / 100000}));
         const auto* arc = static_cast<const ArcObject*>(read.objectAt(0));
         EXPECT_EQ(arc->bounds,
-                  (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
+                  (Rect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
         EXPECT_EQ(arc->font.size, 5000 * 2880 / 100000);
         EXPECT_EQ(arc->sitePoint, (Point{100 * 2880 / 100000, 200 * 2880 / 100000}));
         EXPECT_EQ(arc->labelPoint, (Point{-100 * 2880 / 100000, -200 * 2880 / 100000}));
