@@ -155,7 +155,7 @@ void MapPrintout::paintStandard(QPainter& painter, const Sheet& sheet, int page)
     const int end = std::min(int(sheet.legend.size()), first + count);
     for (int i = first; i < end; ++i, y += sheet.legendLine) {
         const StyleText& line = sheet.legend[std::size_t(i)];
-        const TSize size = measurer_.measure(sheet.legendFont, line);
+        const Size size = measurer_.measure(sheet.legendFont, line);
         drawStyledText(canvas, measurer_, sheet.legendFont, line,
                        {sheet.legendLeft, y, sheet.legendLeft + size.cx, y + size.cy}, kAlignLeft);
     }

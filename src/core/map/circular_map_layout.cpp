@@ -50,11 +50,11 @@ std::array<Point, 2> radial(Point c, double from, double to, double angle) {
         Point{c.x + std::int32_t(std::lround(to * x)), c.y + std::int32_t(std::lround(to * y))}};
 }
 
-double tangentialExtent(TSize s, double angle) {
+double tangentialExtent(Size s, double angle) {
     return s.cx * std::fabs(std::cos(angle)) + s.cy * std::fabs(std::sin(angle));
 }
 
-double radialExtent(TSize s, double angle) {
+double radialExtent(Size s, double angle) {
     return s.cx * std::fabs(std::sin(angle)) + s.cy * std::fabs(std::cos(angle));
 }
 
@@ -80,7 +80,7 @@ Point clampedInto(Point p, const Rect& box) {
 /// The box of a label of size `s` whose side nearest the centre touches the tangent at radius
 /// `r` and angle `angle`, centred on that ray: it lies wholly beyond the tangent, so outside the
 /// circle of radius `r`, and within the angle atan((tangential extent / 2) / r) of the ray.
-Rect boxBeyond(Point c, TSize s, double r, double angle) {
+Rect boxBeyond(Point c, Size s, double r, double angle) {
     const Point middle = at(c, r + radialExtent(s, angle) / 2, angle);
     const std::int32_t left = middle.x - s.cx / 2;
     const std::int32_t top = middle.y - s.cy / 2;
@@ -88,7 +88,7 @@ Rect boxBeyond(Point c, TSize s, double r, double angle) {
 }
 
 /// The same inside the circle: the box's side farthest from the centre touches the tangent.
-Rect boxWithin(Point c, TSize s, double r, double angle) {
+Rect boxWithin(Point c, Size s, double r, double angle) {
     const Point middle = at(c, r - radialExtent(s, angle) / 2, angle);
     const std::int32_t left = middle.x - s.cx / 2;
     const std::int32_t top = middle.y - s.cy / 2;
@@ -98,7 +98,7 @@ Rect boxWithin(Point c, TSize s, double r, double angle) {
 /// The smallest radius from `r` on at which a label box of size `s` on the ray at `angle` (see
 /// boxBeyond) keeps `pad` away from `other`: it clears it sideways or above/below, whichever
 /// comes first as the box moves out.
-double radiusClearing(Point c, TSize s, double r, double angle, const Rect& other, double pad) {
+double radiusClearing(Point c, Size s, double r, double angle, const Rect& other, double pad) {
     const Rect grown = other.inflated(std::int32_t(std::ceil(pad)), std::int32_t(std::ceil(pad)));
     if (!boxBeyond(c, s, r, angle).intersects(grown))
         return r;
@@ -214,7 +214,7 @@ void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
         }
 
         if (!source.text.empty()) {
-            const TSize t = source.textSize;
+            const Size t = source.textSize;
             // The name follows the ring, so it needs the band's length and width only.
             const bool fits = source.hatch == Hatch::None && context_.page.bandText &&
                               t.cx + m.line * 0.6 <= (bodyEnd - bodyStart) * middleRadius &&
@@ -406,7 +406,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     const double textRadius = tickOuter - tickLength - m.line * 0.15;
     double free = tickOuter - tickLength - m.line * 0.3;
     if (tickOuter - tickLength > m.line) {
-        const TSize sample = measurer.measure(m.tickFont, StyleText(tickText(length, length)));
+        const Size sample = measurer.measure(m.tickFont, StyleText(tickText(length, length)));
         const int most = std::clamp(int(kTwoPi * textRadius * 0.8 / (sample.cx * 2.2)), 4, 16);
         const std::int64_t step = roundTickStep(length, most);
         std::vector<MapTick> ticks;
@@ -424,7 +424,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
             tick.font = m.tickFont;
             if (p > 0) {
                 tick.text = StyleText(tickText(p, length));
-                const TSize s = measurer.measure(m.tickFont, tick.text);
+                const Size s = measurer.measure(m.tickFont, tick.text);
                 tick.box = boxWithin(layout.center, s, textRadius, a);
                 if (lastLabelled.intersects(tick.box)) {
                     unlabel(tick);
@@ -459,15 +459,15 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     const StyleText sizeText = size != nullptr ? drawableText(*size) : StyleText();
     const FontDescr titleFont = drawableFont(title != nullptr ? title->font : FontDescr{});
     const FontDescr sizeFont = drawableFont(size != nullptr ? size->font : FontDescr{});
-    const TSize sizeBox = size != nullptr ? measurer.measure(sizeFont, sizeText) : TSize{};
+    const Size sizeBox = size != nullptr ? measurer.measure(sizeFont, sizeText) : Size{};
     const double gap = m.line * 0.15;
-    const auto blockFits = [&](const TSize& titleBox) {
+    const auto blockFits = [&](const Size& titleBox) {
         const double w = std::max(titleBox.cx, sizeBox.cx) / 2.0;
         const double h = (titleBox.cy + sizeBox.cy + gap) / 2.0;
         return w * w + h * h <= free * free;
     };
     StyleText wrapped = titleText;
-    TSize titleBox = title != nullptr ? measurer.measure(titleFont, titleText) : TSize{};
+    Size titleBox = title != nullptr ? measurer.measure(titleFont, titleText) : Size{};
     if (title != nullptr && !blockFits(titleBox)) {
         for (const double share : {0.95, 0.85, 0.75, 0.65, 0.55, 0.45}) {
             wrapped = wrapText(titleText, titleFont, measurer, std::int32_t(2 * free * share));
@@ -493,7 +493,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
                       clampCoordinate(std::llround(stored.y * scale))};
     };
     const auto centredText = [&](const TextObject& object, MapText::Role role, StyleText shown,
-                                 const FontDescr& font, TSize box, Point moved) {
+                                 const FontDescr& font, Size box, Point moved) {
         MapText text;
         text.object = &object;
         text.role = role;

@@ -242,7 +242,7 @@ LabelCandidate outlineOf(const LabelCandidate& group, std::size_t from, std::siz
 
 } // namespace
 
-TSize LabelMeasureCache::measure(const FontDescr& font, const StyleText& text) {
+Size LabelMeasureCache::measure(const FontDescr& font, const StyleText& text) {
     std::string key = font.faceName;
     key += '\0';
     key += std::to_string(font.size);
@@ -253,7 +253,7 @@ TSize LabelMeasureCache::measure(const FontDescr& font, const StyleText& text) {
     const auto found = sizes_.find(key);
     if (found != sizes_.end())
         return found->second;
-    const TSize size = measurer_.measure(font, text);
+    const Size size = measurer_.measure(font, text);
     sizes_.emplace(std::move(key), size);
     return size;
 }

@@ -33,7 +33,7 @@ struct LabelCandidate {
     std::vector<LabelMember> members; ///< the seeds it holds, in site order
     StyleText text;
     FontDescr font;
-    TSize size;
+    Size size;
     double site = 0; ///< preferred position in packer units
     const ArcObject* band = nullptr;
     bool grouped = false;
@@ -43,7 +43,7 @@ struct LabelCandidate {
 class LabelMeasureCache {
   public:
     explicit LabelMeasureCache(const TextMeasurer& measurer) : measurer_(measurer) {}
-    TSize measure(const FontDescr& font, const StyleText& text);
+    Size measure(const FontDescr& font, const StyleText& text);
     /// The text as a label shows it: cut short with "..." when wider than `maxWidth`.
     StyleText fitted(const FontDescr& font, const StyleText& text, std::int32_t maxWidth);
     /// A group's label within `maxWidth`: the first name, cut short if need be, and ", +N".
@@ -56,7 +56,7 @@ class LabelMeasureCache {
 
   private:
     const TextMeasurer& measurer_;
-    std::unordered_map<std::string, TSize> sizes_;
+    std::unordered_map<std::string, Size> sizes_;
 };
 
 /// A seed where the packer sees it: its site in packer units and where its mark starts.

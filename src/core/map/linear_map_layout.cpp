@@ -93,7 +93,7 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
                 band.link = {{rounded(from), rounded(middle)}, {rounded(start), rounded(middle)}};
         }
         if (!source.text.empty()) {
-            const TSize t = source.textSize;
+            const Size t = source.textSize;
             const bool fits = source.hatch == Hatch::None &&
                               t.cx + m.line * 0.4 <= bodyEnd - bodyStart && t.cy <= width;
             if (fits) {
@@ -228,7 +228,7 @@ void LinearMapLayout::placeRuler(MapLayout& layout) const {
     MapTick axis;
     axis.line = {Point{rounded(left_), rounded(y)}, Point{rounded(right_), rounded(y)}};
     layout.ticks.push_back(axis);
-    const TSize sample = measurer.measure(m.tickFont, StyleText(tickText(length, length)));
+    const Size sample = measurer.measure(m.tickFont, StyleText(tickText(length, length)));
     const int most = std::clamp(int((right_ - left_) / (sample.cx * 2.0)), 2, 20);
     const std::int64_t step = roundTickStep(length, most);
     Rect previous;
@@ -238,7 +238,7 @@ void LinearMapLayout::placeRuler(MapLayout& layout) const {
         tick.line = {Point{x, rounded(y)}, Point{x, rounded(y + tickLength)}};
         tick.font = m.tickFont;
         tick.text = StyleText(tickText(p, length));
-        const TSize s = measurer.measure(m.tickFont, tick.text);
+        const Size s = measurer.measure(m.tickFont, tick.text);
         tick.box = {x - s.cx / 2, rounded(y + tickLength + m.line * 0.1), x - s.cx / 2 + s.cx,
                     rounded(y + tickLength + m.line * 0.1) + s.cy};
         tick.box = context_.keptOnPage(tick.box);
@@ -261,17 +261,17 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
     const TextObject* title = context_.texts.title;
     const TextObject* size = context_.texts.size;
     StyleText titleText;
-    TSize titleBox;
+    Size titleBox;
     if (title != nullptr) {
         titleText = wrapText(boldText(drawableText(*title, kLongestTitle)),
                              drawableFont(title->font), measurer, context_.usable.width());
         titleBox = measurer.measure(drawableFont(title->font), titleText);
     }
-    const TSize sizeBox =
-        size != nullptr ? measurer.measure(drawableFont(size->font), drawableText(*size)) : TSize{};
+    const Size sizeBox =
+        size != nullptr ? measurer.measure(drawableFont(size->font), drawableText(*size)) : Size{};
     std::int32_t y = top - m.line / 2 - sizeBox.cy - titleBox.cy;
     const double scale = layout.storedScale;
-    const auto place = [&](const TextObject& object, MapText::Role role, StyleText text, TSize box,
+    const auto place = [&](const TextObject& object, MapText::Role role, StyleText text, Size box,
                            Point stored) {
         MapText placed;
         placed.object = &object;

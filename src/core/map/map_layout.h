@@ -48,7 +48,7 @@ struct MapBand {
     double textRadius = 0;
     double textAngle = 0;
     bool textFlipped = false;
-    TSize textSize;
+    Size textSize;
 };
 
 /// One label outside the backbone with its leader: the name of one site (the names of all

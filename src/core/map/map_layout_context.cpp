@@ -119,7 +119,7 @@ void MapLayoutContext::joinFeatureParts() {
                 bands[i].fill = fill;
             if (i != named) {
                 bands[i].text = StyleText();
-                bands[i].textSize = TSize{};
+                bands[i].textSize = Size{};
             }
         }
         first += parts;
@@ -183,7 +183,7 @@ MapText MapLayoutContext::textAt(const TextObject& object, MapText::Role role, S
     placed.text = std::move(text);
     placed.font = drawableFont(std::move(font));
     placed.alignment = object.alignment;
-    const TSize size = cache.measurer().measure(placed.font, placed.text);
+    const Size size = cache.measurer().measure(placed.font, placed.text);
     std::int32_t left = anchor.x;
     if (placed.alignment == kAlignRight)
         left = anchor.x - size.cx;

@@ -37,7 +37,7 @@ struct BandSource {
     ColorRef fill = kWhite;
     Hatch hatch = Hatch::None;
     StyleText text;
-    TSize textSize;
+    Size textSize;
     /// For a part of a feature of several parts after its first: the index of the part
     /// before it in the layout's bands; -1 otherwise.
     std::ptrdiff_t previousPart = -1;

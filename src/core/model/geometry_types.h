@@ -22,10 +22,10 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-struct TSize {
+struct Size {
     std::int32_t cx = 0;
     std::int32_t cy = 0;
-    friend bool operator==(const TSize&, const TSize&) = default;
+    friend bool operator==(const Size&, const Size&) = default;
 };
 
 /// A rectangle whose right and bottom edges are exclusive.

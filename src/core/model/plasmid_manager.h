@@ -24,13 +24,13 @@ class PlasmidManager : public ObjectManager {
     PlasmidManager() = default;
     ~PlasmidManager() override;
 
-    static constexpr TSize kDefaultExtent{5760, 5760};
+    static constexpr Size kDefaultExtent{5760, 5760};
 
     std::int32_t length = 0;
     bool linear = false;
     PlasmidOptions options;
     Point center;
-    TSize extent = kDefaultExtent;
+    Size extent = kDefaultExtent;
 
     std::unique_ptr<SequenceData> sequence;
 

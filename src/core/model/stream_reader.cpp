@@ -78,7 +78,7 @@ Point StreamReader::point() {
     return {x, i32()};
 }
 
-TSize StreamReader::size() {
+Size StreamReader::size() {
     const std::int32_t cx = i32();
     return {cx, i32()};
 }

@@ -43,7 +43,7 @@ class StreamReader {
     /// A string with a 32-bit length (one byte in old streams); a null string reads as empty.
     std::string str();
     Point point();
-    TSize size();
+    Size size();
     ColorRef colour() { return u32(); }
     FontDescr font();
     /// n raw bytes.

@@ -27,7 +27,7 @@ void StreamWriter::point(Point p) {
     i32(p.y);
 }
 
-void StreamWriter::size(TSize s) {
+void StreamWriter::size(Size s) {
     i32(s.cx);
     i32(s.cy);
 }

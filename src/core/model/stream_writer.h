@@ -20,7 +20,7 @@ class StreamWriter {
     void bool32(bool v) { u32(v ? 1u : 0u); }
     void str(std::string_view s);
     void point(Point p);
-    void size(TSize s);
+    void size(Size s);
     void colour(ColorRef c) { u32(c); }
     void font(const FontDescr& f);
     void bytes(std::string_view raw) { out_.append(raw); }

@@ -317,7 +317,7 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(o.backgroundColor, kWhite);
         EXPECT_EQ(o.radius, 60000 * 2880 / 100000);
         EXPECT_EQ(o.outerRadius, 70000 * 2880 / 100000);
-        EXPECT_EQ(read.extent, (TSize{2 * 2880 / 100000, 3 * 2880 / 100000}));
+        EXPECT_EQ(read.extent, (Size{2 * 2880 / 100000, 3 * 2880 / 100000}));
         EXPECT_EQ(read.center, (Point{0, (1500 - 500) * 2880 / 100000}));
         const auto* arc = static_cast<const ArcObject*>(read.objectAt(0));
         EXPECT_EQ(arc->bounds,
@@ -356,7 +356,7 @@ TEST(PlasmidFileRead, Version3ReadsItsColoursInStoredOrder) {
     EXPECT_TRUE(o.opaqueBackground);
     // Version 3 needs no coordinate conversion.
     EXPECT_EQ(o.radius, 1728);
-    EXPECT_EQ(read.extent, (TSize{5, 5}));
+    EXPECT_EQ(read.extent, (Size{5, 5}));
 }
 
 TEST(PlasmidFileRead, OldStreamsUseOneByteStringLengths) {
