@@ -75,7 +75,7 @@ TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
     const double middle = band->startAngle + band->sweep / 2;
     const double radius = (band->innerRadius + band->outerRadius) / 2.0;
     const Point onBand{layout().center.x + std::int32_t(radius * std::sin(middle)),
-                        layout().center.y - std::int32_t(radius * std::cos(middle))};
+                       layout().center.y - std::int32_t(radius * std::cos(middle))};
     EXPECT_EQ(view->objectAt(onBand), arc);
     click(onBand);
     EXPECT_TRUE(arc->selected);

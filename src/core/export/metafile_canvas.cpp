@@ -227,7 +227,7 @@ void MetafileCanvas::drawPolyline(const std::vector<Point>& points) {
     for (std::size_t first = 0; first + 1 < points.size(); first += kMaxPoints - 1) {
         const std::size_t last = std::min(points.size(), first + kMaxPoints);
         emitPoints(kMetaPolyline, std::vector<Point>(points.begin() + static_cast<long>(first),
-                                                      points.begin() + static_cast<long>(last)));
+                                                     points.begin() + static_cast<long>(last)));
     }
 }
 

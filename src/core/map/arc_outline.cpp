@@ -127,7 +127,7 @@ class BandPoints {
 };
 
 std::vector<Point> circularPolygon(const MapFrame& frame, const ArcSpan& span,
-                                    const BandPoints& band) {
+                                   const BandPoints& band) {
     const std::int32_t outerCount =
         vertexCount(std::int64_t(frame.radius) + span.halfWidth, frame, span);
     const std::int32_t innerCount =

@@ -80,9 +80,8 @@ class Canvas {
     /// One run of text in a frame turned `degrees` clockwise about `pivot`: in that frame the
     /// run's top-left corner lies at `offset` from the pivot. A canvas that cannot turn text
     /// draws it level at the same offset.
-    virtual void drawTurnedTextRun(Point pivot, double degrees, Point offset,
-                                   const FontDescr& font, std::uint8_t style,
-                                   std::string_view chars) {
+    virtual void drawTurnedTextRun(Point pivot, double degrees, Point offset, const FontDescr& font,
+                                   std::uint8_t style, std::string_view chars) {
         (void)degrees;
         drawTextRun({pivot.x + offset.x, pivot.y + offset.y}, font, style, chars);
     }

@@ -45,8 +45,7 @@ std::array<Point, 2> radial(Point c, double from, double to, double angle) {
     const double x = std::sin(angle);
     const double y = -std::cos(angle);
     return {
-        Point{c.x + std::int32_t(std::lround(from * x)),
-               c.y + std::int32_t(std::lround(from * y))},
+        Point{c.x + std::int32_t(std::lround(from * x)), c.y + std::int32_t(std::lround(from * y))},
         Point{c.x + std::int32_t(std::lround(to * x)), c.y + std::int32_t(std::lround(to * y))}};
 }
 
@@ -490,7 +489,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     const double scale = layout.storedScale;
     const auto offsetOf = [scale](Point stored) {
         return Point{clampCoordinate(std::llround(stored.x * scale)),
-                      clampCoordinate(std::llround(stored.y * scale))};
+                     clampCoordinate(std::llround(stored.y * scale))};
     };
     const auto centredText = [&](const TextObject& object, MapText::Role role, StyleText shown,
                                  const FontDescr& font, Size box, Point moved) {

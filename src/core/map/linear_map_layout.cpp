@@ -176,7 +176,7 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
             raised = false;
             const Rect candidate =
                 Rect{left, bottom - c.size.cy, left + c.size.cx, bottom}.inflated(m.labelPad,
-                                                                                   m.labelPad);
+                                                                                  m.labelPad);
             for (const Rect& other : placedBoxes)
                 if (candidate.intersects(other)) {
                     bottom = other.top - m.labelPad;

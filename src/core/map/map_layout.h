@@ -94,7 +94,7 @@ class MapLayout {
     Rect page;   ///< the page the layout was made for
     Rect usable; ///< the page less its margins: everything drawn lies inside
     bool linear = false;
-    Point center;               ///< circular: the backbone's centre
+    Point center;                ///< circular: the backbone's centre
     std::int32_t radius = 0;     ///< circular: the backbone's radius; linear: half its length
     std::int32_t lineY = 0;      ///< linear: the sequence line's height
     std::int32_t tickRadius = 0; ///< circular: the thin scale circle the ticks hang from

@@ -31,7 +31,7 @@ void drawTextOnRing(Canvas& canvas, const TextMeasurer& measurer, const MapLayou
         const std::int32_t advance = measurer.runWidth(font, style, letter);
         const double angle = band.textAngle + direction * (along + advance / 2.0) / radius;
         const Point pivot{layout.center.x + std::int32_t(std::lround(radius * std::sin(angle))),
-                           layout.center.y - std::int32_t(std::lround(radius * std::cos(angle)))};
+                          layout.center.y - std::int32_t(std::lround(radius * std::cos(angle)))};
         const double degrees = angle * 180 / std::numbers::pi + (band.textFlipped ? 180 : 0);
         canvas.drawTurnedTextRun(pivot, degrees, {-advance / 2, -height / 2}, font, style, letter);
         along += advance;
@@ -92,9 +92,9 @@ void MapLayoutRenderer::drawBands(const MapLayout& layout) {
             continue;
         if (layout.linear) {
             const Rect box{band.textCenter.x - band.textSize.cx / 2,
-                            band.textCenter.y - band.textSize.cy / 2,
-                            band.textCenter.x - band.textSize.cx / 2 + band.textSize.cx,
-                            band.textCenter.y - band.textSize.cy / 2 + band.textSize.cy};
+                           band.textCenter.y - band.textSize.cy / 2,
+                           band.textCenter.x - band.textSize.cx / 2 + band.textSize.cx,
+                           band.textCenter.y - band.textSize.cy / 2 + band.textSize.cy};
             drawStyledText(canvas_, measurer_, band.font, band.text, box, kAlignCenter);
         } else {
             drawTextOnRing(canvas_, measurer_, layout, band);

@@ -29,7 +29,7 @@ struct CanvasCall {
     Brush brush;
     ColorRef color = kBlack; ///< background colour, or the colour of FillRect
     bool flag = false;       ///< winding fill
-    Rect rect;              ///< FillRect, Ellipse, Rectangle, the box of an Arc
+    Rect rect;               ///< FillRect, Ellipse, Rectangle, the box of an Arc
     /// Polyline, Polygon; an Arc's start and end; a run's top-left; a turned run's pivot and
     /// offset
     std::vector<Point> points;

@@ -35,7 +35,7 @@ struct ArcEndCap {
     bool arrowhead = false;
     Point edgeOuter;  ///< where the outer edge ends at this end of the body
     Point arrowOuter; ///< the arrowhead's outer corner (on the arrowhead-outer line)
-    Point tip; ///< the arrowhead's point, on the centre line at the arc's first or last base
+    Point tip;        ///< the arrowhead's point, on the centre line at the arc's first or last base
     Point arrowInner; ///< the arrowhead's inner corner (on the arrowhead-inner line)
     Point edgeInner;  ///< where the inner edge ends at this end of the body
 };
@@ -47,7 +47,7 @@ struct ArcGeometry {
     std::vector<Point> polygon; ///< closed implicitly; the band with its arrowheads
     Rect box;                   ///< the polygon's bounding box grown by 2 units on every side
     Point center;               ///< the map centre used for the layout
-    std::int32_t radius = 0;     ///< the plasmid radius used for the layout
+    std::int32_t radius = 0;    ///< the plasmid radius used for the layout
     bool linearLayout = false;
     bool drawnAsFragment = false;
     ArcEdge innerEdge;      ///< radius R - floor(w/2) (linear: the line above the sequence), s'..e'
