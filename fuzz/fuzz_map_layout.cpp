@@ -1,8 +1,8 @@
 // Lays out and draws every plasmid file the reader accepts, circular and linear, on a wide and
 // a tall page; the layout must keep its labels apart and on the page whatever the file holds.
-#include "core/map/map_layout_engine.h"
-#include "core/map/map_layout_renderer.h"
 #include "core/map/recording_canvas.h"
+#include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/map_layout_renderer.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"

@@ -1,4 +1,3 @@
-#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -23,9 +22,8 @@ namespace {
 /// classic style draws and hit-tests those stored boxes.
 class MapViewTest : public ::testing::Test {
   protected:
-    const ScopedMapStyle classic{MapStyle::Classic};
-
     void SetUp() override {
+        document.setMapStyle(MapStyle::Classic);
         auto& plasmid = document.plasmid();
         plasmid.initBlank("", 5000, false);
         plasmid.clear();
@@ -244,7 +242,7 @@ TEST(ZoomDialogTest, PresetsAndCustomValue) {
 }
 
 TEST_F(MapViewTest, CopyPutsSvgAndBitmapOnTheClipboard) {
-    const auto data = makeMapMimeData(document.plasmid());
+    const auto data = makeMapMimeData(document);
     ASSERT_TRUE(data->hasFormat("image/svg+xml"));
     QSvgRenderer svg(data->data("image/svg+xml"));
     EXPECT_TRUE(svg.isValid());
@@ -258,7 +256,7 @@ TEST_F(MapViewTest, CopyPutsSvgAndBitmapOnTheClipboard) {
     EXPECT_TRUE(drawn);
     // Selection marks never reach the clipboard: a selected and an unselected map copy alike.
     click({-900, -900});
-    EXPECT_EQ(qvariant_cast<QImage>(makeMapMimeData(document.plasmid())->imageData()), image);
+    EXPECT_EQ(qvariant_cast<QImage>(makeMapMimeData(document)->imageData()), image);
 }
 
 } // namespace

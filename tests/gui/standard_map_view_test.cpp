@@ -1,7 +1,7 @@
 // The map view in the standard style: it shows the layout made for its page, hit-tests what
 // that layout drew, names the members of a group in its tool tip, and keeps a dragged text
 // where it was put.
-#include "core/map/map_style.h"
+#include "core/map/standard/standard_drawing.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -23,8 +23,6 @@ Point middleOf(const Rect& r) {
 /// site markers at one spot, shown in the standard style on an 8 x 10.5 inch page.
 class StandardMapViewTest : public ::testing::Test {
   protected:
-    const ScopedMapStyle standard{MapStyle::Standard};
-
     void SetUp() override {
         auto& plasmid = document.plasmid();
         plasmid.initBlank("pView", 3000, false);
@@ -43,7 +41,9 @@ class StandardMapViewTest : public ::testing::Test {
         document.setPageArea({-5760, -7560, 5760, 7560});
     }
 
-    const MapLayout& layout() const { return *view->standardLayout(); }
+    const MapLayout& layout() const {
+        return dynamic_cast<const StandardDrawing&>(view->drawing()).layout();
+    }
     const MapLabel* labelNaming(const ObjectBase* object) const {
         for (const MapLabel& label : layout().labels)
             for (const MarkerObject* named : label.objects)
@@ -60,7 +60,7 @@ class StandardMapViewTest : public ::testing::Test {
 };
 
 TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
-    ASSERT_NE(view->standardLayout(), nullptr);
+    ASSERT_EQ(document.layout().style(), MapStyle::Standard);
     const ObjectBase* lone = document.plasmid().objectAt(3);
     const MapLabel* label = labelNaming(lone);
     ASSERT_NE(label, nullptr);
@@ -124,9 +124,9 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
     EXPECT_TRUE(enabled);
     EXPECT_FALSE(view->commandChecked(kCmClassicLayout));
     view->handleCommand(kCmClassicLayout);
-    EXPECT_EQ(currentMapStyle(), MapStyle::Classic);
+    EXPECT_EQ(document.layout().style(), MapStyle::Classic);
     EXPECT_TRUE(view->commandChecked(kCmClassicLayout));
-    EXPECT_EQ(view->standardLayout(), nullptr);
+    EXPECT_EQ(dynamic_cast<const StandardDrawing*>(&view->drawing()), nullptr);
     EXPECT_EQ(QSettings(QStringLiteral("Orbicle"), QStringLiteral("orbicle")).value("map/layout"),
               QStringLiteral("classic"));
     // The classic map's crowd was arranged when the classic layout was chosen.
@@ -134,7 +134,7 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
     for (std::size_t i = 4; i + 1 < objects.size(); ++i)
         EXPECT_FALSE(objects[i]->bounds.intersects(objects[i + 1]->bounds)) << i;
     view->handleCommand(kCmClassicLayout);
-    EXPECT_EQ(currentMapStyle(), MapStyle::Standard);
+    EXPECT_EQ(document.layout().style(), MapStyle::Standard);
     EXPECT_FALSE(document.isModified()) << "switching styles changes nothing stored";
 }
 

@@ -137,7 +137,7 @@ TEST(PlasmidPrintoutTest, MapPrintsOnOnePageCentredWithItsBox) {
     fillDocument(document, 4000, {100});
     document.plasmid().options.boxPrintout = true;
     PdfPrinter pdf;
-    const PlasmidPrintout printout("pTest", document.plasmid());
+    const PlasmidPrintout printout("pTest", document);
     EXPECT_EQ(printout.printTo(pdf.printer), 1);
     EXPECT_EQ(pdfPageCount(pdf.path()), 1);
 

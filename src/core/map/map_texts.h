@@ -11,7 +11,6 @@
 namespace orbicle {
 
 class PlasmidManager;
-class SequenceData;
 class TextMeasurer;
 class TextObject;
 
@@ -40,11 +39,6 @@ Point sanePoint(Point point);
 /// only where the word alone is wider than a line.
 StyleText wrapText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,
                    std::int32_t maxWidth);
-
-/// The title a plasmid takes from a sequence: the record's short name (the first word of a
-/// GenBank LOCUS line), unless it is missing or only a placeholder such as "Exported"; then the
-/// file's name without its folders and extension; then the definition. Never a path.
-std::string mapTitleOf(const SequenceData& sequence);
 
 /// The text cut to at most `maxWidth` (wide), ending in "..." where it was cut.
 StyleText shortenedText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,

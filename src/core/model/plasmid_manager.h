@@ -15,6 +15,7 @@ namespace orbicle {
 
 class TextMeasurer;
 class ArcInterferenceListener;
+class ObjectLayout;
 class ArcObject;
 class MarkerObject;
 
@@ -112,9 +113,9 @@ class PlasmidManager : public ObjectManager {
     /// whole or not at all: when one part would overlap an existing arc, none is added.
     void labelFeatures(const std::vector<Feature>& features);
 
-    /// Whether a new or edited arc that overlaps another is refused: only in the classic map
-    /// style, whose one ring cannot show both.
-    static bool arcsMustNotOverlap();
+    /// Whether a new or edited arc that overlaps another is refused: only in the classic map,
+    /// whose one ring cannot show both.
+    bool arcsMustNotOverlap() const;
 
     /// The first object in list order whose hit test accepts the point, or null.
     ObjectBase* objectAtPoint(Point point) const;
@@ -124,11 +125,16 @@ class PlasmidManager : public ObjectManager {
     std::vector<std::unique_ptr<ObjectBase>> takeRejectedObjects();
 
     /// Moves every stored field, object and the sequence of another plasmid into this one,
-    /// replacing what was here. The measurer and listener of this plasmid stay.
+    /// replacing what was here. The layout, measurer and listener of this plasmid stay.
     void takeContentsFrom(PlasmidManager& other);
 
     /// Appends an object read from a file without laying it out.
     void appendStored(std::unique_ptr<ObjectBase> object) { appendQuietly(std::move(object)); }
+
+    /// The layout that stores the objects' geometry: the one the owner set (the document's or a
+    /// command's), else the default. The layout is not owned and must outlive its use here.
+    const ObjectLayout& objectLayout() const;
+    void setObjectLayout(const ObjectLayout* layout) { objectLayout_ = layout; }
 
     /// The measurer used for label sizes; a fixed one unless the program installs its own.
     const TextMeasurer& measurer() const;
@@ -165,6 +171,7 @@ class PlasmidManager : public ObjectManager {
     bool labelsPending_ = false;
 
     const TextMeasurer* measurer_ = nullptr;
+    const ObjectLayout* objectLayout_ = nullptr;
     ArcInterferenceListener* interferenceListener_ = nullptr;
     std::int32_t changingFontSize_ = 0;
     std::vector<std::unique_ptr<ObjectBase>> rejected_;

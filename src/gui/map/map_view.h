@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/map/map_layout.h"
+#include "core/map/plasmid_layout.h"
 #include "gui/app/document_view.h"
 #include "gui/map/map_view_mapping.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,9 @@ class ObjectBase;
 
 /// The map view: draws the plasmid at a zoom with scroll bars, selects objects with the
 /// mouse, moves plain texts by dragging, deletes the selection, copies the map and offers
-/// the context menu. In the standard style it shows the layout made for its page (as it will
-/// print) and names the members of a grouped label in its tool tip; in the classic style it
-/// draws the geometry stored in the objects and repaints what the notifications name.
+/// the context menu. It shows what the document's layout draws for its page: the standard map
+/// made for the page (as it will print), naming the members of a grouped label in its tool
+/// tip, or the classic map's stored geometry.
 class MapView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
   public:
@@ -42,8 +43,8 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     bool isDragging() const { return dragging_; }
     /// The mapping in use, for converting between map units and the viewport's pixels.
     MapViewMapping mapping() const;
-    /// The standard layout shown, made afresh after every change; null in the classic style.
-    const MapLayout* standardLayout() const;
+    /// The drawing shown, made by the document's layout afresh after every change.
+    const MapDrawing& drawing() const;
     /// The object drawn at a point in map units, in the style shown.
     ObjectBase* objectAt(Point point) const;
     /// The tool tip at a point in map units: the names of a label that stands for several.
@@ -83,8 +84,6 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     void fitPageIntoWindow();
     void updateScroller();
     void repaintArea(const Rect& area);
-    void repaintSelectionOf(const ChangeRecord& record);
-    void repaintRecord(const ChangeRecord& record);
     void takeBackground();
     void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
     void beginDrag(Point point);
@@ -111,7 +110,7 @@ class MapView : public QAbstractScrollArea, public DocumentView {
 
     MenuPresenter menuPresenter_;
     ZoomAsker zoomAsker_;
-    mutable std::optional<MapLayout> layout_;
+    mutable std::unique_ptr<MapDrawing> drawing_;
 };
 
 } // namespace orbicle

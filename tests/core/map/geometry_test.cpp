@@ -1,5 +1,5 @@
 // Base pairs to map points and arc outlines.
-#include "core/map/arc_outline.h"
+#include "core/map/classic/arc_outline.h"
 #include "core/map/map_frame.h"
 #include "core/model/arc_object.h"
 #include "map_test_support.h"

@@ -1,8 +1,8 @@
 // Where marker and arc labels go and how crowded labels are spread apart in the classic layout.
-#include "core/map/label_interference.h"
-#include "core/map/label_placement.h"
+#include "core/map/classic/label_interference.h"
+#include "core/map/classic/label_placement.h"
 #include "core/map/map_frame.h"
-#include "core/map/map_style.h"
+#include "core/map/plasmid_layout.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>
@@ -160,8 +160,9 @@ double distanceFromCentre(Point p) {
 }
 
 TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* first = test::addMarker(*plasmid, 100, "A");
     const Rect alone = first->bounds;
     MarkerObject* second = test::addMarker(*plasmid, 100, "B");
@@ -179,8 +180,9 @@ TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
 }
 
 TEST(LabelClusters, OddClusterKeepsItsMiddleAndPushesOutward) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
     const std::int32_t top = a->bounds.top;
     MarkerObject* b = test::addMarker(*plasmid, 100, "B");
@@ -191,8 +193,9 @@ TEST(LabelClusters, OddClusterKeepsItsMiddleAndPushesOutward) {
 }
 
 TEST(LabelClusters, SecondHalfLabelsSpreadTheOtherWay) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* earlier = test::addMarker(*plasmid, 700, "A");
     MarkerObject* later = test::addMarker(*plasmid, 701, "B");
     // Going anticlockwise up the left side, the later position sits higher.
@@ -202,8 +205,9 @@ TEST(LabelClusters, SecondHalfLabelsSpreadTheOtherWay) {
 }
 
 TEST(LabelClusters, FarApartLabelsStayWhereTheyArePlaced) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
     const Rect placed = a->bounds;
     test::addMarker(*plasmid, 300, "B");
@@ -211,8 +215,9 @@ TEST(LabelClusters, FarApartLabelsStayWhereTheyArePlaced) {
 }
 
 TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000, true);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* m1 = test::addMarker(*plasmid, 100, "A");
     MarkerObject* m2 = test::addMarker(*plasmid, 101, "B");
     EXPECT_EQ(m2->bounds.bottom, m1->bounds.top);
@@ -225,8 +230,9 @@ TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
 }
 
 TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     auto* a1 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(100, 10)));
     const Rect placed = a1->bounds;
     plasmid->addObject(test::makeArc(110, 10));
@@ -234,8 +240,9 @@ TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
 }
 
 TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = std::make_unique<PlasmidManager>();
+    plasmid->setObjectLayout(classic.get());
     plasmid->initBlank("Title", 1000, false);
     test::addMarker(*plasmid, 10);
     plasmid->addObject(test::makeArc(100, 10));
@@ -249,8 +256,9 @@ TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
 }
 
 TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* marker = test::addMarker(*plasmid, 250);
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
     plasmid->beginDeferredLayout();
@@ -273,8 +281,9 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
 }
 
 TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     plasmid->addObject(std::make_unique<TextObject>(StyleText("note")));
     MarkerObject* marker = test::addMarker(*plasmid, 250);
     plasmid->addObject(std::make_unique<TextObject>(StyleText("other")));
@@ -288,8 +297,9 @@ TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
 }
 
 TEST(SiteMarkers, SameBasePairMergesLabelsOnce) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     auto siteMarker = [](const std::string& name) {
         std::string styles(name.size(), char(StyleText::kPlain));
         for (std::size_t i = 0; i < 3 && i < name.size(); ++i)

@@ -1,5 +1,5 @@
 // The area a drawing of the plasmid covers.
-#include "core/map/map_extent.h"
+#include "core/map/classic/map_extent.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 

@@ -2,7 +2,7 @@
 
 // Checks of a standard layout's geometry from its data: each returns what is wrong, one line
 // per fault, so a failing test names the labels concerned.
-#include "core/map/map_layout.h"
+#include "core/map/standard/map_layout.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 

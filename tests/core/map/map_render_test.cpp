@@ -1,7 +1,7 @@
 // Drawing a plasmid onto the recording canvas: what is drawn, with which pens and brushes, and
 // in which order.
-#include "core/map/arc_band_renderer.h"
-#include "core/map/map_renderer.h"
+#include "core/map/classic/arc_band_renderer.h"
+#include "core/map/classic/map_renderer.h"
 #include "core/map/recording_canvas.h"
 #include "core/map/styled_text_renderer.h"
 #include "core/model/arc_object.h"

@@ -1,11 +1,11 @@
 // The pieces the standard layout is made of: rings for overlapping bands, round tick steps,
 // feature colours, the labels of sites and the title inside the circle.
-#include "core/map/band_rings.h"
-#include "core/map/feature_palette.h"
-#include "core/map/map_label_source.h"
-#include "core/map/map_layout_engine.h"
 #include "core/map/map_texts.h"
-#include "core/map/position_ticks.h"
+#include "core/map/standard/band_rings.h"
+#include "core/map/standard/feature_palette.h"
+#include "core/map/standard/map_label_source.h"
+#include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/position_ticks.h"
 #include "core/model/fixed_text_measurer.h"
 #include "map_test_support.h"
 
