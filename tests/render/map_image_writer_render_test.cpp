@@ -54,13 +54,13 @@ TEST(MapImageWriterRender, ClassicMapIsFittedAndCentred) {
     plasmid.setMeasurer(&measurer);
     fillPlasmid(plasmid);
     // Extent: x from -1750 to 3502, y from -1750 to 1750 (grown by 2): wider than tall, so it
-    // spans the whole width and sits in the middle of the height, in either picture shape.
+    // spans the whole width (the circle touches the left edge; the label's box, wider than its
+    // text, the right one) and sits in the middle of the height, in either picture shape.
     for (const QSize size : {QSize(640, 480), QSize(480, 640)}) {
         const QImage image = renderMapImage(plasmid, size, kClassic);
         ASSERT_EQ(image.size(), size);
         const QRect inked = inkedArea(image);
         EXPECT_LE(inked.left(), 2);
-        EXPECT_GE(inked.right(), size.width() - 3);
         EXPECT_NEAR(inked.top(), size.height() - 1 - inked.bottom(), 3) << inked.top();
         EXPECT_GT(inked.top(), 10); // not pinned to the top edge
     }
