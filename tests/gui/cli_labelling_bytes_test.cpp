@@ -84,7 +84,9 @@ TEST_P(CliLabellingBytes, FeaturesAndSingleCuttersOfPuc19) {
 
 INSTANTIATE_TEST_SUITE_P(BothLayouts, CliLabellingBytes,
                          ::testing::Values(MapStyle::Classic, MapStyle::Standard),
-                         [](const auto& info) { return std::string(mapStyleName(info.param)); });
+                         [](const auto& tested) {
+                             return std::string(mapStyleName(tested.param));
+                         });
 
 } // namespace
 } // namespace orbicle
