@@ -62,7 +62,7 @@ ArcSpan spanOf(ArcObject& arc, const MapFrame& frame) {
 }
 
 std::int32_t vertexCount(std::int64_t edgeRadius, const MapFrame& frame, const ArcSpan& span) {
-    const double bodyBasePairs = double(span.bodyLast - span.bodyFirst + 1);
+    const auto bodyBasePairs = double(span.bodyLast - span.bodyFirst + 1);
     const double count = std::trunc(
         double(edgeRadius) * (2.0 * kPi / frame.length) * bodyBasePairs / kUnitsPerVertex + 1.0);
     return static_cast<std::int32_t>(std::clamp(count, 1.0, kMaxEdgeVertices));
@@ -132,7 +132,7 @@ std::vector<Point> circularPolygon(const MapFrame& frame, const ArcSpan& span,
         vertexCount(std::int64_t(frame.radius) + span.halfWidth, frame, span);
     const std::int32_t innerCount =
         vertexCount(std::int64_t(frame.radius) - span.halfWidth, frame, span);
-    const double bodyBasePairs = double(span.bodyLast - span.bodyFirst + 1);
+    const auto bodyBasePairs = double(span.bodyLast - span.bodyFirst + 1);
 
     std::vector<Point> polygon;
     polygon.reserve(std::size_t(outerCount) + std::size_t(innerCount) + 6);

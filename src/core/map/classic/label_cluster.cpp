@@ -22,8 +22,9 @@ void LabelCluster::gather(std::span<MarkerObject* const> order, std::size_t firs
     const bool firstHalf = frame_.inFirstHalf(layoutPosition(*members_.front(), frame_));
     std::vector<char> joined(count, 0);
     for (std::size_t i = 0; i < count; ++i)
-        joined[i] = order[i] == members_.front() || !admits(*order[i]) ||
-                    frame_.inFirstHalf(layoutPosition(*order[i], frame_)) != firstHalf;
+        joined[i] =
+            static_cast<char>(order[i] == members_.front() || !admits(*order[i]) ||
+                              frame_.inFirstHalf(layoutPosition(*order[i], frame_)) != firstHalf);
     std::vector<const MarkerObject*> involved;
     for (;;) {
         // Labels only move when the cluster is arranged, so one index serves a whole pass.

@@ -186,8 +186,8 @@ void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
         const double outer = middleRadius + rings.bandWidth / 2;
         band.innerRadius = std::int32_t(std::floor(inner));
         band.outerRadius = std::int32_t(std::ceil(outer));
-        band.startAngle = normalized(source.start * kTwoPi / length);
-        band.sweep = source.length * kTwoPi / length;
+        band.startAngle = normalized(double(source.start) * kTwoPi / double(length));
+        band.sweep = double(source.length) * kTwoPi / double(length);
         const bool arrowAtEnd = (source.arc->arrowheads & kArrowClockwise) != 0;
         const bool arrowAtStart = (source.arc->arrowheads & kArrowAntiClockwise) != 0;
         const double arrowShare = arrowAtEnd && arrowAtStart ? 0.45 : 0.9;
@@ -231,7 +231,8 @@ void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
                 band.textFlipped = facing > kPi / 2 && facing < 3 * kPi / 2;
                 band.textSize = t;
             } else {
-                outside.push_back(bandLabel(*source.arc, source.start + source.length / 2.0));
+                outside.push_back(
+                    bandLabel(*source.arc, double(source.start) + double(source.length) / 2.0));
                 siteRadii.push_back(outer);
             }
         }
@@ -279,7 +280,7 @@ void CircularMapLayout::placeLabels(const Rings& rings, const std::vector<LabelS
     for (int tier = 0; tier < LabelRingPacker::kMaxTiers; ++tier)
         leaderHalf[std::size_t(tier)] = m.leaderGap / 2.0 / (rings.labels + tier * rings.tierStep);
     packer.setLeaderHalfGap(leaderHalf);
-    const std::int32_t widest = std::int32_t(context_.usable.width() * kWidestLabelShare);
+    const auto widest = std::int32_t(context_.usable.width() * kWidestLabelShare);
     // Far more sites than the ring can ever show are first grouped by angle.
     const auto capacity = std::size_t(kTiers * kTwoPi * rings.labels / (m.line + 2.0 * m.labelPad));
     std::vector<LabelCandidate> candidates =
@@ -552,7 +553,7 @@ MapLayout CircularMapLayout::layOut() {
         const bool fits = attempt(std::int32_t(radius), layout);
         if (fits) {
             fitting = radius;
-            best = std::move(layout);
+            std::swap(best, layout); // attempt() makes `layout` afresh
         } else {
             tooLarge = radius;
         }

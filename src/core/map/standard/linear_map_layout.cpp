@@ -104,7 +104,8 @@ void LinearMapLayout::placeBands(std::int32_t lineY, MapLayout& layout,
                 band.textCenter = {rounded((bodyStart + bodyEnd) / 2), rounded(middle)};
                 band.textSize = t;
             } else {
-                LabelSeed seed = bandLabel(*source.arc, source.start + source.length / 2.0);
+                LabelSeed seed =
+                    bandLabel(*source.arc, double(source.start) + double(source.length) / 2.0);
                 seed.reach = top;
                 outside.push_back(std::move(seed));
             }
@@ -148,7 +149,7 @@ void LinearMapLayout::placeLabels(std::int32_t lineY, int tiers,
         item.tierCost = c.size.cy + 2.0 * m.labelPad;
         return item;
     };
-    const std::int32_t widest = std::int32_t(usable.width() * kWidestLabelShare);
+    const auto widest = std::int32_t(usable.width() * kWidestLabelShare);
     // Far more sites than the line can ever show are first grouped by position; a label is at
     // least two lines wide.
     const auto capacity = std::size_t(tiers * (right_ - left_) / (2.0 * m.line)) + 1;

@@ -150,7 +150,7 @@ std::vector<LabelSeed> collectMarkerLabels(const PlasmidManager& plasmid) {
             }
         }
         if (seed.names.empty())
-            seed.names.push_back(StyleText(formatString("(%ld)", long(markers.front()->position))));
+            seed.names.emplace_back(formatString("(%ld)", long(markers.front()->position)));
         seed.text = joinNames(seed.names);
         const bool automaticOnly = std::all_of(markers.begin(), markers.end(),
                                                [](const MarkerObject* m) { return m->automatic; });

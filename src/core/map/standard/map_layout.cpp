@@ -72,21 +72,22 @@ Rect MapLayout::drawingBounds() const {
 }
 
 const MapLabel* MapLayout::labelAt(Point point) const {
-    for (auto it = labels.rbegin(); it != labels.rend(); ++it)
-        if (it->box.contains(point))
-            return &*it;
+    // The label drawn last lies on top.
+    for (std::size_t i = labels.size(); i-- > 0;)
+        if (labels[i].box.contains(point))
+            return &labels[i];
     return nullptr;
 }
 
 const ObjectBase* MapLayout::objectAt(Point point) const {
-    for (auto it = texts.rbegin(); it != texts.rend(); ++it)
-        if (it->box.contains(point))
-            return it->object;
+    for (std::size_t i = texts.size(); i-- > 0;)
+        if (texts[i].box.contains(point))
+            return texts[i].object;
     if (const MapLabel* label = labelAt(point))
         return label->objects.empty() ? nullptr : label->objects.front();
-    for (auto it = bands.rbegin(); it != bands.rend(); ++it)
-        if (bandContains(*this, *it, point))
-            return it->arc;
+    for (std::size_t i = bands.size(); i-- > 0;)
+        if (bandContains(*this, bands[i], point))
+            return bands[i].arc;
     return nullptr;
 }
 
