@@ -1,6 +1,6 @@
 // Drawing a crowded circular map: restriction-site markers on a 50 kb plasmid in the classic
 // style, and on a 150 kb plasmid laid out and drawn in the standard style.
-#include "core/map/map_renderer.h"
+#include "core/map/classic/map_renderer.h"
 #include "core/map/recording_canvas.h"
 #include "core/model/global_options.h"
 #include "core/model/marker_object.h"
@@ -38,7 +38,7 @@ std::unique_ptr<PlasmidManager> makeSitePlasmid(int markers) {
         marker->automatic = true;
         const double angle = position * 2 * std::numbers::pi / kLength;
         const auto at = [&](std::int32_t r) {
-            return TPoint{std::int32_t(r * std::sin(angle)), std::int32_t(-r * std::cos(angle))};
+            return Point{std::int32_t(r * std::sin(angle)), std::int32_t(-r * std::cos(angle))};
         };
         marker->sitePoint = marker->elbowPoint = at(options.radius);
         marker->labelPoint = at(options.outerRadius);
@@ -64,9 +64,10 @@ BENCHMARK(BM_DrawToRecordingCanvas)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_RenderImage(benchmark::State& state) {
     const auto plasmid = makeSitePlasmid(int(state.range(0)));
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     for (auto _ : state) {
         const QImage image =
-            renderMapImage(*plasmid, QSize(1024, 768), MapDrawOptions{MapStyle::Classic, true});
+            renderMapImage(*plasmid, QSize(1024, 768), MapDrawOptions{*classic, true});
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -93,7 +94,8 @@ std::unique_ptr<PlasmidManager> makeLargeSitePlasmid(int markers) {
 /// layout made with Qt's fonts and drawn into a 1200 x 1200 image.
 void BM_StandardLayoutAndRender(benchmark::State& state) {
     const auto plasmid = makeLargeSitePlasmid(int(state.range(0)));
-    const MapDrawOptions standard{MapStyle::Standard, true};
+    const auto layout = PlasmidLayout::create(MapStyle::Standard);
+    const MapDrawOptions standard{*layout, true};
     for (auto _ : state) {
         const QImage image = renderMapImage(*plasmid, QSize(1200, 1200), standard);
         benchmark::DoNotOptimize(image.constBits());

@@ -1,6 +1,6 @@
 // Cost of laying out the labels of a crowded map: the classic cluster layout of the stored
 // geometry, and the standard layout of a page.
-#include "core/map/map_layout_engine.h"
+#include "core/map/standard/map_layout_engine.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/marker_object.h"
 #include "core/model/plasmid_manager.h"

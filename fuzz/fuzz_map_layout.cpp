@@ -1,8 +1,8 @@
 // Lays out and draws every plasmid file the reader accepts, circular and linear, on a wide and
 // a tall page; the layout must keep its labels apart and on the page whatever the file holds.
-#include "core/map/map_layout_engine.h"
-#include "core/map/map_layout_renderer.h"
 #include "core/map/recording_canvas.h"
+#include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/map_layout_renderer.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"
@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const orbicle::FixedTextMeasurer& measurer = orbicle::FixedTextMeasurer::instance();
     for (const bool linear : {false, true}) {
         plasmid.linear = linear;
-        for (const orbicle::TRect area :
-             {orbicle::TRect{0, 0, 17280, 12960}, orbicle::TRect{-2000, -9000, 4000, 9000}}) {
+        for (const orbicle::Rect area :
+             {orbicle::Rect{0, 0, 17280, 12960}, orbicle::Rect{-2000, -9000, 4000, 9000}}) {
             orbicle::MapPageSpec page;
             page.area = area;
             const orbicle::MapLayout layout = orbicle::layOutMap(plasmid, measurer, page);

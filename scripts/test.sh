@@ -29,12 +29,11 @@ tidy() {
         exit 1
     fi
 }
-# Every check of .clang-tidy over the core; src/core/map is left out until its bugprone and
-# modernize warnings are fixed.
-tidy 'src/core/(analysis|export|import|model|sequence)/'
+# Every check of .clang-tidy over the core.
+tidy 'src/core/(analysis|export|import|map|model|sequence)/'
 # The names of the house style over all the sources, headers included; only the files of the
 # tree count, not what the build generates (moc, resources).
-tidy -checks='-*,readability-identifier-naming' -header-filter="^$PWD/src/" "^$PWD/src/(core/map|render|cli|gui)/"
+tidy -checks='-*,readability-identifier-naming' -header-filter="^$PWD/src/" "^$PWD/src/(core/cloning|render|cli|gui)/"
 
 echo "== All tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBICLE_SANITIZE=ON \

@@ -26,7 +26,7 @@ const std::vector<CliCommand>& allCommands() {
          runSites},
         {"label",
          "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
-         "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...]",
+         "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...] [--layout standard|classic]",
          runLabel},
         {"orfs",
          "orfs FILE [--min-codons N] [--table 1|11] [--alternative-starts] [--nested] [--linear] "

@@ -48,8 +48,8 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
         args.positional().size() != 1)
         return reportUsage(io.err, args, "export");
-    const auto options = mapDrawOptionsOf(args, io.err);
-    if (!options)
+    const auto layout = mapLayoutOf(args, io.err);
+    if (!layout)
         return kExitUsage;
     const auto format = graphicFormatForPath(*output);
     if (!format)
@@ -72,9 +72,11 @@ int runExport(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     QtApplicationScope gui;
     PlasmidManager plasmid;
+    plasmid.setObjectLayout(layout.get());
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const FileResult written = exportGraphic(plasmid, *output, *format, size, *options);
+    const FileResult written =
+        exportGraphic(plasmid, *output, *format, size, mapDrawOptionsFor(*layout));
     if (reportIfFailed(io.err, *output, written))
         return kExitBadInput;
     if (args.flag("--json")) {

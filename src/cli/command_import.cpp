@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "cli/qt_application_scope.h"
 #include "cli/sequence_import.h"
 #include "core/model/plasmid_manager.h"
 
@@ -17,6 +18,8 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto entry = entryOption(args, INT16_MAX, io.err);
     if (!entry)
         return kExitUsage;
+    // The title and size texts are measured with the fonts the program measures them with.
+    QtApplicationScope fonts;
     PlasmidManager plasmid;
     if (!importSequenceFile(args.positional()[0], static_cast<std::int16_t>(*entry), plasmid,
                             io.err))

@@ -1,7 +1,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_enzyme_file.h"
+#include "cli/map_layout_option.h"
 #include "cli/plasmid_loading.h"
+#include "cli/qt_application_scope.h"
 #include "cli/site_choice.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/model/plasmid_manager.h"
@@ -15,18 +17,24 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     for (const std::string& argument : arguments)
         if (argument == "--features")
             return runLabelFeatures(arguments, io);
-    CliArgs args(arguments, {"-o", "--enzymes", "--cuts", "--enzyme-file"});
+    CliArgs args(arguments, {"-o", "--enzymes", "--cuts", "--enzyme-file", "--layout"});
     const auto output = args.value("-o");
     const auto names = args.value("--enzymes");
     const auto cuts = args.value("--cuts");
-    if (!args.onlyKnown({"-o", "--enzymes", "--cuts", "--enzyme-file"}) || !output ||
+    if (!args.onlyKnown({"-o", "--enzymes", "--cuts", "--enzyme-file", "--layout"}) || !output ||
         args.positional().size() != 1 || names.has_value() == cuts.has_value())
         return reportUsage(io.err, args, "label");
     const auto choice = parseSiteChoice(names, cuts, io.err);
     if (!choice)
         return kExitUsage;
+    const auto layout = mapLayoutOf(args, io.err);
+    if (!layout)
+        return kExitUsage;
     const std::string& input = args.positional()[0];
+    // Labels are measured with the fonts the program measures them with.
+    QtApplicationScope fonts;
     PlasmidManager plasmid;
+    plasmid.setObjectLayout(layout.get());
     EnzymeList enzymes;
     if (!searchPlasmidFile(input, args.value("--enzyme-file").value_or(defaultEnzymeFile()),
                            plasmid, enzymes, io.err))

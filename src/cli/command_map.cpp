@@ -16,7 +16,6 @@
 #include "core/analysis/enzyme_names.h"
 #include "core/analysis/site_labelling.h"
 #include "core/analysis/site_search.h"
-#include "core/model/global_options.h"
 #include "core/model/plasmid_manager.h"
 #include "render/map_image_writer.h"
 
@@ -88,10 +87,10 @@ std::variant<MapRequest, int> parseRequest(const std::vector<std::string>& argum
     MapRequest request;
     request.input = args.positional()[0];
     request.output = *output;
-    const auto options = mapDrawOptionsOf(args, err);
-    if (!options)
+    const auto layout = mapLayoutOf(args, err);
+    if (!layout)
         return kExitUsage;
-    request.style = options->style;
+    request.style = layout->style();
     const auto format = mapOutputFormat(*output, err);
     const auto size = format ? mapSizeOption(args, err) : std::nullopt;
     const auto entry = size ? entryOption(args, INT16_MAX, err) : std::nullopt;
@@ -124,7 +123,10 @@ struct MapCounts {
 class MapPipeline {
   public:
     MapPipeline(const MapRequest& request, std::ostream& err)
-        : request_(request), err_(err), progress_(err) {}
+        : request_(request), err_(err), progress_(err),
+          layout_(PlasmidLayout::create(request.style)) {
+        plasmid_.setObjectLayout(layout_.get());
+    }
 
     /// Runs every step the request asks for; the exit code.
     int run() {
@@ -229,15 +231,15 @@ class MapPipeline {
     }
 
     bool draw(std::ostream& err) {
-        const MapDrawOptions options{request_.style, GlobalOptions::current().geometricArcs};
-        const FileResult written =
-            writeMapFile(plasmid_, request_.output, request_.format, request_.size, options);
+        const FileResult written = writeMapFile(plasmid_, request_.output, request_.format,
+                                                request_.size, mapDrawOptionsFor(*layout_));
         return !reportIfFailed(err, request_.output, written);
     }
 
     const MapRequest& request_;
     std::ostream& err_;
     StepProgress progress_;
+    std::unique_ptr<PlasmidLayout> layout_;
     PlasmidManager plasmid_;
     EnzymeList enzymes_;
     MapCounts counts_;

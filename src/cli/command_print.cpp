@@ -78,8 +78,8 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     const std::string view = args.value("--view").value_or("map");
     if (view != "map" && view != "digest" && view != "sequence")
         return reportUsageError(io.err, "--view must be map, digest or sequence");
-    const auto options = mapDrawOptionsOf(args, io.err);
-    if (!options)
+    const auto layout = mapLayoutOf(args, io.err);
+    if (!layout)
         return kExitUsage;
     if (QFileInfo(QString::fromStdString(*output)).suffix().compare("pdf", Qt::CaseInsensitive) !=
         0)
@@ -91,6 +91,7 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
     QtApplicationScope application;
     PlasmidManager plasmid;
     plasmid.setMeasurer(&screenMeasurer());
+    plasmid.setObjectLayout(layout.get());
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
     // The document title the program would show: the file's name.
@@ -101,7 +102,7 @@ int runPrint(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     int pages = 0;
     if (view == "map") {
-        const MapPrintout printout(plasmid, *options, screenMeasurer());
+        const MapPrintout printout(plasmid, mapDrawOptionsFor(*layout), screenMeasurer());
         pages = printToPdf(file.temporaryPath(), title, [&printout](QPagedPaintDevice& device) {
             return printout.printTo(device);
         });

@@ -4,7 +4,6 @@
 #include "cli/map_output_options.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
-#include "core/map/map_extent.h"
 #include "render/map_image_writer.h"
 
 #include <QGuiApplication>
@@ -20,8 +19,8 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
         args.positional().size() != 1)
         return reportUsage(io.err, args, "render");
-    const auto options = mapDrawOptionsOf(args, io.err);
-    if (!options)
+    const auto layout = mapLayoutOf(args, io.err);
+    if (!layout)
         return kExitUsage;
     const auto format = mapOutputFormat(*output, io.err);
     if (!format)
@@ -35,18 +34,20 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     QtApplicationScope gui;
     PlasmidManager plasmid;
+    plasmid.setObjectLayout(layout.get());
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const FileResult written = writeMapFile(plasmid, *output, *format, *size, *options);
+    const MapDrawOptions options = mapDrawOptionsFor(*layout);
+    const FileResult written = writeMapFile(plasmid, *output, *format, *size, options);
     if (reportIfFailed(io.err, *output, written))
         return kExitBadInput;
     if (args.flag("--json")) {
-        const TRect extent = mapExtent(plasmid);
+        const Rect extent = paintedMapArea(plasmid, *size, options);
         const nlohmann::json report = {
             {"input", input},
             {"output", *output},
             {"format", mapFormatName(*format)},
-            {"layout", std::string(mapStyleName(options->style))},
+            {"layout", std::string(mapStyleName(layout->style()))},
             {"width", size->width()},
             {"height", size->height()},
             {"extent", {extent.left, extent.top, extent.right, extent.bottom}}};

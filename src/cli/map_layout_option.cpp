@@ -5,14 +5,18 @@
 
 namespace orbicle::cli {
 
-std::optional<MapDrawOptions> mapDrawOptionsOf(const CliArgs& args, std::ostream& err) {
+std::unique_ptr<PlasmidLayout> mapLayoutOf(const CliArgs& args, std::ostream& err) {
     const auto value = args.value("--layout");
     const auto style = value ? mapStyleFromName(*value) : MapStyle::Standard;
     if (!style) {
         reportUsageError(err, "--layout must be standard or classic");
-        return std::nullopt;
+        return nullptr;
     }
-    return MapDrawOptions{*style, GlobalOptions::current().geometricArcs};
+    return PlasmidLayout::create(*style);
+}
+
+MapDrawOptions mapDrawOptionsFor(const PlasmidLayout& layout) {
+    return {layout, GlobalOptions::current().geometricArcs};
 }
 
 } // namespace orbicle::cli

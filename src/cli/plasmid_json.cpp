@@ -50,7 +50,7 @@ Json optionsToJson(const PlasmidOptions& o) {
 
 namespace {
 
-Json pointToJson(TPoint p) {
+Json pointToJson(Point p) {
     return Json::array({p.x, p.y});
 }
 
@@ -73,7 +73,7 @@ Json objectToJson(const ObjectBase& object) {
     Json styles = Json::array();
     for (const unsigned char style : text.text.styles)
         styles.push_back(style);
-    const TRect& b = object.bounds;
+    const Rect& b = object.bounds;
     Json result = {{"class", className(object.kind())},
                    {"bounds", Json::array({b.left, b.top, b.right, b.bottom})},
                    {"automatic", object.automatic},

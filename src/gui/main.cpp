@@ -1,4 +1,5 @@
 // The desktop program.
+#include "gui/app/document_manager.h"
 #include "gui/app/plasmid_app.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/import/outline_enzymes.h"
@@ -15,12 +16,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.7"));
 
     orbicle::PlasmidDocument::setDefaultMeasurer(&orbicle::screenMeasurer());
-    orbicle::setCurrentMapStyle(orbicle::loadMapStyleSetting());
     const QString appDirectory =
         orbicle::PlasmidApp::directoryOf(QApplication::applicationFilePath());
     orbicle::installOutlineEnzymes();
     orbicle::PlasmidApp shell(appDirectory,
                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    shell.manager().setMapStyle(orbicle::loadMapStyleSetting());
     shell.start(QApplication::arguments().mid(1));
     return QApplication::exec();
 }

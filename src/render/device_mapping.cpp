@@ -56,7 +56,7 @@ DeviceMapping DeviceMapping::isotropic(int dpiX, int dpiY) const {
     return adjusted;
 }
 
-DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageTopLeft,
+DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, Point pageTopLeft,
                                QPoint scrollPosition) {
     DeviceMapping mapping;
     mapping.windowOrigin = QPoint(pageTopLeft.x, pageTopLeft.y);
@@ -67,7 +67,7 @@ DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageT
     return mapping;
 }
 
-DeviceMapping bitmapExportMapping(const TRect& extent, QSize imageSize) {
+DeviceMapping bitmapExportMapping(const Rect& extent, QSize imageSize) {
     DeviceMapping mapping;
     mapping.windowOrigin = QPoint(extent.left, extent.top);
     mapping.windowExtent = QSize(nonZero(extent.width()), nonZero(extent.height()));
@@ -85,7 +85,7 @@ DeviceMapping printerMapping(QSize pagePixels, int dpiX, int dpiY) {
     return mapping.isotropic(dpiX, dpiY);
 }
 
-DeviceMapping clipboardPictureMapping(const TRect& extent, QSize pictureSize) {
+DeviceMapping clipboardPictureMapping(const Rect& extent, QSize pictureSize) {
     DeviceMapping mapping;
     mapping.windowOrigin = QPoint(extent.left, extent.top);
     mapping.windowExtent = QSize(nonZero(extent.width()), nonZero(extent.height()));
@@ -93,7 +93,7 @@ DeviceMapping clipboardPictureMapping(const TRect& extent, QSize pictureSize) {
     return mapping;
 }
 
-QSize clipboardPictureSize(const TRect& extent) {
+QSize clipboardPictureSize(const Rect& extent) {
     return QSize(int(std::int64_t(extent.width()) * 2540 / kMapUnitsPerInch),
                  int(std::int64_t(extent.height()) * 2540 / kMapUnitsPerInch));
 }

@@ -27,19 +27,19 @@ struct DeviceMapping {
 
 /// The map window: 1440 map units per inch scaled by the zoom, the window origin at the top-left
 /// corner of the view's page rectangle, the viewport origin following the scroll position.
-DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, TPoint pageTopLeft,
+DeviceMapping mapWindowMapping(int dpiX, int dpiY, int zoomPercent, Point pageTopLeft,
                                QPoint scrollPosition);
 
 /// Images: the map extent onto an image, keeping the aspect ratio, touching the top-left corner.
-DeviceMapping bitmapExportMapping(const TRect& extent, QSize imageSize);
+DeviceMapping bitmapExportMapping(const Rect& extent, QSize imageSize);
 
 /// The printer: true size, with the map's origin at the page centre.
 DeviceMapping printerMapping(QSize pagePixels, int dpiX, int dpiY);
 
 /// A picture of the map for the clipboard: the extent onto a picture of `pictureSize` device
 /// units, whose physical size clipboardPictureSize gives.
-DeviceMapping clipboardPictureMapping(const TRect& extent, QSize pictureSize);
+DeviceMapping clipboardPictureMapping(const Rect& extent, QSize pictureSize);
 /// The physical size of a clipboard picture of the extent, in 0.01 mm.
-QSize clipboardPictureSize(const TRect& extent);
+QSize clipboardPictureSize(const Rect& extent);
 
 } // namespace orbicle

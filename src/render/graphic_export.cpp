@@ -7,10 +7,6 @@
 #include "core/export/pcx_writer.h"
 #include "core/export/placeable_metafile.h"
 #include "core/export/tiff_writer.h"
-#include "core/map/map_extent.h"
-#include "core/map/map_layout_engine.h"
-#include "core/map/map_layout_renderer.h"
-#include "core/map/map_renderer.h"
 #include "core/model/plasmid_manager.h"
 #include "render/map_image_writer.h"
 #include "render/map_picture.h"
@@ -24,8 +20,8 @@ namespace orbicle {
 
 namespace {
 
-/// The page of a metafile in the standard style: 10 x 7.5 inches, the shape of a screen.
-constexpr TRect kMetafilePage{0, 0, 14400, 10800};
+/// The page a metafile's map is arranged for: 10 x 7.5 inches, the shape of a screen.
+constexpr Rect kMetafilePage{0, 0, 14400, 10800};
 
 std::string lowerExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
@@ -128,23 +124,18 @@ IndexedBitmap quantizeToExportPalette(const QImage& image) {
 
 MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOptions& options) {
     MetafileCanvas canvas;
-    if (options.style == MapStyle::Standard) {
-        MapPageSpec page;
-        page.area = kMetafilePage;
-        page.bandText = canvas.turnsText();
-        const MapLayout layout = layOutMap(plasmid, screenMeasurer(), page);
-        canvas.setAnisotropicWindow(page.area);
-        if (plasmid.options.opaqueBackground)
-            canvas.fillRect(page.area, plasmid.options.backgroundColor);
-        MapLayoutRenderer(canvas, screenMeasurer()).draw(layout);
-        return {page.area, canvas.metafileBytes()};
-    }
-    const TRect extent = mapExtent(plasmid);
-    canvas.setAnisotropicWindow(extent);
+    MapPageSpec page;
+    page.area = kMetafilePage;
+    page.bandText = canvas.turnsText();
+    page.geometricArcs = options.geometricArcs;
+    const std::unique_ptr<MapDrawing> drawing =
+        options.layout.arrange(plasmid, screenMeasurer(), page);
+    const Rect window = drawing->fitBounds();
+    canvas.setAnisotropicWindow(window);
     if (plasmid.options.opaqueBackground)
-        canvas.fillRect(extent, plasmid.options.backgroundColor);
-    MapRenderer(canvas, plasmid.measurer(), options.geometricArcs).drawPlasmid(plasmid);
-    return {extent, canvas.metafileBytes()};
+        canvas.fillRect(window, plasmid.options.backgroundColor);
+    drawing->draw(canvas);
+    return {window, canvas.metafileBytes()};
 }
 
 FileResult exportGraphic(const PlasmidManager& plasmid, const std::string& path,

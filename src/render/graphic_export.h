@@ -39,8 +39,7 @@ std::optional<GraphicFormat> graphicFormatForPath(const std::string& path);
 
 /// The map as a bitmap export draws it, before quantising: the whole image filled with white
 /// (or the background colour when Opaque Background is on), the map drawn as paintMap draws it
-/// (standard: fitted and centred; classic: the extent grown by 2 units from the top-left
-/// corner), with crisp edges so its colours stay pure.
+/// (fitted and centred), with crisp edges so its colours stay pure.
 QImage renderExportImage(const PlasmidManager& plasmid, const ExportImageSize& size,
                          const MapDrawOptions& options);
 
@@ -49,14 +48,14 @@ IndexedBitmap quantizeToExportPalette(const QImage& image);
 
 /// A recorded metafile of the map and the extent its placeable header gives.
 struct MapMetafile {
-    TRect bounds;
+    Rect bounds;
     std::vector<std::uint8_t> bytes;
 };
 
-/// Records the map at map scale: anisotropic window on the area, the area filled with the
-/// background colour when Opaque Background is on, then the plasmid. Classic style: the area is
-/// the map extent. Standard style: a 10 x 7.5 inch page with the map laid out on it, every
-/// name outside its band (metafile text is not turned).
+/// Records the map at map scale: the layout arranges it for a 10 x 7.5 inch page, every name
+/// outside its band (metafile text is not turned); the anisotropic window is the drawing's fit
+/// bounds (the page of a standard map, the extent grown by 2 units of a classic one), filled
+/// with the background colour when Opaque Background is on, then the map.
 MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOptions& options);
 
 /// Exports the map to the file, which is replaced completely or not at all. The size applies

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "core/map/map_style.h"
+#include "core/map/plasmid_layout.h"
 
 namespace orbicle {
 
-/// How a map is drawn: in which style, and (classic style) whether circular bands are
-/// outlined with true arcs.
+/// How a map is drawn: by the layout its owner chose (the document's or the command's), and
+/// whether circular bands of the stored geometry are outlined with true arcs.
 struct MapDrawOptions {
-    MapStyle style = MapStyle::Standard;
+    const PlasmidLayout& layout;
     bool geometricArcs = true;
 };
-
-/// The options of the running program: its map style and its Geometric Arcs switch.
-MapDrawOptions currentMapDrawOptions();
 
 } // namespace orbicle

@@ -1,11 +1,9 @@
 #include "render/map_image_writer.h"
 
-#include "core/map/map_extent.h"
-#include "core/map/map_renderer.h"
 #include "core/model/file_io.h"
 #include "core/model/plasmid_manager.h"
-#include "render/device_mapping.h"
-#include "render/qt_painter_canvas.h"
+#include "render/map_picture.h"
+#include "render/qt_color.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,12 +13,11 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace orbicle {
 
 namespace {
-
-constexpr std::int32_t kExtentMargin = 2;
 
 void useSmoothDrawing(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -95,17 +92,21 @@ void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize
     painter.save();
     painter.resetTransform();
     painter.fillRect(QRect(QPoint(0, 0), deviceSize), toQColor(background));
-    if (options.style == MapStyle::Standard) {
-        drawMapPicture(painter, plasmid, screenMeasurer(),
-                       QRectF(QPointF(0, 0), QSizeF(deviceSize)), pictureScale(QSizeF(deviceSize)),
-                       options);
-    } else {
-        const TRect extent = mapExtent(plasmid).inflated(kExtentMargin, kExtentMargin);
-        painter.setWorldTransform(bitmapExportMapping(extent, deviceSize).transform());
-        QtPainterCanvas canvas(painter);
-        MapRenderer(canvas, plasmid.measurer(), options.geometricArcs).drawPlasmid(plasmid);
-    }
+    drawMapPicture(painter, plasmid, screenMeasurer(), QRectF(QPointF(0, 0), QSizeF(deviceSize)),
+                   pictureScale(QSizeF(deviceSize)), options);
     painter.restore();
+}
+
+Rect paintedMapArea(const PlasmidManager& plasmid, QSize deviceSize,
+                    const MapDrawOptions& options) {
+    const QRectF target(QPointF(0, 0), QSizeF(deviceSize));
+    const FittedMap map = fitMapToTarget(plasmid, screenMeasurer(), target,
+                                         pictureScale(target.size()), true, options);
+    const Rect drawn = map.drawing->drawnBounds();
+    const QRectF area =
+        map.toDevice.mapRect(QRectF(drawn.left, drawn.top, drawn.width(), drawn.height()));
+    return {std::int32_t(std::floor(area.left())), std::int32_t(std::floor(area.top())),
+            std::int32_t(std::ceil(area.right())), std::int32_t(std::ceil(area.bottom()))};
 }
 
 QImage renderMapImage(const PlasmidManager& plasmid, QSize size, const MapDrawOptions& options) {

@@ -22,12 +22,14 @@ enum class MapFileFormat { Png, Svg, Pdf };
 std::optional<MapFileFormat> mapFileFormatForPath(const std::string& path);
 
 /// Paints the map onto a device of `deviceSize` units: the whole device filled with white (or
-/// the plasmid's background colour when Opaque Background is on), then the map. Standard style:
-/// fitted and centred as drawMapPicture does, labels measured with Qt's fonts. Classic style, as
-/// a bitmap export always did: the map extent, grown by 2 units, fitted with its aspect ratio
-/// kept and its top-left corner on the device's, labels drawn with the plasmid's measurer.
+/// the plasmid's background colour when Opaque Background is on), then the map, fitted and
+/// centred as drawMapPicture does, in either layout.
 void paintMap(QPainter& painter, const PlasmidManager& plasmid, QSize deviceSize,
               const MapDrawOptions& options);
+
+/// Where paintMap draws the map on a device of `deviceSize`: the bounds of everything drawn,
+/// in device units, rounded outward.
+Rect paintedMapArea(const PlasmidManager& plasmid, QSize deviceSize, const MapDrawOptions& options);
 
 /// The map as an image of the given size.
 QImage renderMapImage(const PlasmidManager& plasmid, QSize size, const MapDrawOptions& options);

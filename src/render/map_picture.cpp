@@ -1,10 +1,7 @@
 #include "render/map_picture.h"
 
-#include "core/map/map_extent.h"
-#include "core/map/map_layout_engine.h"
-#include "core/map/map_layout_renderer.h"
-#include "core/map/map_renderer.h"
-#include "core/model/global_options.h"
+#include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/map_layout_renderer.h"
 #include "core/model/plasmid_manager.h"
 #include "render/qt_painter_canvas.h"
 #include "render/qt_text_measurer.h"
@@ -18,13 +15,19 @@ namespace orbicle {
 namespace {
 
 constexpr double kPictureShortSide = 9 * 1440.0;
-constexpr std::int32_t kClassicMargin = 2;
+
+/// Maps `bounds` (map units) onto the middle of `target` (device units), as large as fits.
+QTransform fitted(const Rect& bounds, const QRectF& target) {
+    const double width = std::max(bounds.width(), 1);
+    const double height = std::max(bounds.height(), 1);
+    const double scale = std::min(target.width() / width, target.height() / height);
+    const double offsetX = target.left() + (target.width() - width * scale) / 2;
+    const double offsetY = target.top() + (target.height() - height * scale) / 2;
+    return QTransform(scale, 0, 0, scale, offsetX - bounds.left * scale,
+                      offsetY - bounds.top * scale);
+}
 
 } // namespace
-
-MapDrawOptions currentMapDrawOptions() {
-    return {currentMapStyle(), GlobalOptions::current().geometricArcs};
-}
 
 const TextMeasurer& screenMeasurer() {
     static const QtTextMeasurer measurer;
@@ -55,29 +58,36 @@ void paintMapLayout(QPainter& painter, const MapLayout& layout, const TextMeasur
     painter.restore();
 }
 
-void drawMapPicture(QPainter& painter, const PlasmidManager& plasmid, const TextMeasurer& measurer,
-                    const QRectF& target, double unitsPerDevice, const MapDrawOptions& options) {
+void paintMapDrawing(QPainter& painter, const MapDrawing& drawing) {
     painter.save();
-    const QTransform device = painter.worldTransform();
-    if (options.style == MapStyle::Standard) {
-        QTransform toDevice;
-        const MapLayout layout =
-            layoutForTarget(plasmid, measurer, target, unitsPerDevice, true, toDevice);
-        painter.setWorldTransform(toDevice * device);
-        paintMapLayout(painter, layout, measurer);
-    } else {
-        const TRect extent = mapExtent(plasmid).inflated(kClassicMargin, kClassicMargin);
-        const double scale = std::min(target.width() / std::max(extent.width(), 1),
-                                      target.height() / std::max(extent.height(), 1));
-        const double offsetX = target.left() + (target.width() - extent.width() * scale) / 2;
-        const double offsetY = target.top() + (target.height() - extent.height() * scale) / 2;
-        painter.setWorldTransform(QTransform(scale, 0, 0, scale, offsetX - extent.left * scale,
-                                             offsetY - extent.top * scale) *
-                                  device);
-        QtPainterCanvas canvas(painter);
-        MapRenderer(canvas, measurer, options.geometricArcs).drawPlasmid(plasmid);
-    }
+    QtPainterCanvas canvas(painter);
+    drawing.draw(canvas);
     painter.restore();
+}
+
+FittedMap fitMapToTarget(const PlasmidManager& plasmid, const TextMeasurer& measurer,
+                         const QRectF& target, double unitsPerDevice, bool bandText,
+                         const MapDrawOptions& options) {
+    const double scale = unitsPerDevice > 0 ? unitsPerDevice : 1.0;
+    const auto units = [scale](double device) { return std::int32_t(std::lround(device * scale)); };
+    MapPageSpec page;
+    page.area = {0, 0, std::max(1, units(target.width())), std::max(1, units(target.height()))};
+    page.bandText = bandText;
+    page.geometricArcs = options.geometricArcs;
+    FittedMap map{options.layout.arrange(plasmid, measurer, page), {}};
+    map.toDevice = fitted(map.drawing->fitBounds(), target);
+    return map;
+}
+
+FittedMap drawMapPicture(QPainter& painter, const PlasmidManager& plasmid,
+                         const TextMeasurer& measurer, const QRectF& target, double unitsPerDevice,
+                         const MapDrawOptions& options) {
+    painter.save();
+    FittedMap map = fitMapToTarget(plasmid, measurer, target, unitsPerDevice, true, options);
+    painter.setWorldTransform(map.toDevice * painter.worldTransform());
+    paintMapDrawing(painter, *map.drawing);
+    painter.restore();
+    return map;
 }
 
 } // namespace orbicle

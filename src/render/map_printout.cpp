@@ -1,13 +1,10 @@
 #include "render/map_printout.h"
 
-#include "core/map/map_extent.h"
-#include "core/map/map_renderer.h"
 #include "core/map/map_texts.h"
 #include "core/map/styled_text_renderer.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/text_measurer.h"
 #include "core/model/text_object.h"
-#include "render/device_mapping.h"
 #include "render/qt_painter_canvas.h"
 
 #include <QPagedPaintDevice>
@@ -37,13 +34,13 @@ void drawFrame(QPainter& painter, const QRect& frame) {
 
 } // namespace
 
-std::vector<StyleText> legendEntries(const MapLayout& layout) {
+std::vector<StyleText> legendEntries(const std::vector<MapGroup>& groups) {
     std::vector<StyleText> entries;
-    for (const MapLabel* group : layout.groups()) {
-        StyleText entry = boldText(group->text);
+    for (const MapGroup& group : groups) {
+        StyleText entry = boldText(group.text);
         std::string names = ": ";
-        for (std::size_t i = 0; i < group->names.size(); ++i)
-            names += (i > 0 ? ", " : "") + group->names[i];
+        for (std::size_t i = 0; i < group.names.size(); ++i)
+            names += (i > 0 ? ", " : "") + group.names[i];
         entry.text += names;
         entry.styles.append(names.size(), char(StyleText::kPlain));
         entries.push_back(std::move(entry));
@@ -59,14 +56,15 @@ MapPrintout::Sheet MapPrintout::compose(QSize pagePixels, int dpiX) const {
     const double units = kUnitsPerInch / std::max(1, dpiX);
     const QRectF page(QPointF(0, 0), QSizeF(pagePixels));
     Sheet sheet;
-    sheet.layout = layoutForTarget(plasmid_, measurer_, page, units, true, sheet.toDevice);
-    std::vector<StyleText> entries = legendEntries(sheet.layout);
+    sheet.map = fitMapToTarget(plasmid_, measurer_, page, units, true, options_);
+    const std::vector<MapGroup> groups = sheet.map.drawing->groups();
+    std::vector<StyleText> entries = legendEntries(groups);
     if (entries.empty())
         return sheet;
-    sheet.legendFont = sheet.layout.labels.front().font;
+    sheet.legendFont = groups.front().font;
     sheet.legendFont.size = std::max(1, sheet.legendFont.size * 17 / 20);
     sheet.legendLine = std::max(1, measurer_.lineHeight(sheet.legendFont));
-    const TRect& usable = sheet.layout.usable;
+    const Rect usable = sheet.map.drawing->usable();
     const auto wrapAll = [&](const std::vector<StyleText>& list) {
         std::vector<StyleText> lines;
         for (const StyleText& entry : list) {
@@ -88,7 +86,7 @@ MapPrintout::Sheet MapPrintout::compose(QSize pagePixels, int dpiX) const {
     // may group its labels differently, so the room is measured again until the legend fits
     // or takes its largest share.
     const std::int32_t pageHeight = std::int32_t(std::lround(pagePixels.height() * units));
-    const std::int32_t margin = sheet.layout.usable.top;
+    const std::int32_t margin = usable.top;
     const auto roomFor = [&](std::size_t lines) {
         return std::int32_t(lines * sheet.legendLine + sheet.legendLine / 2 + margin);
     };
@@ -97,55 +95,41 @@ MapPrintout::Sheet MapPrintout::compose(QSize pagePixels, int dpiX) const {
     for (int round = 0; round < kLegendFitRounds; ++round) {
         const QRectF mapPart(QPointF(0, 0),
                              QSizeF(pagePixels.width(), (pageHeight - reserve) / units));
-        sheet.layout = layoutForTarget(plasmid_, measurer_, mapPart, units, true, sheet.toDevice);
-        sheet.legend = wrapAll(legendEntries(sheet.layout));
+        sheet.map = fitMapToTarget(plasmid_, measurer_, mapPart, units, true, options_);
+        sheet.legend = wrapAll(legendEntries(sheet.map.drawing->groups()));
         const std::int32_t needed = roomFor(sheet.legend.size());
         if (needed <= reserve || reserve >= largest)
             break;
         reserve = std::min(needed, largest);
     }
-    sheet.legendLeft = sheet.layout.usable.left;
+    const Rect mapUsable = sheet.map.drawing->usable();
+    sheet.legendLeft = mapUsable.left;
     sheet.legendTop = pageHeight - reserve + sheet.legendLine / 2;
     sheet.linesOnFirstPage =
-        std::max(0, (pageHeight - sheet.legendTop - sheet.layout.usable.top) / sheet.legendLine);
-    sheet.pageTop = sheet.layout.usable.top;
-    sheet.linesPerPage = std::max(1, (pageHeight - 2 * sheet.layout.usable.top) / sheet.legendLine);
+        std::max(0, (pageHeight - sheet.legendTop - mapUsable.top) / sheet.legendLine);
+    sheet.pageTop = mapUsable.top;
+    sheet.linesPerPage = std::max(1, (pageHeight - 2 * mapUsable.top) / sheet.legendLine);
     return sheet;
 }
 
 int MapPrintout::pageCount(QSize pagePixels, int dpiX, int) const {
-    if (options_.style == MapStyle::Classic)
-        return 1;
     const Sheet sheet = compose(pagePixels, dpiX);
     const int rest = std::max(0, int(sheet.legend.size()) - sheet.linesOnFirstPage);
     return 1 + (rest + sheet.linesPerPage - 1) / sheet.linesPerPage;
 }
 
-void MapPrintout::paintClassic(QPainter& painter, QSize pagePixels, int dpiX, int dpiY) const {
-    painter.setTransform(printerMapping(pagePixels, dpiX, dpiY).transform());
-    if (plasmid_.options.boxPrintout) {
-        const TRect extent = mapExtent(plasmid_);
-        const int halfWidth = std::max(std::abs(extent.left), std::abs(extent.right)) + kBoxMargin;
-        const int halfHeight = std::max(std::abs(extent.top), std::abs(extent.bottom)) + kBoxMargin;
-        drawFrame(painter, QRect(-halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight));
-    }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QtPainterCanvas canvas(painter);
-    MapRenderer(canvas, measurer_, options_.geometricArcs).drawPlasmid(plasmid_);
-}
-
-void MapPrintout::paintStandard(QPainter& painter, const Sheet& sheet, int page) const {
-    painter.setTransform(sheet.toDevice, true);
+void MapPrintout::paintSheet(QPainter& painter, const Sheet& sheet, int page) const {
+    painter.setTransform(sheet.map.toDevice, true);
     painter.setRenderHint(QPainter::Antialiasing, true);
     int first = 0;
     int count = sheet.linesOnFirstPage;
     std::int32_t y = sheet.legendTop;
     if (page == 1) {
         if (plasmid_.options.boxPrintout) {
-            const TRect drawn = sheet.layout.drawingBounds().inflated(kBoxMargin, kBoxMargin);
+            const Rect drawn = sheet.map.drawing->drawnBounds().inflated(kBoxMargin, kBoxMargin);
             drawFrame(painter, QRect(drawn.left, drawn.top, drawn.width(), drawn.height()));
         }
-        paintMapLayout(painter, sheet.layout, measurer_);
+        paintMapDrawing(painter, *sheet.map.drawing);
     } else {
         first = sheet.linesOnFirstPage + (page - 2) * sheet.linesPerPage;
         count = sheet.linesPerPage;
@@ -155,21 +139,15 @@ void MapPrintout::paintStandard(QPainter& painter, const Sheet& sheet, int page)
     const int end = std::min(int(sheet.legend.size()), first + count);
     for (int i = first; i < end; ++i, y += sheet.legendLine) {
         const StyleText& line = sheet.legend[std::size_t(i)];
-        const TSize size = measurer_.measure(sheet.legendFont, line);
+        const Size size = measurer_.measure(sheet.legendFont, line);
         drawStyledText(canvas, measurer_, sheet.legendFont, line,
                        {sheet.legendLeft, y, sheet.legendLeft + size.cx, y + size.cy}, kAlignLeft);
     }
 }
 
-void MapPrintout::paintPage(QPainter& painter, QSize pagePixels, int dpiX, int dpiY,
-                            int page) const {
+void MapPrintout::paintPage(QPainter& painter, QSize pagePixels, int dpiX, int, int page) const {
     painter.save();
-    if (options_.style == MapStyle::Classic) {
-        if (page == 1)
-            paintClassic(painter, pagePixels, dpiX, dpiY);
-    } else {
-        paintStandard(painter, compose(pagePixels, dpiX), page);
-    }
+    paintSheet(painter, compose(pagePixels, dpiX), page);
     painter.restore();
 }
 

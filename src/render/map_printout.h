@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/map/map_layout.h"
 #include "render/map_picture.h"
 
 #include <QSize>
@@ -15,12 +14,10 @@ namespace orbicle {
 class PlasmidManager;
 class TextMeasurer;
 
-/// Prints a plasmid's map on a paged device (a printer or a PDF writer).
-/// Standard style: the map fills the first page, centred inside its margins, text at its own
-/// point size; when crowded labels were grouped, a legend under the map lists every group's
-/// names, continued on further pages if it is long. Classic style: one page at true size with
-/// the map's origin at the page centre (a larger map is clipped, not scaled), framed when Box
-/// Printout is on.
+/// Prints a plasmid's map on a paged device (a printer or a PDF writer): the map fills the
+/// first page, fitted and centred, text at its own point size, framed when Box Printout is on;
+/// when crowded labels were grouped (standard layout), a legend under the map lists every
+/// group's names, continued on further pages if it is long.
 class MapPrintout {
   public:
     MapPrintout(const PlasmidManager& plasmid, const MapDrawOptions& options,
@@ -34,10 +31,9 @@ class MapPrintout {
     int printTo(QPagedPaintDevice& device) const;
 
   private:
-    /// The standard page: the layout, its mapping onto the device and the legend.
+    /// The page: the drawing, its mapping onto the device and the legend.
     struct Sheet {
-        MapLayout layout;
-        QTransform toDevice;
+        FittedMap map;
         std::vector<StyleText> legend; ///< legend lines, wrapped to the page
         FontDescr legendFont;
         std::int32_t legendLine = 1;
@@ -49,15 +45,14 @@ class MapPrintout {
     };
 
     Sheet compose(QSize pagePixels, int dpiX) const;
-    void paintClassic(QPainter& painter, QSize pagePixels, int dpiX, int dpiY) const;
-    void paintStandard(QPainter& painter, const Sheet& sheet, int page) const;
+    void paintSheet(QPainter& painter, const Sheet& sheet, int page) const;
 
     const PlasmidManager& plasmid_;
     MapDrawOptions options_;
     const TextMeasurer& measurer_;
 };
 
-/// The legend entries of a layout's groups: the group's label in bold, then every name.
-std::vector<StyleText> legendEntries(const MapLayout& layout);
+/// The legend entries of a drawing's groups: the group's label in bold, then every name.
+std::vector<StyleText> legendEntries(const std::vector<MapGroup>& groups);
 
 } // namespace orbicle

@@ -15,15 +15,15 @@ namespace orbicle {
 
 namespace {
 
-QRectF toRectF(const TRect& rect) {
+QRectF toRectF(const Rect& rect) {
     return QRectF(rect.left, rect.top, double(rect.right) - rect.left,
                   double(rect.bottom) - rect.top);
 }
 
-QPolygonF toPolygon(const std::vector<TPoint>& points) {
+QPolygonF toPolygon(const std::vector<Point>& points) {
     QPolygonF polygon;
     polygon.reserve(qsizetype(points.size()));
-    for (const TPoint p : points)
+    for (const Point p : points)
         polygon.append(QPointF(p.x, p.y));
     return polygon;
 }
@@ -31,7 +31,7 @@ QPolygonF toPolygon(const std::vector<TPoint>& points) {
 /// Angle of a point seen from the centre of a box, in degrees counter-clockwise from 3 o'clock
 /// as the page shows it, expressed as the ellipse parameter Qt's arcs take, so that the arc
 /// ends where the ray through the point meets the ellipse.
-double ellipseAngle(const QRectF& box, TPoint p) {
+double ellipseAngle(const QRectF& box, Point p) {
     const QPointF c = box.center();
     const double dx = p.x - c.x();
     const double dy = c.y() - p.y;
@@ -120,15 +120,15 @@ void QtPainterCanvas::drawHatch(const QPainterPath& shape) {
     painter_.restore();
 }
 
-void QtPainterCanvas::fillRect(const TRect& rect, ColorRef color) {
+void QtPainterCanvas::fillRect(const Rect& rect, ColorRef color) {
     painter_.fillRect(toRectF(rect), toQColor(color));
 }
 
-void QtPainterCanvas::drawPolyline(const std::vector<TPoint>& points) {
+void QtPainterCanvas::drawPolyline(const std::vector<Point>& points) {
     painter_.drawPolyline(toPolygon(points));
 }
 
-void QtPainterCanvas::drawLines(const std::vector<std::array<TPoint, 2>>& lines) {
+void QtPainterCanvas::drawLines(const std::vector<std::array<Point, 2>>& lines) {
     QVector<QLineF> segments;
     segments.reserve(qsizetype(lines.size()));
     for (const auto& line : lines)
@@ -136,7 +136,7 @@ void QtPainterCanvas::drawLines(const std::vector<std::array<TPoint, 2>>& lines)
     painter_.drawLines(segments);
 }
 
-void QtPainterCanvas::drawPolygon(const std::vector<TPoint>& points) {
+void QtPainterCanvas::drawPolygon(const std::vector<Point>& points) {
     QPainterPath shape;
     shape.addPolygon(toPolygon(points));
     shape.closeSubpath();
@@ -144,19 +144,19 @@ void QtPainterCanvas::drawPolygon(const std::vector<TPoint>& points) {
     fillAndOutline(shape);
 }
 
-void QtPainterCanvas::drawEllipse(const TRect& rect) {
+void QtPainterCanvas::drawEllipse(const Rect& rect) {
     QPainterPath shape;
     shape.addEllipse(toRectF(rect));
     fillAndOutline(shape);
 }
 
-void QtPainterCanvas::drawRectangle(const TRect& rect) {
+void QtPainterCanvas::drawRectangle(const Rect& rect) {
     QPainterPath shape;
     shape.addRect(toRectF(rect));
     fillAndOutline(shape);
 }
 
-void QtPainterCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {
+void QtPainterCanvas::drawArc(const Rect& box, Point start, Point end) {
     const QRectF rect = toRectF(box);
     const double from = ellipseAngle(rect, start);
     double span = ellipseAngle(rect, end) - from;
@@ -168,7 +168,7 @@ void QtPainterCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {
     painter_.strokePath(path, painter_.pen());
 }
 
-void QtPainterCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+void QtPainterCanvas::drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                                   std::string_view chars) {
     const QFont qfont = makeRunFont(font, labelPixelHeight(font), style);
     painter_.save();
@@ -179,7 +179,7 @@ void QtPainterCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::ui
     painter_.restore();
 }
 
-void QtPainterCanvas::drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+void QtPainterCanvas::drawTurnedTextRun(Point pivot, double degrees, Point offset,
                                         const FontDescr& font, std::uint8_t style,
                                         std::string_view chars) {
     const QFont qfont = makeRunFont(font, labelPixelHeight(font), style);

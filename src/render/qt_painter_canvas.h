@@ -20,17 +20,17 @@ class QtPainterCanvas final : public Canvas {
     void setBrush(const Brush& brush) override;
     void setBackgroundColor(ColorRef color) override;
     void setWindingFill(bool winding) override;
-    void fillRect(const TRect& rect, ColorRef color) override;
-    void drawPolyline(const std::vector<TPoint>& points) override;
-    void drawLines(const std::vector<std::array<TPoint, 2>>& lines) override;
-    void drawPolygon(const std::vector<TPoint>& points) override;
-    void drawEllipse(const TRect& rect) override;
-    void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, TPoint start, TPoint end) override;
-    void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+    void fillRect(const Rect& rect, ColorRef color) override;
+    void drawPolyline(const std::vector<Point>& points) override;
+    void drawLines(const std::vector<std::array<Point, 2>>& lines) override;
+    void drawPolygon(const std::vector<Point>& points) override;
+    void drawEllipse(const Rect& rect) override;
+    void drawRectangle(const Rect& rect) override;
+    void drawArc(const Rect& box, Point start, Point end) override;
+    void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
     bool turnsText() const override { return true; }
-    void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset, const FontDescr& font,
+    void drawTurnedTextRun(Point pivot, double degrees, Point offset, const FontDescr& font,
                            std::uint8_t style, std::string_view chars) override;
 
   private:

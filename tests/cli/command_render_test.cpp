@@ -49,12 +49,14 @@ TEST_F(CommandRender, SizeOptionAndJsonReport) {
     EXPECT_EQ(report["format"], "svg");
     EXPECT_EQ(report["width"], 300);
     EXPECT_EQ(report["height"], 200);
-    // At least the default circle of radius 1728 with its 20-unit line, plus the labels.
+    // What was drawn, in pixels of the picture: inside it and centred.
     const auto extent = report["extent"];
-    EXPECT_LE(int(extent[0]), -1748);
-    EXPECT_LE(int(extent[1]), -1748);
-    EXPECT_GE(int(extent[2]), 1748);
-    EXPECT_GE(int(extent[3]), 1748);
+    EXPECT_GE(int(extent[0]), 0);
+    EXPECT_GE(int(extent[1]), 0);
+    EXPECT_LE(int(extent[2]), 300);
+    EXPECT_LE(int(extent[3]), 200);
+    EXPECT_NEAR(int(extent[0]) + int(extent[2]), 300, 30);
+    EXPECT_NEAR(int(extent[1]) + int(extent[3]), 200, 30);
     QFile file(QString::fromStdString(output));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<svg"));
@@ -69,8 +71,14 @@ TEST_F(CommandRender, StandardLayoutUnlessClassicIsAsked) {
     const CliRun second = render({input_, "-o", classic, "--layout", "classic", "--json"});
     ASSERT_EQ(second.status, kExitOk) << second.err;
     EXPECT_EQ(nlohmann::json::parse(second.out)["layout"], "classic");
-    // The classic picture keeps the stored geometry pinned to the top-left corner; the
-    // standard one centres the map.
+    // Both pictures centre their map; the classic one draws the stored geometry.
+    const auto extentOf = [](const CliRun& run) {
+        return nlohmann::json::parse(run.out)["extent"];
+    };
+    for (const CliRun* run : {&first, &second}) {
+        const auto extent = extentOf(*run);
+        EXPECT_NEAR(int(extent[1]) + int(extent[3]), 480, 12) << run->out;
+    }
     const QImage a(QString::fromStdString(standard));
     const QImage b(QString::fromStdString(classic));
     ASSERT_EQ(a.size(), b.size());

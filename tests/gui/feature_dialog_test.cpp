@@ -1,4 +1,3 @@
-#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "core/model/feature_keys.h"
 #include "gui/app/command_ids.h"
@@ -118,7 +117,7 @@ TEST_F(FeatureDialogTest, ListsEveryFeatureInOrderAndHandsBackTheChosen) {
 
 TEST_F(FeatureDialogTest, OkLabelsTheChosenFeaturesOnTheMap) {
     // In the classic style a feature overlapping an arc cannot be drawn and is dropped.
-    const ScopedMapStyle classic(MapStyle::Classic);
+    document.setMapStyle(MapStyle::Classic);
     MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     bool enabled = false;

@@ -1,4 +1,3 @@
-#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "core/model/global_options.h"
 #include "core/model/global_options_file.h"
@@ -111,7 +110,7 @@ TEST_F(MapEditingTest, EditItemReanchorsTheLabelByItsAlignment) {
 TEST_F(MapEditingTest, CancelChangesNothing) {
     document.selectObject(text(), true);
     changes.clear();
-    const TRect before = text()->bounds;
+    const Rect before = text()->bounds;
     ScriptedSheets sheets([](PropertySheet& sheet) {
         pageOf<TextPropertyPage>(sheet)->editor()->setStyleText(StyleText("changed"));
         pageOf<FontPage>(sheet)->sizeEdit()->setText(QStringLiteral("30"));
@@ -193,7 +192,7 @@ TEST_F(MapEditingTest, PlasmidOptionsAreTakenAndEveryViewRedraws) {
 }
 
 TEST_F(MapEditingTest, ArcEditedIntoAnotherIsRemovedWithTheMessage) {
-    const ScopedMapStyle classic(MapStyle::Classic); // one ring: arcs must not overlap
+    document.setMapStyle(MapStyle::Classic); // one ring: arcs must not overlap
     auto& plasmid = document.plasmid();
     plasmid.addObject(std::make_unique<ArcObject>(StyleText("bla"), 100, 100));
     ObjectBase* moved = plasmid.addObject(std::make_unique<ArcObject>(StyleText("ori"), 1000, 100));
@@ -254,7 +253,7 @@ TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
 }
 
 TEST_F(MapEditingTest, MapViewOpensTheSheetsByDoubleClickAndCommands) {
-    const ScopedMapStyle classic(MapStyle::Classic); // clicks where the stored boxes are
+    document.setMapStyle(MapStyle::Classic); // clicks where the stored boxes are
     MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.resize(600, 500);

@@ -1,4 +1,3 @@
-#include "core/map/map_style.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -23,9 +22,8 @@ namespace {
 /// classic style draws and hit-tests those stored boxes.
 class MapViewTest : public ::testing::Test {
   protected:
-    const ScopedMapStyle classic{MapStyle::Classic};
-
     void SetUp() override {
+        document.setMapStyle(MapStyle::Classic);
         auto& plasmid = document.plasmid();
         plasmid.initBlank("", 5000, false);
         plasmid.clear();
@@ -52,14 +50,14 @@ class MapViewTest : public ::testing::Test {
     }
     void TearDown() override { delete view; }
 
-    static std::unique_ptr<TextObject> text(TRect bounds, const char* label) {
+    static std::unique_ptr<TextObject> text(Rect bounds, const char* label) {
         auto object = std::make_unique<TextObject>(StyleText(label));
         object->bounds = bounds;
         return object;
     }
 
-    QPoint at(TPoint mapPoint) const { return view->mapping().toDevice(mapPoint); }
-    void click(TPoint p, Qt::MouseButton button = Qt::LeftButton,
+    QPoint at(Point mapPoint) const { return view->mapping().toDevice(mapPoint); }
+    void click(Point p, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::mouseClick(view->viewport(), button, modifiers, at(p));
     }
@@ -75,8 +73,8 @@ class MapViewTest : public ::testing::Test {
 TEST_F(MapViewTest, MappingRoundTripsAndFollowsZoom) {
     for (int zoom : {100, 150, 400}) {
         view->setZoom(zoom);
-        for (TPoint p : {TPoint{0, 0}, TPoint{-1000, 800}, TPoint{2000, -3000}}) {
-            const TPoint back = view->mapping().toMap(at(p));
+        for (Point p : {Point{0, 0}, Point{-1000, 800}, Point{2000, -3000}}) {
+            const Point back = view->mapping().toMap(at(p));
             EXPECT_NEAR(back.x, p.x, 1440 * 100 / (96 * zoom) + 1) << zoom;
             EXPECT_NEAR(back.y, p.y, 1440 * 100 / (96 * zoom) + 1) << zoom;
         }
@@ -125,13 +123,13 @@ TEST_F(MapViewTest, RightClickSelectsUnlessUnderMouseIsSelected) {
 }
 
 TEST_F(MapViewTest, DraggingMovesOnlyPlainTextsReleasedInsideThePageElsewhere) {
-    const auto drag = [this](TPoint from, TPoint to, Qt::KeyboardModifiers modifiers) {
+    const auto drag = [this](Point from, Point to, Qt::KeyboardModifiers modifiers) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, modifiers, at(from));
         QTest::mouseMove(view->viewport(), at({(from.x + to.x) / 2, (from.y + to.y) / 2}));
         QTest::mouseMove(view->viewport(), at(to));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, modifiers, at(to));
     };
-    const TRect title = object(0)->bounds;
+    const Rect title = object(0)->bounds;
 
     drag({-900, -900}, {-900, -900}, Qt::NoModifier);
     EXPECT_EQ(object(0)->bounds, title) << "released where it started";
@@ -140,15 +138,15 @@ TEST_F(MapViewTest, DraggingMovesOnlyPlainTextsReleasedInsideThePageElsewhere) {
     drag({-900, -900}, {-900, 9000}, Qt::NoModifier);
     EXPECT_EQ(object(0)->bounds, title) << "released outside the page";
 
-    const TRect marker = object(2)->bounds;
+    const Rect marker = object(2)->bounds;
     drag({600, 600}, {1600, 1600}, Qt::NoModifier);
     EXPECT_EQ(object(2)->bounds, marker) << "markers do not move";
 
     // Shift-pressing the size text adds it to the selected title; both move together.
     click({-900, -900});
-    const TRect size = object(1)->bounds;
-    const TPoint from = view->mapping().toMap(at({-900, 900}));
-    const TPoint to = view->mapping().toMap(at({-300, 1500}));
+    const Rect size = object(1)->bounds;
+    const Point from = view->mapping().toMap(at({-900, 900}));
+    const Point to = view->mapping().toMap(at({-300, 1500}));
     drag({-900, 900}, {-300, 1500}, Qt::ShiftModifier);
     EXPECT_EQ(selected().size(), 2u);
     EXPECT_FALSE(view->isDragging());
@@ -198,8 +196,8 @@ TEST_F(MapViewTest, NotificationsSuspendAndResumePainting) {
     EXPECT_FALSE(second.isSuspended());
 
     document.setPageArea({-2880, -2880, 2880, 2880});
-    EXPECT_EQ(view->pageRect(), (TRect{-2880, -2880, 2880, 2880}));
-    EXPECT_EQ(second.pageRect(), (TRect{-2880, -2880, 2880, 2880}));
+    EXPECT_EQ(view->pageRect(), (Rect{-2880, -2880, 2880, 2880}));
+    EXPECT_EQ(second.pageRect(), (Rect{-2880, -2880, 2880, 2880}));
 }
 
 TEST_F(MapViewTest, ZoomCommandUsesTheDialogsChoice) {
@@ -244,7 +242,7 @@ TEST(ZoomDialogTest, PresetsAndCustomValue) {
 }
 
 TEST_F(MapViewTest, CopyPutsSvgAndBitmapOnTheClipboard) {
-    const auto data = makeMapMimeData(document.plasmid());
+    const auto data = makeMapMimeData(document);
     ASSERT_TRUE(data->hasFormat("image/svg+xml"));
     QSvgRenderer svg(data->data("image/svg+xml"));
     EXPECT_TRUE(svg.isValid());
@@ -258,7 +256,7 @@ TEST_F(MapViewTest, CopyPutsSvgAndBitmapOnTheClipboard) {
     EXPECT_TRUE(drawn);
     // Selection marks never reach the clipboard: a selected and an unselected map copy alike.
     click({-900, -900});
-    EXPECT_EQ(qvariant_cast<QImage>(makeMapMimeData(document.plasmid())->imageData()), image);
+    EXPECT_EQ(qvariant_cast<QImage>(makeMapMimeData(document)->imageData()), image);
 }
 
 } // namespace

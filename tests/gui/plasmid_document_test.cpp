@@ -35,26 +35,26 @@ class ListeningView final : public DocumentView {
     std::vector<MenuLayout> menus() const override { return {}; }
 
     struct Seen {
-        TRect oldBounds;
-        TRect newBounds;
+        Rect oldBounds;
+        Rect newBounds;
         bool markersMoved;
         std::size_t removedCount;
     };
     std::vector<DocumentChange> changes;
     std::vector<Seen> records;
-    TRect page;
+    Rect page;
 
   private:
     PlasmidDocument& document_;
 };
 
-std::unique_ptr<TextObject> textAt(TRect bounds, const char* label) {
+std::unique_ptr<TextObject> textAt(Rect bounds, const char* label) {
     auto text = std::make_unique<TextObject>(StyleText(label));
     text->bounds = bounds;
     return text;
 }
 
-std::unique_ptr<MarkerObject> markerAt(TRect bounds, std::int32_t position) {
+std::unique_ptr<MarkerObject> markerAt(Rect bounds, std::int32_t position) {
     auto marker = std::make_unique<MarkerObject>(StyleText("EcoRI"), position);
     marker->bounds = bounds;
     return marker;
@@ -184,7 +184,7 @@ TEST_F(PlasmidDocumentTest, SelectionFollowsClickRules) {
     // A plain click selects exactly what it hits; the record names what was deselected.
     document.selectAt({600, 600}, false);
     EXPECT_EQ(plasmid.selectedObjects(), std::vector<ObjectBase*>{plasmid.objectAt(2)});
-    EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, 1000}));
+    EXPECT_EQ(view.records.back().oldBounds, (Rect{-1000, -1000, -400, 1000}));
     document.selectAt({0, 0}, false);
     EXPECT_TRUE(plasmid.selectedObjects().empty());
     EXPECT_FALSE(document.isModified()) << "selecting is not a change of the plasmid";
@@ -200,11 +200,11 @@ TEST_F(PlasmidDocumentTest, MovingAndDeletingNotifyWithTheirAreas) {
     document.selectAt({-900, -900}, false);
     document.selectAt({600, 600}, true);
     ASSERT_TRUE(document.moveSelectedTexts(100, -50));
-    EXPECT_EQ(plasmid.objectAt(0)->bounds, (TRect{-900, -1050, -300, -850}));
-    EXPECT_EQ(plasmid.objectAt(2)->bounds, (TRect{500, 500, 900, 700})) << "markers stay";
+    EXPECT_EQ(plasmid.objectAt(0)->bounds, (Rect{-900, -1050, -300, -850}));
+    EXPECT_EQ(plasmid.objectAt(2)->bounds, (Rect{500, 500, 900, 700})) << "markers stay";
     EXPECT_EQ(view.changes.back(), DocumentChange::TextsMoved);
-    EXPECT_EQ(view.records.back().oldBounds, (TRect{-1000, -1000, -400, -800}));
-    EXPECT_EQ(view.records.back().newBounds, (TRect{-900, -1050, -300, -850}));
+    EXPECT_EQ(view.records.back().oldBounds, (Rect{-1000, -1000, -400, -800}));
+    EXPECT_EQ(view.records.back().newBounds, (Rect{-900, -1050, -300, -850}));
     EXPECT_TRUE(document.isModified());
 
     ASSERT_TRUE(document.deleteSelected());
@@ -244,8 +244,8 @@ TEST_F(PlasmidDocumentTest, DeferredUpdatesReachOnlyTheReceiver) {
     EXPECT_TRUE(modifiedBefore);
 
     document.setPageArea({-1, -2, 1, 2});
-    EXPECT_EQ(map.page, (TRect{-1, -2, 1, 2}));
-    EXPECT_EQ(editor.page, (TRect{-1, -2, 1, 2}));
+    EXPECT_EQ(map.page, (Rect{-1, -2, 1, 2}));
+    EXPECT_EQ(editor.page, (Rect{-1, -2, 1, 2}));
 }
 
 TEST_F(PlasmidDocumentTest, SaveDuringDeferralKeepsTheReceiver) {

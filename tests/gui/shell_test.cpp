@@ -67,9 +67,9 @@ TEST(CommandLineTest, NamesOfExistingFilesStayWholeAndListsOfThemAreSplit) {
 }
 
 TEST(PageAreaTest, UnknownPrinterAndPrintableSize) {
-    EXPECT_EQ(computePageArea(std::nullopt), (TRect{-5760, -7560, 5760, 7560}));
+    EXPECT_EQ(computePageArea(std::nullopt), (Rect{-5760, -7560, 5760, 7560}));
     // 203 x 271 mm printable: half of it in twips, rounded to nearest.
-    EXPECT_EQ(computePageArea(QSizeF(203, 271)), (TRect{-5754, -7682, 5754, 7682}));
+    EXPECT_EQ(computePageArea(QSizeF(203, 271)), (Rect{-5754, -7682, 5754, 7682}));
 }
 
 TEST(AppDirectoryTest, EndsWithASeparator) {

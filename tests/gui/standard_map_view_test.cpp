@@ -1,7 +1,7 @@
 // The map view in the standard style: it shows the layout made for its page, hit-tests what
 // that layout drew, names the members of a group in its tool tip, and keeps a dragged text
 // where it was put.
-#include "core/map/map_style.h"
+#include "core/map/standard/standard_drawing.h"
 #include "core/model/arc_object.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/plasmid_document.h"
@@ -15,7 +15,7 @@
 namespace orbicle {
 namespace {
 
-TPoint middleOf(const TRect& r) {
+Point middleOf(const Rect& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
@@ -23,8 +23,6 @@ TPoint middleOf(const TRect& r) {
 /// site markers at one spot, shown in the standard style on an 8 x 10.5 inch page.
 class StandardMapViewTest : public ::testing::Test {
   protected:
-    const ScopedMapStyle standard{MapStyle::Standard};
-
     void SetUp() override {
         auto& plasmid = document.plasmid();
         plasmid.initBlank("pView", 3000, false);
@@ -43,7 +41,9 @@ class StandardMapViewTest : public ::testing::Test {
         document.setPageArea({-5760, -7560, 5760, 7560});
     }
 
-    const MapLayout& layout() const { return *view->standardLayout(); }
+    const MapLayout& layout() const {
+        return dynamic_cast<const StandardDrawing&>(view->drawing()).layout();
+    }
     const MapLabel* labelNaming(const ObjectBase* object) const {
         for (const MapLabel& label : layout().labels)
             for (const MarkerObject* named : label.objects)
@@ -51,7 +51,7 @@ class StandardMapViewTest : public ::testing::Test {
                     return &label;
         return nullptr;
     }
-    void click(TPoint p) {
+    void click(Point p) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(p));
     }
 
@@ -60,7 +60,7 @@ class StandardMapViewTest : public ::testing::Test {
 };
 
 TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
-    ASSERT_NE(view->standardLayout(), nullptr);
+    ASSERT_EQ(document.layout().style(), MapStyle::Standard);
     const ObjectBase* lone = document.plasmid().objectAt(3);
     const MapLabel* label = labelNaming(lone);
     ASSERT_NE(label, nullptr);
@@ -74,8 +74,8 @@ TEST_F(StandardMapViewTest, ClicksSelectWhatTheLayoutDrew) {
     ASSERT_NE(band, nullptr);
     const double middle = band->startAngle + band->sweep / 2;
     const double radius = (band->innerRadius + band->outerRadius) / 2.0;
-    const TPoint onBand{layout().center.x + std::int32_t(radius * std::sin(middle)),
-                        layout().center.y - std::int32_t(radius * std::cos(middle))};
+    const Point onBand{layout().center.x + std::int32_t(radius * std::sin(middle)),
+                       layout().center.y - std::int32_t(radius * std::cos(middle))};
     EXPECT_EQ(view->objectAt(onBand), arc);
     click(onBand);
     EXPECT_TRUE(arc->selected);
@@ -99,9 +99,9 @@ TEST_F(StandardMapViewTest, ADraggedTitleStaysWhereItWasPut) {
         if (text.role == MapText::Role::Title)
             title = &text;
     ASSERT_NE(title, nullptr);
-    const TRect before = title->box;
-    const TPoint from = middleOf(before);
-    const TPoint to{from.x + 1440, from.y + 720};
+    const Rect before = title->box;
+    const Point from = middleOf(before);
+    const Point to{from.x + 1440, from.y + 720};
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(from));
     QTest::mouseMove(view->viewport(), view->mapping().toDevice(to));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapping().toDevice(to));
@@ -124,9 +124,9 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
     EXPECT_TRUE(enabled);
     EXPECT_FALSE(view->commandChecked(kCmClassicLayout));
     view->handleCommand(kCmClassicLayout);
-    EXPECT_EQ(currentMapStyle(), MapStyle::Classic);
+    EXPECT_EQ(document.layout().style(), MapStyle::Classic);
     EXPECT_TRUE(view->commandChecked(kCmClassicLayout));
-    EXPECT_EQ(view->standardLayout(), nullptr);
+    EXPECT_EQ(dynamic_cast<const StandardDrawing*>(&view->drawing()), nullptr);
     EXPECT_EQ(QSettings(QStringLiteral("Orbicle"), QStringLiteral("orbicle")).value("map/layout"),
               QStringLiteral("classic"));
     // The classic map's crowd was arranged when the classic layout was chosen.
@@ -134,7 +134,7 @@ TEST_F(StandardMapViewTest, ClassicLayoutIsAViewMenuChoiceRemembered) {
     for (std::size_t i = 4; i + 1 < objects.size(); ++i)
         EXPECT_FALSE(objects[i]->bounds.intersects(objects[i + 1]->bounds)) << i;
     view->handleCommand(kCmClassicLayout);
-    EXPECT_EQ(currentMapStyle(), MapStyle::Standard);
+    EXPECT_EQ(document.layout().style(), MapStyle::Standard);
     EXPECT_FALSE(document.isModified()) << "switching styles changes nothing stored";
 }
 
@@ -144,7 +144,7 @@ TEST_F(StandardMapViewTest, ANewWindowShowsTheWholePageInItsMiddle) {
     fresh.show();
     EXPECT_LT(fresh.zoom(), 100);
     const MapViewMapping m = fresh.mapping();
-    const TRect& page = fresh.pageRect();
+    const Rect& page = fresh.pageRect();
     const QRect shown(m.toDevice({page.left, page.top}), m.toDevice({page.right, page.bottom}));
     const QRect window = fresh.viewport()->rect();
     EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(shown)) << "the whole page";

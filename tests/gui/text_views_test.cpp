@@ -137,7 +137,7 @@ TEST(PlasmidPrintoutTest, MapPrintsOnOnePageCentredWithItsBox) {
     fillDocument(document, 4000, {100});
     document.plasmid().options.boxPrintout = true;
     PdfPrinter pdf;
-    const PlasmidPrintout printout("pTest", document.plasmid());
+    const PlasmidPrintout printout("pTest", document);
     EXPECT_EQ(printout.printTo(pdf.printer), 1);
     EXPECT_EQ(pdfPageCount(pdf.path()), 1);
 
@@ -237,7 +237,7 @@ TEST_F(PrintCommandTest, PrinterSetupGivesEveryMapTheNewPageArea) {
     });
     ASSERT_TRUE(frame->commandEnabled(kCmFilePrinterSetup));
     frame->runCommand(kCmFilePrinterSetup);
-    const TRect expected =
+    const Rect expected =
         computePageArea(pdf.printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
     EXPECT_EQ(expected.width(), mulDivRounded(2 * (297 - 25), 7200, 254))
         << "A3, half-inch margins";

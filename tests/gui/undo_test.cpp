@@ -113,7 +113,7 @@ class UndoTest : public ::testing::Test {
         plasmid.labelFeatures(coding);
         plasmid.addObject(std::make_unique<MarkerObject>(StyleText("EcoRI"), 4359));
         auto note = std::make_unique<TextObject>(StyleText("a note"));
-        note->bounds = TRect{-2000, 2000, -1000, 2200};
+        note->bounds = Rect{-2000, 2000, -1000, 2200};
         plasmid.addObject(std::move(note));
         ASSERT_TRUE(document.saveAs(QDir(dir.path()).filePath("pbr.pls")));
     }

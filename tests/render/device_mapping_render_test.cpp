@@ -24,7 +24,7 @@ TEST(DeviceMappingRender, MapWindowScalesInchesByZoomFromThePageCorner) {
 
 TEST(DeviceMappingRender, BitmapExportKeepsAspectAndTouchesTopLeft) {
     struct Case {
-        TRect extent;
+        Rect extent;
         QSize image;
         QPointF bottomRight;
     };

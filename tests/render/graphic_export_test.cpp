@@ -2,7 +2,7 @@
 // files read back by independent decoders.
 #include "core/export/export_palette.h"
 #include "core/export/export_test_support.h"
-#include "core/map/map_extent.h"
+#include "core/map/classic/map_extent.h"
 #include "core/model/marker_object.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/text_object.h"
@@ -18,7 +18,8 @@ namespace orbicle {
 namespace {
 
 /// These tests place the map objects by hand, so they draw the geometry stored in them.
-const MapDrawOptions kClassic{MapStyle::Classic, true};
+const auto kClassicLayout = PlasmidLayout::create(MapStyle::Classic);
+const MapDrawOptions kClassic{*kClassicLayout, true};
 constexpr ColorRef kRed = makeColor(255, 0, 0);
 constexpr ColorRef kDarkBlue = makeColor(0, 0, 128);
 constexpr ColorRef kTeal = makeColor(0, 128, 128);
@@ -138,7 +139,7 @@ TEST_F(GraphicExport, MetafileHasTheExtentAndReadsInWmf2svg) {
     const FileResult written = exportGraphic(plasmid_, path, GraphicFormat::Metafile, {}, kClassic);
     ASSERT_TRUE(written) << written.description();
     const test::Bytes wmf = test::readFileBytes(path);
-    const TRect extent = mapExtent(plasmid_);
+    const Rect extent = mapExtent(plasmid_).inflated(2, 2); // the classic fit bounds
     ASSERT_GT(wmf.size(), 22u + 18u);
     EXPECT_EQ(test::u32At(wmf, 0), 0x9AC6CDD7u);
     EXPECT_EQ(std::int16_t(test::u16At(wmf, 6)), extent.left);

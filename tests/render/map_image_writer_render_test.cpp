@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ namespace orbicle {
 namespace {
 
 /// The objects below are placed by hand: the classic style draws that stored geometry.
-const MapDrawOptions kClassic{MapStyle::Classic, true};
+const auto kClassicLayout = PlasmidLayout::create(MapStyle::Classic);
+const MapDrawOptions kClassic{*kClassicLayout, true};
 
 /// A 1000 bp plasmid: the default circle of radius 1728 and one label beyond it on the right.
 void fillPlasmid(PlasmidManager& plasmid) {
@@ -36,24 +38,32 @@ TEST(MapImageWriterRender, FileFormatFromExtension) {
     EXPECT_EQ(mapFileFormatForPath("png"), std::nullopt);
 }
 
-TEST(MapImageWriterRender, ExtentFillsTheImageFromTheTopLeft) {
+/// The smallest rectangle holding every pixel that is not white.
+QRect inkedArea(const QImage& image) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                area = area.united(QRect(x, y, 1, 1));
+    return area;
+}
+
+TEST(MapImageWriterRender, ClassicMapIsFittedAndCentred) {
     PlasmidManager plasmid;
     QtTextMeasurer measurer;
     plasmid.setMeasurer(&measurer);
     fillPlasmid(plasmid);
-    // Extent: x from -1750 to 3502, y from -1750 to 1750 (grown by 2): wider than tall, so
-    // it spans the whole width and 5252 x 3500 units fill 640 x 427 pixels.
-    const QImage image = renderMapImage(plasmid, QSize(640, 480), kClassic);
-    ASSERT_EQ(image.size(), QSize(640, 480));
-    const double scale = 640.0 / 5252;
-    const int centreX = int((1750) * scale);
-    const int centreY = int((1750) * scale);
-    // The circle's leftmost and topmost points touch the image's left and top edges.
-    EXPECT_NE(image.pixel(1, centreY), qRgb(255, 255, 255));
-    EXPECT_NE(image.pixel(centreX, 1), qRgb(255, 255, 255));
-    EXPECT_EQ(image.pixel(centreX, centreY), qRgb(255, 255, 255));
-    // Below the map the image stays white.
-    EXPECT_EQ(image.pixel(320, 470), qRgb(255, 255, 255));
+    // Extent: x from -1750 to 3502, y from -1750 to 1750 (grown by 2): wider than tall, so it
+    // spans the whole width (the circle touches the left edge; the label's box, wider than its
+    // text, the right one) and sits in the middle of the height, in either picture shape.
+    for (const QSize size : {QSize(640, 480), QSize(480, 640)}) {
+        const QImage image = renderMapImage(plasmid, size, kClassic);
+        ASSERT_EQ(image.size(), size);
+        const QRect inked = inkedArea(image);
+        EXPECT_LE(inked.left(), 2);
+        EXPECT_NEAR(inked.top(), size.height() - 1 - inked.bottom(), 3) << inked.top();
+        EXPECT_GT(inked.top(), 10); // not pinned to the top edge
+    }
 }
 
 TEST(MapImageWriterRender, BackgroundIsWhiteUnlessOpaque) {

@@ -78,7 +78,7 @@ TEST(QtPainterCanvasRender, HatchGapsShowTheBackgroundColour) {
 
 TEST(QtPainterCanvasRender, SolidPolygonUsesTheWindingRule) {
     // A pentagram: its centre is inside under the winding rule, a hole under alternate.
-    const std::vector<TPoint> star = {{0, -80}, {47, 65}, {-76, -25}, {76, -25}, {-47, 65}};
+    const std::vector<Point> star = {{0, -80}, {47, 65}, {-76, -25}, {76, -25}, {-47, 65}};
     for (const bool winding : {true, false}) {
         const QImage image = paint([&](Canvas& c) {
             c.setPen(Pen{kBlack, 0, true});

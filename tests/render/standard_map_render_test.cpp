@@ -17,7 +17,8 @@
 namespace orbicle {
 namespace {
 
-const MapDrawOptions kStandard{MapStyle::Standard, true};
+const auto kStandardLayout = PlasmidLayout::create(MapStyle::Standard);
+const MapDrawOptions kStandard{*kStandardLayout, true};
 
 /// The box of every pixel that is not white.
 QRect drawnPixels(const QImage& image) {

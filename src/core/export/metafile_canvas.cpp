@@ -170,7 +170,7 @@ void MetafileCanvas::prepareFill() {
         setBackgroundMode(kBkModeOpaque);
 }
 
-void MetafileCanvas::setAnisotropicWindow(const TRect& window) {
+void MetafileCanvas::setAnisotropicWindow(const Rect& window) {
     emit({kMetaSetMapMode, {kMapModeAnisotropic}});
     emit({kMetaSetWindowOrg, {coord(window.top), coord(window.left)}});
     emit({kMetaSetWindowExt, {coord(window.height()), coord(window.width())}});
@@ -192,7 +192,7 @@ void MetafileCanvas::setWindingFill(bool winding) {
     winding_ = winding;
 }
 
-void MetafileCanvas::fillRect(const TRect& rect, ColorRef color) {
+void MetafileCanvas::fillRect(const Rect& rect, ColorRef color) {
     const Brush fill{Brush::Kind::Solid, color, Hatch::None};
     if (selectedBrush_ != fill) {
         Record record{kMetaCreateBrushIndirect, {kBrushSolid}};
@@ -208,7 +208,7 @@ void MetafileCanvas::fillRect(const TRect& rect, ColorRef color) {
     emit(std::move(blt));
 }
 
-void MetafileCanvas::emitPoints(std::uint16_t function, const std::vector<TPoint>& points) {
+void MetafileCanvas::emitPoints(std::uint16_t function, const std::vector<Point>& points) {
     const std::size_t count = std::min(points.size(), kMaxPoints);
     Record record{function, {static_cast<std::uint16_t>(count)}};
     record.words.reserve(1 + 2 * count);
@@ -219,40 +219,40 @@ void MetafileCanvas::emitPoints(std::uint16_t function, const std::vector<TPoint
     emit(std::move(record));
 }
 
-void MetafileCanvas::drawPolyline(const std::vector<TPoint>& points) {
+void MetafileCanvas::drawPolyline(const std::vector<Point>& points) {
     if (points.size() < 2)
         return;
     realizePen();
     // A very long polyline goes out in pieces that share their end points.
     for (std::size_t first = 0; first + 1 < points.size(); first += kMaxPoints - 1) {
         const std::size_t last = std::min(points.size(), first + kMaxPoints);
-        emitPoints(kMetaPolyline, std::vector<TPoint>(points.begin() + static_cast<long>(first),
-                                                      points.begin() + static_cast<long>(last)));
+        emitPoints(kMetaPolyline, std::vector<Point>(points.begin() + static_cast<long>(first),
+                                                     points.begin() + static_cast<long>(last)));
     }
 }
 
-void MetafileCanvas::drawPolygon(const std::vector<TPoint>& points) {
+void MetafileCanvas::drawPolygon(const std::vector<Point>& points) {
     if (points.size() < 2)
         return;
     prepareFill();
     emitPoints(kMetaPolygon, points);
 }
 
-void MetafileCanvas::emitRect(std::uint16_t function, const TRect& rect) {
+void MetafileCanvas::emitRect(std::uint16_t function, const Rect& rect) {
     emit({function, {coord(rect.bottom), coord(rect.right), coord(rect.top), coord(rect.left)}});
 }
 
-void MetafileCanvas::drawEllipse(const TRect& rect) {
+void MetafileCanvas::drawEllipse(const Rect& rect) {
     prepareFill();
     emitRect(kMetaEllipse, rect);
 }
 
-void MetafileCanvas::drawRectangle(const TRect& rect) {
+void MetafileCanvas::drawRectangle(const Rect& rect) {
     prepareFill();
     emitRect(kMetaRectangle, rect);
 }
 
-void MetafileCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {
+void MetafileCanvas::drawArc(const Rect& box, Point start, Point end) {
     realizePen();
     emit({kMetaArc,
           {coord(end.y), coord(end.x), coord(start.y), coord(start.x), coord(box.bottom),
@@ -273,7 +273,7 @@ void MetafileCanvas::setTextState(ColorRef color) {
     }
 }
 
-void MetafileCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+void MetafileCanvas::drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                                  std::string_view chars) {
     if (chars.empty())
         return;

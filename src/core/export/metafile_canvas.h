@@ -27,20 +27,20 @@ class MetafileCanvas : public Canvas {
 
     /// Anisotropic mapping with the window origin at the rectangle's top-left corner and the
     /// window extent its width and height.
-    void setAnisotropicWindow(const TRect& window);
+    void setAnisotropicWindow(const Rect& window);
 
     void setPen(const Pen& pen) override { pen_ = pen; }
     void setBrush(const Brush& brush) override { brush_ = brush; }
     void setBackgroundColor(ColorRef color) override;
     void setWindingFill(bool winding) override;
 
-    void fillRect(const TRect& rect, ColorRef color) override;
-    void drawPolyline(const std::vector<TPoint>& points) override;
-    void drawPolygon(const std::vector<TPoint>& points) override;
-    void drawEllipse(const TRect& rect) override;
-    void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, TPoint start, TPoint end) override;
-    void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+    void fillRect(const Rect& rect, ColorRef color) override;
+    void drawPolyline(const std::vector<Point>& points) override;
+    void drawPolygon(const std::vector<Point>& points) override;
+    void drawEllipse(const Rect& rect) override;
+    void drawRectangle(const Rect& rect) override;
+    void drawArc(const Rect& box, Point start, Point end) override;
+    void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
 
     std::vector<std::uint8_t> metafileBytes() const;
@@ -60,8 +60,8 @@ class MetafileCanvas : public Canvas {
     void setBackgroundMode(std::uint16_t mode);
     /// Pen, brush and background mode for a filled shape.
     void prepareFill();
-    void emitRect(std::uint16_t function, const TRect& rect);
-    void emitPoints(std::uint16_t function, const std::vector<TPoint>& points);
+    void emitRect(std::uint16_t function, const Rect& rect);
+    void emitPoints(std::uint16_t function, const std::vector<Point>& points);
     void setTextState(ColorRef color);
 
     std::vector<std::uint8_t> records_;

@@ -18,7 +18,7 @@ std::uint16_t clampedWord(std::int32_t v) {
 
 } // namespace
 
-std::array<std::uint8_t, 22> placeableMetafileHeader(const TRect& bounds) {
+std::array<std::uint8_t, 22> placeableMetafileHeader(const Rect& bounds) {
     const std::array<std::uint16_t, 10> words = {
         static_cast<std::uint16_t>(kPlaceableMetafileKey & 0xFFFF),
         static_cast<std::uint16_t>(kPlaceableMetafileKey >> 16),
@@ -42,7 +42,7 @@ std::array<std::uint8_t, 22> placeableMetafileHeader(const TRect& bounds) {
     return header;
 }
 
-void writePlaceableMetafile(std::ostream& out, const TRect& bounds,
+void writePlaceableMetafile(std::ostream& out, const Rect& bounds,
                             std::span<const std::uint8_t> metafile) {
     ByteWriter w(out);
     const auto header = placeableMetafileHeader(bounds);
@@ -50,7 +50,7 @@ void writePlaceableMetafile(std::ostream& out, const TRect& bounds,
     w.bytes(metafile);
 }
 
-Result writePlaceableMetafileFile(const std::string& path, const TRect& bounds,
+Result writePlaceableMetafileFile(const std::string& path, const Rect& bounds,
                                   std::span<const std::uint8_t> metafile) {
     return writeExportFile(
         path, [&](std::ostream& out) { writePlaceableMetafile(out, bounds, metafile); });

@@ -1,7 +1,7 @@
 // Turning a sequence's features into map objects.
 
-#include "core/map/arc_interference.h"
 #include "core/model/arc_object.h"
+#include "core/model/object_layout.h"
 #include "core/model/plasmid_manager.h"
 
 #include <climits>
@@ -79,12 +79,9 @@ std::vector<std::unique_ptr<ArcObject>> featureArcs(const PlasmidManager& plasmi
 /// A feature of several parts goes on the map whole or not at all.
 bool anyArcInterferes(const PlasmidManager& plasmid,
                       std::vector<std::unique_ptr<ArcObject>>& arcs) {
-    for (auto& arc : arcs) {
-        if (plasmid.linear)
-            cutArcAtSequenceEnd(*arc, plasmid.length);
-        if (arcInterferesWithOthers(plasmid, *arc))
+    for (auto& arc : arcs)
+        if (plasmid.objectLayout().refusesArc(plasmid, *arc))
             return true;
-    }
     return false;
 }
 
@@ -107,8 +104,7 @@ void PlasmidManager::labelFeatures(const std::vector<Feature>& features) {
         }
         arcAttempted = true;
         std::vector<std::unique_ptr<ArcObject>> arcs = featureArcs(*this, feature);
-        if (arcs.size() > 1 && arcs.front()->siteLength > 1 && arcsMustNotOverlap() &&
-            anyArcInterferes(*this, arcs))
+        if (arcs.size() > 1 && arcs.front()->siteLength > 1 && anyArcInterferes(*this, arcs))
             continue;
         for (auto& arc : arcs)
             offerArc(std::move(arc));

@@ -53,26 +53,26 @@ class Canvas {
     virtual void setWindingFill(bool winding) = 0;
 
     /// Fills a rectangle with a colour, ignoring pen and brush.
-    virtual void fillRect(const TRect& rect, ColorRef color) = 0;
-    virtual void drawPolyline(const std::vector<TPoint>& points) = 0;
+    virtual void fillRect(const Rect& rect, ColorRef color) = 0;
+    virtual void drawPolyline(const std::vector<Point>& points) = 0;
     /// Separate straight lines with the pen, each from its first point to its second.
-    virtual void drawLines(const std::vector<std::array<TPoint, 2>>& lines) {
+    virtual void drawLines(const std::vector<std::array<Point, 2>>& lines) {
         for (const auto& line : lines)
             drawPolyline({line[0], line[1]});
     }
     /// A closed polygon, filled with the brush and outlined with the pen.
-    virtual void drawPolygon(const std::vector<TPoint>& points) = 0;
+    virtual void drawPolygon(const std::vector<Point>& points) = 0;
     /// The ellipse inscribed in the rectangle, filled with the brush, outlined with the pen.
-    virtual void drawEllipse(const TRect& rect) = 0;
-    virtual void drawRectangle(const TRect& rect) = 0;
+    virtual void drawEllipse(const Rect& rect) = 0;
+    virtual void drawRectangle(const Rect& rect) = 0;
     /// An arc of the ellipse inscribed in `box`, outlined with the pen, going counter-clockwise
     /// (as seen on the page) from where the ray from the centre through `start` meets the
     /// ellipse to where the ray through `end` does. Equal rays draw the whole ellipse.
-    virtual void drawArc(const TRect& box, TPoint start, TPoint end) = 0;
+    virtual void drawArc(const Rect& box, Point start, Point end) = 0;
     /// One run of text with its top-left corner at `topLeft`, in the base font with the
     /// style byte's bold, italic and symbol bits, in the font's colour, on a transparent
     /// background. The font is `2 * size` map units high.
-    virtual void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+    virtual void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                              std::string_view chars) = 0;
 
     /// Whether drawTurnedTextRun really turns its text.
@@ -80,9 +80,8 @@ class Canvas {
     /// One run of text in a frame turned `degrees` clockwise about `pivot`: in that frame the
     /// run's top-left corner lies at `offset` from the pivot. A canvas that cannot turn text
     /// draws it level at the same offset.
-    virtual void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
-                                   const FontDescr& font, std::uint8_t style,
-                                   std::string_view chars) {
+    virtual void drawTurnedTextRun(Point pivot, double degrees, Point offset, const FontDescr& font,
+                                   std::uint8_t style, std::string_view chars) {
         (void)degrees;
         drawTextRun({pivot.x + offset.x, pivot.y + offset.y}, font, style, chars);
     }

@@ -31,11 +31,11 @@ MapFrame MapFrame::of(const PlasmidManager& plasmid) {
     return frame;
 }
 
-TPoint MapFrame::circularPoint(double position, std::int32_t r) const {
+Point MapFrame::circularPoint(double position, std::int32_t r) const {
     if (length <= 0)
         return center;
     const float theta = static_cast<float>(position) * kTwoPi / static_cast<float>(length);
-    const float fr = static_cast<float>(r);
+    const auto fr = static_cast<float>(r);
     const float x = fr * std::sin(theta);
     const float y = -fr * std::cos(theta);
     return {center.x + static_cast<std::int32_t>(std::trunc(x)),

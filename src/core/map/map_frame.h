@@ -14,7 +14,7 @@ class PlasmidManager;
 struct MapFrame {
     std::int32_t length = 0; ///< L; 0 means nothing is laid out
     bool linear = false;
-    TPoint center;
+    Point center;
     std::int32_t radius = 0;      ///< R: the circle, or half the sequence line
     std::int32_t outerRadius = 0; ///< Ro: where outside labels meet their leader lines
     std::int32_t innerRadius = 0; ///< Ri: where inside arc labels meet their leader lines
@@ -29,7 +29,7 @@ struct MapFrame {
 
     /// The point at radius r for a (possibly fractional) position: position 0 at 12 o'clock,
     /// growing clockwise.
-    TPoint circularPoint(double position, std::int32_t r) const;
+    Point circularPoint(double position, std::int32_t r) const;
     /// Horizontal offset from the centre of a position on the sequence line of a linear map.
     std::int32_t linearOffset(std::int64_t position) const;
 };

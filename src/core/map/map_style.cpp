@@ -2,23 +2,6 @@
 
 namespace orbicle {
 
-namespace {
-
-MapStyle& styleSetting() {
-    static MapStyle style = MapStyle::Standard;
-    return style;
-}
-
-} // namespace
-
-MapStyle currentMapStyle() {
-    return styleSetting();
-}
-
-void setCurrentMapStyle(MapStyle style) {
-    styleSetting() = style;
-}
-
 std::string_view mapStyleName(MapStyle style) {
     return style == MapStyle::Classic ? "classic" : "standard";
 }

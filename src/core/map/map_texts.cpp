@@ -24,12 +24,12 @@ bool looksLikeSizeText(const std::string& text) {
     return true;
 }
 
-std::int32_t centreOffset(const TRect& box, TPoint center) {
+std::int32_t centreOffset(const Rect& box, Point center) {
     return floorHalf(box.left + box.right - 2 * center.x);
 }
 
 /// Offsets of a unit or two come from rounding by other writers, not from the user.
-TPoint movedBy(std::int32_t dx, std::int32_t dy) {
+Point movedBy(std::int32_t dx, std::int32_t dy) {
     constexpr std::int32_t kRounding = 2;
     return {std::abs(dx) <= kRounding ? 0 : dx, std::abs(dy) <= kRounding ? 0 : dy};
 }
@@ -76,24 +76,24 @@ MapTextObjects findMapTexts(const PlasmidManager& plasmid) {
     return found;
 }
 
-TRect saneBox(const TRect& box) {
+Rect saneBox(const Rect& box) {
     return {clampCoordinate(box.left), clampCoordinate(box.top), clampCoordinate(box.right),
             clampCoordinate(box.bottom)};
 }
 
-TPoint sanePoint(TPoint point) {
+Point sanePoint(Point point) {
     return {clampCoordinate(point.x), clampCoordinate(point.y)};
 }
 
-TPoint titleOffset(const TextObject& title, TPoint storedCenter) {
-    const TRect box = saneBox(title.bounds);
-    const TPoint center = sanePoint(storedCenter);
+Point titleOffset(const TextObject& title, Point storedCenter) {
+    const Rect box = saneBox(title.bounds);
+    const Point center = sanePoint(storedCenter);
     return movedBy(centreOffset(box, center), box.top - (center.y - 2 * box.height()));
 }
 
-TPoint sizeOffset(const TextObject& size, TPoint storedCenter) {
-    const TRect box = saneBox(size.bounds);
-    const TPoint center = sanePoint(storedCenter);
+Point sizeOffset(const TextObject& size, Point storedCenter) {
+    const Rect box = saneBox(size.bounds);
+    const Point center = sanePoint(storedCenter);
     // Below the title, or on the centre when the plasmid had no title: the nearer counts.
     const std::int32_t below = box.top - (center.y + box.height());
     const std::int32_t centred = box.top - (center.y - box.height() / 2);
@@ -164,28 +164,6 @@ StyleText wrapText(const StyleText& text, const FontDescr& font, const TextMeasu
     if (!line.text.empty() || wrapped.text.empty())
         endLine();
     return wrapped;
-}
-
-std::string mapTitleOf(const SequenceData& sequence) {
-    // A GenBank name may come with the rest of its LOCUS line; the name is its first word.
-    std::string name = sequence.name.substr(0, sequence.name.find_first_of(" \t"));
-    std::string lower;
-    for (const char c : name)
-        lower += char(std::tolower(static_cast<unsigned char>(c)));
-    const bool placeholder = lower.empty() || lower == "." || lower == "exported" ||
-                             lower == "untitled" || lower == "unnamed" || lower == "unknown";
-    if (!placeholder)
-        return name;
-    std::string file = sequence.sourceFile;
-    const std::size_t slash = file.find_last_of("/\\");
-    if (slash != std::string::npos)
-        file.erase(0, slash + 1);
-    const std::size_t dot = file.find_last_of('.');
-    if (dot != std::string::npos && dot > 0)
-        file.erase(dot);
-    if (!file.empty())
-        return file;
-    return sequence.definition;
 }
 
 StyleText shortenedText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,

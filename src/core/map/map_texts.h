@@ -11,7 +11,6 @@
 namespace orbicle {
 
 class PlasmidManager;
-class SequenceData;
 class TextMeasurer;
 class TextObject;
 
@@ -28,23 +27,18 @@ MapTextObjects findMapTexts(const PlasmidManager& plasmid);
 /// How far a title or size text was moved from where the plasmid first put it (centred on the
 /// map centre, the title above and the size text below or on it), in stored map units:
 /// (0, 0) while it is there, give or take the two units other writers may round by.
-TPoint titleOffset(const TextObject& title, TPoint center);
-TPoint sizeOffset(const TextObject& size, TPoint center);
+Point titleOffset(const TextObject& title, Point center);
+Point sizeOffset(const TextObject& size, Point center);
 
 /// A box or point read from a file, kept within the coordinates a map can have, so sums and
 /// differences of them cannot overflow.
-TRect saneBox(const TRect& box);
-TPoint sanePoint(TPoint point);
+Rect saneBox(const Rect& box);
+Point sanePoint(Point point);
 
 /// The text broken into lines ('\r') no wider than `maxWidth`: at spaces, and inside a word
 /// only where the word alone is wider than a line.
 StyleText wrapText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,
                    std::int32_t maxWidth);
-
-/// The title a plasmid takes from a sequence: the record's short name (the first word of a
-/// GenBank LOCUS line), unless it is missing or only a placeholder such as "Exported"; then the
-/// file's name without its folders and extension; then the definition. Never a path.
-std::string mapTitleOf(const SequenceData& sequence);
 
 /// The text cut to at most `maxWidth` (wide), ending in "..." where it was cut.
 StyleText shortenedText(const StyleText& text, const FontDescr& font, const TextMeasurer& measurer,

@@ -6,11 +6,11 @@ namespace orbicle {
 
 namespace {
 
-std::string pointText(TPoint p) {
+std::string pointText(Point p) {
     return formatString("(%ld,%ld)", long(p.x), long(p.y));
 }
 
-std::string rectText(const TRect& r) {
+std::string rectText(const Rect& r) {
     return formatString("[%ld,%ld,%ld,%ld]", long(r.left), long(r.top), long(r.right),
                         long(r.bottom));
 }
@@ -19,9 +19,9 @@ std::string colorText(ColorRef color) {
     return formatString("#%06lx", (unsigned long)color);
 }
 
-std::string pointsText(const std::vector<TPoint>& points) {
+std::string pointsText(const std::vector<Point>& points) {
     std::string text;
-    for (const TPoint p : points)
+    for (const Point p : points)
         text += " " + pointText(p);
     return text;
 }
@@ -96,35 +96,35 @@ void RecordingCanvas::setWindingFill(bool winding) {
     record(CanvasCall::Op::SetWindingFill).flag = winding;
 }
 
-void RecordingCanvas::fillRect(const TRect& rect, ColorRef color) {
+void RecordingCanvas::fillRect(const Rect& rect, ColorRef color) {
     CanvasCall& call = record(CanvasCall::Op::FillRect);
     call.rect = rect;
     call.color = color;
 }
 
-void RecordingCanvas::drawPolyline(const std::vector<TPoint>& points) {
+void RecordingCanvas::drawPolyline(const std::vector<Point>& points) {
     record(CanvasCall::Op::Polyline).points = points;
 }
 
-void RecordingCanvas::drawPolygon(const std::vector<TPoint>& points) {
+void RecordingCanvas::drawPolygon(const std::vector<Point>& points) {
     record(CanvasCall::Op::Polygon).points = points;
 }
 
-void RecordingCanvas::drawEllipse(const TRect& rect) {
+void RecordingCanvas::drawEllipse(const Rect& rect) {
     record(CanvasCall::Op::Ellipse).rect = rect;
 }
 
-void RecordingCanvas::drawRectangle(const TRect& rect) {
+void RecordingCanvas::drawRectangle(const Rect& rect) {
     record(CanvasCall::Op::Rectangle).rect = rect;
 }
 
-void RecordingCanvas::drawArc(const TRect& box, TPoint start, TPoint end) {
+void RecordingCanvas::drawArc(const Rect& box, Point start, Point end) {
     CanvasCall& call = record(CanvasCall::Op::Arc);
     call.rect = box;
     call.points = {start, end};
 }
 
-void RecordingCanvas::drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+void RecordingCanvas::drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                                   std::string_view chars) {
     CanvasCall& call = record(CanvasCall::Op::TextRun);
     call.points = {topLeft};
@@ -162,7 +162,7 @@ std::string RecordingCanvas::transcript() const {
 
 namespace orbicle {
 
-void RecordingCanvas::drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset,
+void RecordingCanvas::drawTurnedTextRun(Point pivot, double degrees, Point offset,
                                         const FontDescr& font, std::uint8_t style,
                                         std::string_view chars) {
     CanvasCall& call = record(CanvasCall::Op::TurnedTextRun);

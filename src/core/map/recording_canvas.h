@@ -29,10 +29,10 @@ struct CanvasCall {
     Brush brush;
     ColorRef color = kBlack; ///< background colour, or the colour of FillRect
     bool flag = false;       ///< winding fill
-    TRect rect;              ///< FillRect, Ellipse, Rectangle, the box of an Arc
+    Rect rect;               ///< FillRect, Ellipse, Rectangle, the box of an Arc
     /// Polyline, Polygon; an Arc's start and end; a run's top-left; a turned run's pivot and
     /// offset
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     double degrees = 0; ///< a turned run's turn
     FontDescr font;
     std::uint8_t style = 0;
@@ -50,16 +50,16 @@ class RecordingCanvas final : public Canvas {
     void setBrush(const Brush& brush) override;
     void setBackgroundColor(ColorRef color) override;
     void setWindingFill(bool winding) override;
-    void fillRect(const TRect& rect, ColorRef color) override;
-    void drawPolyline(const std::vector<TPoint>& points) override;
-    void drawPolygon(const std::vector<TPoint>& points) override;
-    void drawEllipse(const TRect& rect) override;
-    void drawRectangle(const TRect& rect) override;
-    void drawArc(const TRect& box, TPoint start, TPoint end) override;
-    void drawTextRun(TPoint topLeft, const FontDescr& font, std::uint8_t style,
+    void fillRect(const Rect& rect, ColorRef color) override;
+    void drawPolyline(const std::vector<Point>& points) override;
+    void drawPolygon(const std::vector<Point>& points) override;
+    void drawEllipse(const Rect& rect) override;
+    void drawRectangle(const Rect& rect) override;
+    void drawArc(const Rect& box, Point start, Point end) override;
+    void drawTextRun(Point topLeft, const FontDescr& font, std::uint8_t style,
                      std::string_view chars) override;
     bool turnsText() const override { return true; }
-    void drawTurnedTextRun(TPoint pivot, double degrees, TPoint offset, const FontDescr& font,
+    void drawTurnedTextRun(Point pivot, double degrees, Point offset, const FontDescr& font,
                            std::uint8_t style, std::string_view chars) override;
 
     const std::vector<CanvasCall>& calls() const { return calls_; }

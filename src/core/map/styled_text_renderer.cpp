@@ -10,7 +10,7 @@ namespace orbicle {
 
 namespace {
 
-std::int32_t lineStartX(const TRect& box, std::int32_t inset, std::int32_t lineWidth,
+std::int32_t lineStartX(const Rect& box, std::int32_t inset, std::int32_t lineWidth,
                         std::uint16_t alignment) {
     const std::int32_t left = box.left + inset;
     const std::int32_t right = box.right - inset;
@@ -25,7 +25,7 @@ std::int32_t lineStartX(const TRect& box, std::int32_t inset, std::int32_t lineW
 }
 
 void drawLine(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
-              const StyleText& text, std::size_t begin, std::size_t end, TPoint topLeft) {
+              const StyleText& text, std::size_t begin, std::size_t end, Point topLeft) {
     forEachStyleRun(text, begin, end, [&](const StyleRun& run) {
         canvas.drawTextRun(topLeft, font, run.style, run.chars);
         topLeft.x += measurer.runWidth(font, run.style, run.chars);
@@ -35,7 +35,7 @@ void drawLine(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& fon
 } // namespace
 
 void drawStyledText(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
-                    const StyleText& text, const TRect& box, std::uint16_t alignment) {
+                    const StyleText& text, const Rect& box, std::uint16_t alignment) {
     const std::int32_t lineHeight = measurer.lineHeight(font);
     const std::int32_t inset = lineHeight / 8;
     const std::size_t n = text.text.size();
@@ -46,7 +46,7 @@ void drawStyledText(Canvas& canvas, const TextMeasurer& measurer, const FontDesc
             continue;
         if (i > lineBegin) {
             const std::int32_t width = measurer.lineWidth(font, text, lineBegin, i);
-            const TPoint start{lineStartX(box, inset, width, alignment), y};
+            const Point start{lineStartX(box, inset, width, alignment), y};
             drawLine(canvas, measurer, font, text, lineBegin, i, start);
         }
         y += lineHeight;

@@ -17,6 +17,6 @@ class TextMeasurer;
 /// centred (6); any other alignment counts as left. Runs of equal style are drawn left to right
 /// and advance by their measured width, so drawing matches the measured box.
 void drawStyledText(Canvas& canvas, const TextMeasurer& measurer, const FontDescr& font,
-                    const StyleText& text, const TRect& box, std::uint16_t alignment);
+                    const StyleText& text, const Rect& box, std::uint16_t alignment);
 
 } // namespace orbicle

@@ -22,7 +22,7 @@ std::string ArcObject::describe() const {
                         text.text.c_str());
 }
 
-bool ArcObject::hitTest(TPoint point) const {
+bool ArcObject::hitTest(Point point) const {
     if (bounds.contains(point))
         return true;
     if (geometry.polygon.empty() || !geometry.box.contains(point))
@@ -38,7 +38,7 @@ bool ArcObject::hitTest(TPoint point) const {
     return squared(inner) <= distance && distance <= squared(outer);
 }
 
-TRect ArcObject::getBounds() const {
+Rect ArcObject::getBounds() const {
     return MarkerObject::getBounds().united(geometry.box);
 }
 

@@ -23,9 +23,9 @@ enum ArcArrowheads : std::int32_t {
 /// Linear layout: the edge is the horizontal segment from `end` (left) to `start` (right);
 /// `square` is the segment's span.
 struct ArcEdge {
-    TRect square;
-    TPoint start;
-    TPoint end;
+    Rect square;
+    Point start;
+    Point end;
 };
 
 /// How one end of an arc band is closed when the edges are drawn as true circular arcs.
@@ -33,21 +33,21 @@ struct ArcEdge {
 /// edgeInner; without one it is the straight line from edgeInner to edgeOuter.
 struct ArcEndCap {
     bool arrowhead = false;
-    TPoint edgeOuter;  ///< where the outer edge ends at this end of the body
-    TPoint arrowOuter; ///< the arrowhead's outer corner (on the arrowhead-outer line)
-    TPoint tip; ///< the arrowhead's point, on the centre line at the arc's first or last base
-    TPoint arrowInner; ///< the arrowhead's inner corner (on the arrowhead-inner line)
-    TPoint edgeInner;  ///< where the inner edge ends at this end of the body
+    Point edgeOuter;  ///< where the outer edge ends at this end of the body
+    Point arrowOuter; ///< the arrowhead's outer corner (on the arrowhead-outer line)
+    Point tip;        ///< the arrowhead's point, on the centre line at the arc's first or last base
+    Point arrowInner; ///< the arrowhead's inner corner (on the arrowhead-inner line)
+    Point edgeInner;  ///< where the inner edge ends at this end of the body
 };
 
 /// The outline of an arc as the last layout computed it; never stored.
 /// The body is the band without its arrowheads: from s' (the first base, moved in by one
 /// arrowhead length when the start carries an arrowhead) to e' (likewise at the end).
 struct ArcGeometry {
-    std::vector<TPoint> polygon; ///< closed implicitly; the band with its arrowheads
-    TRect box;                   ///< the polygon's bounding box grown by 2 units on every side
-    TPoint center;               ///< the map centre used for the layout
-    std::int32_t radius = 0;     ///< the plasmid radius used for the layout
+    std::vector<Point> polygon; ///< closed implicitly; the band with its arrowheads
+    Rect box;                   ///< the polygon's bounding box grown by 2 units on every side
+    Point center;               ///< the map centre used for the layout
+    std::int32_t radius = 0;    ///< the plasmid radius used for the layout
     bool linearLayout = false;
     bool drawnAsFragment = false;
     ArcEdge innerEdge;      ///< radius R - floor(w/2) (linear: the line above the sequence), s'..e'
@@ -71,8 +71,8 @@ class ArcObject : public MarkerObject {
     std::unique_ptr<ObjectBase> clone() const override;
     ObjectKind kind() const override { return ObjectKind::Arc; }
     std::string describe() const override;
-    bool hitTest(TPoint point) const override;
-    TRect getBounds() const override;
+    bool hitTest(Point point) const override;
+    Rect getBounds() const override;
     std::string getNumberSuffix() const override;
     std::int32_t getMiddle() const override { return position + length / 2; }
     /// Last base pair the arc covers.

@@ -16,36 +16,36 @@ constexpr ColorRef makeColor(std::uint8_t red, std::uint8_t green, std::uint8_t 
 }
 
 /// A point in map units (1/1440 inch), x to the right, y downward.
-struct TPoint {
+struct Point {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
+    friend bool operator==(const Point&, const Point&) = default;
 };
 
-struct TSize {
+struct Size {
     std::int32_t cx = 0;
     std::int32_t cy = 0;
-    friend bool operator==(const TSize&, const TSize&) = default;
+    friend bool operator==(const Size&, const Size&) = default;
 };
 
 /// A rectangle whose right and bottom edges are exclusive.
-struct TRect {
+struct Rect {
     std::int32_t left = 0;
     std::int32_t top = 0;
     std::int32_t right = 0;
     std::int32_t bottom = 0;
 
-    friend bool operator==(const TRect&, const TRect&) = default;
+    friend bool operator==(const Rect&, const Rect&) = default;
 
     std::int32_t width() const { return right - left; }
     std::int32_t height() const { return bottom - top; }
     bool isEmpty() const { return right <= left || bottom <= top; }
-    bool contains(TPoint p) const {
+    bool contains(Point p) const {
         return left <= p.x && p.x < right && top <= p.y && p.y < bottom;
     }
 
     /// Smallest rectangle holding both; an empty rectangle adds nothing.
-    TRect united(const TRect& other) const {
+    Rect united(const Rect& other) const {
         if (other.isEmpty())
             return *this;
         if (isEmpty())
@@ -54,20 +54,20 @@ struct TRect {
                 std::max(bottom, other.bottom)};
     }
 
-    TRect inflated(std::int32_t dx, std::int32_t dy) const {
+    Rect inflated(std::int32_t dx, std::int32_t dy) const {
         return {left - dx, top - dy, right + dx, bottom + dy};
     }
 
-    TRect offset(std::int32_t dx, std::int32_t dy) const {
+    Rect offset(std::int32_t dx, std::int32_t dy) const {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }
 
-    bool intersects(const TRect& other) const {
+    bool intersects(const Rect& other) const {
         return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
 
     /// The rectangle spanned by two corner points, normalised.
-    static TRect spanning(TPoint a, TPoint b) {
+    static Rect spanning(Point a, Point b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     }
 };

@@ -13,8 +13,8 @@ std::string MarkerObject::describe() const {
     return formatString("Marker (%ld) \"%s\"", long(position), text.text.c_str());
 }
 
-TRect MarkerObject::getBounds() const {
-    return bounds.united(TRect::spanning(labelPoint, sitePoint).inflated(5, 5));
+Rect MarkerObject::getBounds() const {
+    return bounds.united(Rect::spanning(labelPoint, sitePoint).inflated(5, 5));
 }
 
 std::string MarkerObject::getNumberSuffix() const {

@@ -17,14 +17,14 @@ class MarkerObject : public TextObject {
     ObjectKind kind() const override { return ObjectKind::Marker; }
     std::string describe() const override;
     bool isText() const override { return false; }
-    TRect getBounds() const override;
+    Rect getBounds() const override;
     std::string getNumberSuffix() const override;
     virtual std::int32_t getMiddle() const { return position; }
 
     std::int32_t position = 0;
-    TPoint sitePoint;
-    TPoint elbowPoint;
-    TPoint labelPoint;
+    Point sitePoint;
+    Point elbowPoint;
+    Point labelPoint;
     std::int32_t enzymeIndex = 0;
     std::int32_t sitePosition = 0;
     std::int32_t siteLength = 0;

@@ -19,12 +19,12 @@ class ObjectBase {
     virtual ObjectKind kind() const = 0;
     /// One line for the status bar.
     virtual std::string describe() const;
-    virtual bool hitTest(TPoint point) const { return bounds.contains(point); }
+    virtual bool hitTest(Point point) const { return bounds.contains(point); }
     virtual bool isText() const { return false; }
     /// The whole area the object covers when drawn.
-    virtual TRect getBounds() const { return bounds; }
+    virtual Rect getBounds() const { return bounds; }
 
-    TRect bounds;
+    Rect bounds;
     bool automatic = false;
     bool selected = false;           ///< never stored
     PlasmidManager* owner = nullptr; ///< set while the object is in a plasmid's list

@@ -345,7 +345,7 @@ class PlasmidStreamReader {
         auto coordinate = [scale](std::int32_t v) {
             return clampToInt32((std::int64_t(v) - 500) * scale / 100000);
         };
-        auto point = [&](TPoint& p) {
+        auto point = [&](Point& p) {
             p.x = coordinate(p.x);
             p.y = coordinate(p.y);
         };
@@ -357,7 +357,7 @@ class PlasmidStreamReader {
         plasmid.extent.cy = length(plasmid.extent.cy);
         point(plasmid.center);
         for (const auto& object : plasmid.objects()) {
-            TRect& b = object->bounds;
+            Rect& b = object->bounds;
             b.left = coordinate(b.left);
             b.top = coordinate(b.top);
             b.right = coordinate(b.right);

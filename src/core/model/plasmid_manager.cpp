@@ -1,11 +1,10 @@
 #include "core/model/plasmid_manager.h"
 
-#include "core/map/map_object_layout.h"
-#include "core/map/map_style.h"
-#include "core/map/map_texts.h"
 #include "core/model/arc_object.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/global_options.h"
+#include "core/model/object_layout.h"
+#include "core/model/sequence_title.h"
 #include "core/model/string_format.h"
 
 #include <utility>
@@ -13,6 +12,10 @@
 namespace orbicle {
 
 PlasmidManager::~PlasmidManager() = default;
+
+const ObjectLayout& PlasmidManager::objectLayout() const {
+    return objectLayout_ != nullptr ? *objectLayout_ : defaultObjectLayout();
+}
 
 const TextMeasurer& PlasmidManager::measurer() const {
     return measurer_ != nullptr ? *measurer_ : FixedTextMeasurer::instance();
@@ -24,9 +27,9 @@ void PlasmidManager::reset() {
     length = 0;
     linear = false;
     options = PlasmidOptions{};
-    center = TPoint{};
+    center = Point{};
     extent = kDefaultExtent;
-    repaintArea_ = TRect{};
+    repaintArea_ = Rect{};
     changingObject_ = nullptr;
     changingIndex_ = -1;
     layoutDeferred_ = arcsPending_ = labelsPending_ = false;
@@ -44,7 +47,7 @@ void PlasmidManager::takeContentsFrom(PlasmidManager& other) {
     options = other.options;
     center = other.center;
     extent = other.extent;
-    repaintArea_ = TRect{};
+    repaintArea_ = Rect{};
     changingObject_ = nullptr;
     changingIndex_ = -1;
     arcsPending_ = labelsPending_ = false;
@@ -73,7 +76,7 @@ void PlasmidManager::addTitleObjects(const std::string& title, bool sizeBelowCen
     if (!title.empty()) {
         auto titleText = std::make_unique<TextObject>(StyleText(title));
         titleText->measureBounds(measurer());
-        const TRect measured = titleText->bounds;
+        const Rect measured = titleText->bounds;
         const std::int32_t left = center.x - measured.width() / 2;
         const std::int32_t top = center.y - 2 * measured.height();
         titleText->bounds = measured.offset(left - measured.left, top - measured.top);
@@ -81,7 +84,7 @@ void PlasmidManager::addTitleObjects(const std::string& title, bool sizeBelowCen
     }
     auto sizeText = std::make_unique<TextObject>(StyleText(formatString("%ld bp", long(length))));
     sizeText->measureBounds(measurer());
-    const TRect measured = sizeText->bounds;
+    const Rect measured = sizeText->bounds;
     const std::int32_t left = center.x - measured.width() / 2;
     const std::int32_t top =
         sizeBelowCentre ? center.y + measured.height() : center.y - measured.height() / 2;
@@ -119,7 +122,7 @@ void PlasmidManager::objectChanging(ObjectBase* object) {
 
 void PlasmidManager::objectChanged(ObjectBase* object) {
     if (object != nullptr && indexOf(object) >= 0)
-        MapObjectLayout(*this).layoutChangedObject(*object);
+        objectLayout().layoutChangedObject(*this, *object);
     changingObject_ = nullptr;
     changingIndex_ = -1;
 }
@@ -130,7 +133,7 @@ void PlasmidManager::recomputeAllArcs() {
         return;
     }
     arcsPending_ = false;
-    MapObjectLayout(*this).computeArcGeometry();
+    objectLayout().computeArcGeometry(*this);
 }
 
 void PlasmidManager::layoutAllLabels() {
@@ -139,24 +142,22 @@ void PlasmidManager::layoutAllLabels() {
         return;
     }
     labelsPending_ = false;
-    MapObjectLayout(*this).layoutLabels();
+    objectLayout().layoutLabels(*this);
 }
 
 MarkerObject* PlasmidManager::offerMarker(std::unique_ptr<MarkerObject> marker) {
-    return MapObjectLayout(*this).offerMarker(std::move(marker));
+    return objectLayout().offerMarker(*this, std::move(marker));
 }
 
 ArcObject* PlasmidManager::offerArc(std::unique_ptr<ArcObject> arc) {
-    return MapObjectLayout(*this).offerArc(std::move(arc));
+    return objectLayout().offerArc(*this, std::move(arc));
 }
 
-bool PlasmidManager::arcsMustNotOverlap() {
-    // The standard layout stacks overlapping arcs on rings; only the classic one has a single
-    // ring where they would cover each other.
-    return currentMapStyle() == MapStyle::Classic;
+bool PlasmidManager::arcsMustNotOverlap() const {
+    return objectLayout().arcsMustNotOverlap();
 }
 
-ObjectBase* PlasmidManager::objectAtPoint(TPoint point) const {
+ObjectBase* PlasmidManager::objectAtPoint(Point point) const {
     for (const auto& object : objects_)
         if (object->hitTest(point))
             return object.get();

@@ -15,6 +15,7 @@ namespace orbicle {
 
 class TextMeasurer;
 class ArcInterferenceListener;
+class ObjectLayout;
 class ArcObject;
 class MarkerObject;
 
@@ -24,13 +25,13 @@ class PlasmidManager : public ObjectManager {
     PlasmidManager() = default;
     ~PlasmidManager() override;
 
-    static constexpr TSize kDefaultExtent{5760, 5760};
+    static constexpr Size kDefaultExtent{5760, 5760};
 
     std::int32_t length = 0;
     bool linear = false;
     PlasmidOptions options;
-    TPoint center;
-    TSize extent = kDefaultExtent;
+    Point center;
+    Size extent = kDefaultExtent;
 
     std::unique_ptr<SequenceData> sequence;
 
@@ -78,8 +79,8 @@ class PlasmidManager : public ObjectManager {
 
     // Layout entry points. While layout is deferred they only mark the work as pending.
     /// The area the layout has changed since the area was last cleared, in map units.
-    const TRect& repaintArea() const { return repaintArea_; }
-    void clearRepaintArea() { repaintArea_ = TRect{}; }
+    const Rect& repaintArea() const { return repaintArea_; }
+    void clearRepaintArea() { repaintArea_ = Rect{}; }
     /// Whether layout waits, between beginDeferredLayout and endDeferredLayout.
     bool layoutDeferred() const { return layoutDeferred_; }
     /// Whether the arcs or the labels wait for a layout put off while it was deferred.
@@ -112,23 +113,28 @@ class PlasmidManager : public ObjectManager {
     /// whole or not at all: when one part would overlap an existing arc, none is added.
     void labelFeatures(const std::vector<Feature>& features);
 
-    /// Whether a new or edited arc that overlaps another is refused: only in the classic map
-    /// style, whose one ring cannot show both.
-    static bool arcsMustNotOverlap();
+    /// Whether a new or edited arc that overlaps another is refused: only in the classic map,
+    /// whose one ring cannot show both.
+    bool arcsMustNotOverlap() const;
 
     /// The first object in list order whose hit test accepts the point, or null.
-    ObjectBase* objectAtPoint(TPoint point) const;
+    ObjectBase* objectAtPoint(Point point) const;
 
     /// Objects the layout took out of the list (an interfering arc, a marker or arc added
     /// without a sequence), handed over to the caller.
     std::vector<std::unique_ptr<ObjectBase>> takeRejectedObjects();
 
     /// Moves every stored field, object and the sequence of another plasmid into this one,
-    /// replacing what was here. The measurer and listener of this plasmid stay.
+    /// replacing what was here. The layout, measurer and listener of this plasmid stay.
     void takeContentsFrom(PlasmidManager& other);
 
     /// Appends an object read from a file without laying it out.
     void appendStored(std::unique_ptr<ObjectBase> object) { appendQuietly(std::move(object)); }
+
+    /// The layout that stores the objects' geometry: the one the owner set (the document's or a
+    /// command's), else the default. The layout is not owned and must outlive its use here.
+    const ObjectLayout& objectLayout() const;
+    void setObjectLayout(const ObjectLayout* layout) { objectLayout_ = layout; }
 
     /// The measurer used for label sizes; a fixed one unless the program installs its own.
     const TextMeasurer& measurer() const;
@@ -157,7 +163,7 @@ class PlasmidManager : public ObjectManager {
     void rotateObjects(std::int32_t p);
 
     // Transient layout state, never stored.
-    TRect repaintArea_;
+    Rect repaintArea_;
     ObjectBase* changingObject_ = nullptr;
     int changingIndex_ = -1;
     bool layoutDeferred_ = false;
@@ -165,6 +171,7 @@ class PlasmidManager : public ObjectManager {
     bool labelsPending_ = false;
 
     const TextMeasurer* measurer_ = nullptr;
+    const ObjectLayout* objectLayout_ = nullptr;
     ArcInterferenceListener* interferenceListener_ = nullptr;
     std::int32_t changingFontSize_ = 0;
     std::vector<std::unique_ptr<ObjectBase>> rejected_;

@@ -73,12 +73,12 @@ std::string_view StreamReader::bytes(std::size_t n) {
     return piece;
 }
 
-TPoint StreamReader::point() {
+Point StreamReader::point() {
     const std::int32_t x = i32();
     return {x, i32()};
 }
 
-TSize StreamReader::size() {
+Size StreamReader::size() {
     const std::int32_t cx = i32();
     return {cx, i32()};
 }

@@ -42,8 +42,8 @@ class StreamReader {
     bool bool32() { return u32() != 0; }
     /// A string with a 32-bit length (one byte in old streams); a null string reads as empty.
     std::string str();
-    TPoint point();
-    TSize size();
+    Point point();
+    Size size();
     ColorRef colour() { return u32(); }
     FontDescr font();
     /// n raw bytes.

@@ -22,12 +22,12 @@ void StreamWriter::str(std::string_view s) {
     out_.append(s);
 }
 
-void StreamWriter::point(TPoint p) {
+void StreamWriter::point(Point p) {
     i32(p.x);
     i32(p.y);
 }
 
-void StreamWriter::size(TSize s) {
+void StreamWriter::size(Size s) {
     i32(s.cx);
     i32(s.cy);
 }

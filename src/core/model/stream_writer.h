@@ -19,8 +19,8 @@ class StreamWriter {
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
     void bool32(bool v) { u32(v ? 1u : 0u); }
     void str(std::string_view s);
-    void point(TPoint p);
-    void size(TSize s);
+    void point(Point p);
+    void size(Size s);
     void colour(ColorRef c) { u32(c); }
     void font(const FontDescr& f);
     void bytes(std::string_view raw) { out_.append(raw); }

@@ -12,7 +12,7 @@ std::int32_t TextMeasurer::lineWidth(const FontDescr& font, const StyleText& tex
     return width;
 }
 
-TSize TextMeasurer::measure(const FontDescr& font, const StyleText& text) const {
+Size TextMeasurer::measure(const FontDescr& font, const StyleText& text) const {
     const std::int32_t line = lineHeight(font);
     std::int32_t widest = 0;
     std::int32_t lines = 1;

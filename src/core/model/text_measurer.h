@@ -26,7 +26,7 @@ class TextMeasurer {
                            std::size_t end) const;
     /// Size of the label box: the widest line plus a quarter of the line height, by the number
     /// of lines times the line height. A carriage return starts a new line.
-    TSize measure(const FontDescr& font, const StyleText& text) const;
+    Size measure(const FontDescr& font, const StyleText& text) const;
 };
 
 } // namespace orbicle

@@ -25,14 +25,14 @@ StyleText TextObject::displayText() const {
 }
 
 void TextObject::measureBounds(const TextMeasurer& measurer) {
-    const TSize size = measurer.measure(font, displayText());
+    const Size size = measurer.measure(font, displayText());
     bounds.right = bounds.left + size.cx;
     bounds.bottom = bounds.top + size.cy;
 }
 
 void TextObject::reanchorBounds(const TextMeasurer& measurer) {
-    const TRect before = bounds;
-    const TSize size = measurer.measure(font, displayText());
+    const Rect before = bounds;
+    const Size size = measurer.measure(font, displayText());
     switch (alignment) {
     case kAlignRight:
         bounds.left = before.right - size.cx;

@@ -14,8 +14,8 @@ namespace orbicle {
 struct ChangeRecord {
     DocumentChange change = DocumentChange::None;
     ObjectBase* object = nullptr;
-    TRect oldBounds;
-    TRect newBounds;
+    Rect oldBounds;
+    Rect newBounds;
     std::vector<std::unique_ptr<ObjectBase>> removed;
     std::vector<std::unique_ptr<ObjectBase>> added;
     bool markersMoved = false;

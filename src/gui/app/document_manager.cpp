@@ -71,13 +71,22 @@ QString DocumentManager::openDialogFilter() {
 
 PlasmidDocument* DocumentManager::addDocument() {
     auto* document = new PlasmidDocument(this);
+    document->setMapStyle(mapStyle_);
     documents_.push_back(document);
+    connect(document, &PlasmidDocument::mapStyleChosen, this,
+            [this](MapStyle style) { setMapStyle(style); });
     connect(document, &PlasmidDocument::lastViewDetached, this, [this, document] {
         document->close();
         forget(document);
         document->deleteLater();
     });
     return document;
+}
+
+void DocumentManager::setMapStyle(MapStyle style) {
+    mapStyle_ = style;
+    for (PlasmidDocument* document : documents_)
+        document->setMapStyle(style);
 }
 
 void DocumentManager::forget(PlasmidDocument* document) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/map/map_style.h"
 #include "gui/app/document_template.h"
 
 #include <QObject>
@@ -24,6 +25,10 @@ class DocumentManager : public QObject {
 
     const std::vector<DocumentTemplate>& templates() const { return templates_; }
     const std::vector<PlasmidDocument*>& documents() const { return documents_; }
+
+    /// The style every map is laid out in; new documents take it too.
+    MapStyle mapStyle() const { return mapStyle_; }
+    void setMapStyle(MapStyle style);
 
     /// An empty plasmid with a map view.
     PlasmidDocument* newDocument();
@@ -67,6 +72,7 @@ class DocumentManager : public QObject {
 
     std::vector<DocumentTemplate> templates_;
     std::vector<PlasmidDocument*> documents_;
+    MapStyle mapStyle_ = MapStyle::Standard;
 };
 
 } // namespace orbicle

@@ -18,7 +18,7 @@ struct DocumentNotification {
     DocumentChange change = DocumentChange::None;
     const ChangeRecord* record = nullptr; ///< from ObjectAdded to ObjectsDeleted
     DocumentView* view = nullptr;         ///< DeferBegin and DeferEnd
-    TRect pageArea;                       ///< PageArea
+    Rect pageArea;                        ///< PageArea
 };
 
 /// A window onto a plasmid document. The document tells it about every change.

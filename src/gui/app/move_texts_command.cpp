@@ -11,7 +11,7 @@ MoveTextsCommand::MoveTextsCommand(PlasmidDocument& document, std::vector<std::s
 
 void MoveTextsCommand::moveBy(std::int32_t dx, std::int32_t dy) {
     PlasmidManager& plasmid = document().plasmid();
-    oldArea_ = newArea_ = TRect{};
+    oldArea_ = newArea_ = Rect{};
     for (std::size_t index : indices_) {
         if (index >= plasmid.objectCount())
             continue;

@@ -30,8 +30,8 @@ class MoveTextsCommand final : public PlasmidUndoCommand {
     std::vector<std::size_t> indices_;
     std::int32_t dx_;
     std::int32_t dy_;
-    TRect oldArea_;
-    TRect newArea_;
+    Rect oldArea_;
+    Rect newArea_;
 };
 
 } // namespace orbicle

@@ -11,12 +11,12 @@ namespace orbicle {
 
 namespace {
 
-constexpr TRect kNoPrinterPage{-5760, -7560, 5760, 7560};
-TRect pageArea = kNoPrinterPage;
+constexpr Rect kNoPrinterPage{-5760, -7560, 5760, 7560};
+Rect pageArea = kNoPrinterPage;
 
 } // namespace
 
-TRect computePageArea(std::optional<QSizeF> printableMillimetres) {
+Rect computePageArea(std::optional<QSizeF> printableMillimetres) {
     if (!printableMillimetres || printableMillimetres->isEmpty())
         return kNoPrinterPage;
     // Whole millimetres, as the printer reports its printable size.
@@ -27,7 +27,7 @@ TRect computePageArea(std::optional<QSizeF> printableMillimetres) {
     return {-w, -h, w, h};
 }
 
-TRect pageAreaOfDefaultPrinter() {
+Rect pageAreaOfDefaultPrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return computePageArea(std::nullopt);
@@ -35,10 +35,10 @@ TRect pageAreaOfDefaultPrinter() {
     return computePageArea(printer.pageLayout().paintRect(QPageLayout::Millimeter).size());
 }
 
-const TRect& currentPageArea() {
+const Rect& currentPageArea() {
     return pageArea;
 }
-void setCurrentPageArea(const TRect& area) {
+void setCurrentPageArea(const Rect& area) {
     pageArea = area;
 }
 

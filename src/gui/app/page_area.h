@@ -9,12 +9,12 @@ namespace orbicle {
 
 /// The printable page in map units, centred on (0,0): half the printable width and height in
 /// twips each side, or 8 x 10.5 inches when no printer is known.
-TRect computePageArea(std::optional<QSizeF> printableMillimetres);
+Rect computePageArea(std::optional<QSizeF> printableMillimetres);
 /// The page area of the default printer, if there is one.
-TRect pageAreaOfDefaultPrinter();
+Rect pageAreaOfDefaultPrinter();
 
 /// The page area the program uses now; new map views start with it.
-const TRect& currentPageArea();
-void setCurrentPageArea(const TRect& area);
+const Rect& currentPageArea();
+void setCurrentPageArea(const Rect& area);
 
 } // namespace orbicle

@@ -1,6 +1,6 @@
 #include "gui/app/plasmid_document.h"
 
-#include "core/map/arc_interference_listener.h"
+#include "core/map/classic/arc_interference_listener.h"
 #include "core/model/plasmid_file.h"
 #include "gui/app/change_objects_command.h"
 #include "gui/app/move_texts_command.h"
@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 namespace orbicle {
 
@@ -71,16 +72,33 @@ void PlasmidDocument::setDefaultMeasurer(const TextMeasurer* measurer) {
 }
 
 PlasmidDocument::PlasmidDocument(QObject* parent)
-    : QObject(parent), plasmid_(std::make_unique<PlasmidManager>()),
+    : QObject(parent), layout_(PlasmidLayout::create(MapStyle::Standard)),
+      plasmid_(std::make_unique<PlasmidManager>()),
       interferenceListener_(std::make_unique<PromptingInterferenceListener>()),
       undoStack_(new QUndoStack(this)) {
     plasmid_->setMeasurer(defaultMeasurer);
+    plasmid_->setObjectLayout(layout_.get());
     plasmid_->setInterferenceListener(interferenceListener_.get());
     undoStack_->setUndoLimit(kUndoLimit);
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { reportModified(); });
 }
 
 PlasmidDocument::~PlasmidDocument() = default;
+
+void PlasmidDocument::setMapStyle(MapStyle style) {
+    if (style == layout_->style())
+        return;
+    std::unique_ptr<PlasmidLayout> previous = std::exchange(layout_, PlasmidLayout::create(style));
+    plasmid_->setObjectLayout(layout_.get());
+    // The new layout may store the labels by other rules.
+    plasmid_->layoutAllLabels();
+    notifyPlasmidChanged(false);
+}
+
+void PlasmidDocument::chooseMapStyle(MapStyle style) {
+    setMapStyle(style);
+    emit mapStyleChosen(style);
+}
 
 void PlasmidDocument::setPath(const QString& path) {
     if (path == path_)
@@ -297,7 +315,7 @@ void PlasmidDocument::sendUndoStepChange() {
     send(notification);
 }
 
-ObjectBase* PlasmidDocument::selectAt(TPoint point, bool extend) {
+ObjectBase* PlasmidDocument::selectAt(Point point, bool extend) {
     ObjectBase* hit = nullptr;
     for (const auto& object : plasmid_->objects())
         if (object->hitTest(point)) {
@@ -409,7 +427,7 @@ void PlasmidDocument::notifyPlasmidChanged(bool markModified) {
     send(notification);
 }
 
-void PlasmidDocument::setPageArea(const TRect& pageArea) {
+void PlasmidDocument::setPageArea(const Rect& pageArea) {
     DocumentNotification notification;
     notification.change = DocumentChange::PageArea;
     notification.pageArea = pageArea;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/map/plasmid_layout.h"
 #include "core/model/plasmid_manager.h"
 #include "gui/app/document_view.h"
 
@@ -30,6 +31,16 @@ class PlasmidDocument : public QObject {
 
     PlasmidManager& plasmid() { return *plasmid_; }
     const PlasmidManager& plasmid() const { return *plasmid_; }
+
+    /// The layout the document's maps are laid out, drawn and hit-tested with; its plasmid
+    /// stores geometry by it.
+    const PlasmidLayout& layout() const { return *layout_; }
+    /// Lays the document out in another style and tells every view (not a change of the
+    /// plasmid: the modified flag stays).
+    void setMapStyle(MapStyle style);
+    /// The user chose a style for every map: this document takes it, and whoever owns the
+    /// documents hears of it (mapStyleChosen).
+    void chooseMapStyle(MapStyle style);
 
     /// The file the document belongs to; empty for a new document.
     const QString& path() const { return path_; }
@@ -86,7 +97,7 @@ class PlasmidDocument : public QObject {
     /// Selects the first object whose hit test accepts the point. Without `extend` the
     /// selection becomes exactly that object (empty when none); with it the object is added
     /// and nothing is deselected. Returns the hit object.
-    ObjectBase* selectAt(TPoint point, bool extend);
+    ObjectBase* selectAt(Point point, bool extend);
     /// Makes an object selected, alone when exclusive.
     void selectObject(ObjectBase* object, bool exclusive);
     /// Moves the label boxes of the selected plain texts by the offset.
@@ -107,7 +118,7 @@ class PlasmidDocument : public QObject {
     /// the undo stack, as above.
     void notifyPlasmidChanged(bool markModified = true);
     /// The printable page area changed.
-    void setPageArea(const TRect& pageArea);
+    void setPageArea(const Rect& pageArea);
 
     /// From now on only `view` hears notifications, and layout waits.
     void beginDeferredUpdates(DocumentView* view);
@@ -127,6 +138,8 @@ class PlasmidDocument : public QObject {
     void notified(DocumentChange change);
     /// The last view went away; the document is to be closed and deleted.
     void lastViewDetached();
+    /// The user chose the style of every map (chooseMapStyle).
+    void mapStyleChosen(MapStyle style);
 
   private:
     friend class PlasmidUndoCommand;
@@ -140,6 +153,7 @@ class PlasmidDocument : public QObject {
     void sendRecord(std::unique_ptr<ChangeRecord> record, bool markModified = true);
     bool readFile(const QString& path);
 
+    std::unique_ptr<PlasmidLayout> layout_;
     std::unique_ptr<PlasmidManager> plasmid_;
     std::unique_ptr<ArcInterferenceListener> interferenceListener_;
     std::unique_ptr<ChangeRecord> record_;

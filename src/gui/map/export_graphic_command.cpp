@@ -3,6 +3,7 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
 #include "gui/map/image_size_dialog.h"
+#include "gui/map/map_painting.h"
 #include "render/graphic_export.h"
 
 #include <QApplication>
@@ -113,7 +114,7 @@ void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     const FileResult written =
         exportGraphic(document.plasmid(), QFile::encodeName(file.path).toStdString(), file.format,
-                      size, currentMapDrawOptions());
+                      size, drawOptionsOf(document));
     QApplication::restoreOverrideCursor();
     if (!written) {
         // The fixed message first, then the file and the system's reason.

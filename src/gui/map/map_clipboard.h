@@ -5,12 +5,12 @@
 
 namespace orbicle {
 
-class PlasmidManager;
+class PlasmidDocument;
 
-/// The map for the clipboard, in the program's map style: as SVG ("image/svg+xml") and as a
+/// The document's map for the clipboard, in its layout: as SVG ("image/svg+xml") and as a
 /// 640 x 480 bitmap.
-std::unique_ptr<QMimeData> makeMapMimeData(const PlasmidManager& plasmid);
+std::unique_ptr<QMimeData> makeMapMimeData(const PlasmidDocument& document);
 /// Empties the clipboard and puts the map on it.
-void copyMapToClipboard(const PlasmidManager& plasmid);
+void copyMapToClipboard(const PlasmidDocument& document);
 
 } // namespace orbicle

@@ -12,8 +12,8 @@ namespace orbicle {
 namespace {
 
 /// What a view repaints for an object: its whole area, its label box and an arc's band box.
-TRect areaOf(const ObjectBase& object) {
-    TRect area = object.getBounds().united(object.bounds);
+Rect areaOf(const ObjectBase& object) {
+    Rect area = object.getBounds().united(object.bounds);
     if (object.kind() == ObjectKind::Arc)
         area = area.united(static_cast<const ArcObject&>(object).geometry.box);
     return area;
@@ -117,7 +117,7 @@ ObjectBase* addNewObject(PlasmidDocument& document, ObjectKind kind, QWidget* pa
         return nullptr;
     std::unique_ptr<ObjectBase> object = makeObject(kind);
     // A new text starts at the centre of the map; markers and arcs are placed by the layout.
-    object->bounds = TRect{plasmid.center.x, plasmid.center.y, plasmid.center.x, plasmid.center.y};
+    object->bounds = Rect{plasmid.center.x, plasmid.center.y, plasmid.center.x, plasmid.center.y};
     std::unique_ptr<ObjectBase> edited = plasmid.editNewObject(
         std::move(object), [parent](ObjectBase& o) { return editObjectProperties(o, parent); });
     if (!edited)

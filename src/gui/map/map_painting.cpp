@@ -1,12 +1,9 @@
 #include "gui/map/map_painting.h"
 
-#include "core/map/map_extent.h"
-#include "core/map/map_renderer.h"
-#include "core/model/arc_object.h"
 #include "core/model/global_options.h"
 #include "core/model/plasmid_manager.h"
+#include "gui/app/plasmid_document.h"
 #include "render/qt_color.h"
-#include "render/qt_painter_canvas.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -17,9 +14,9 @@ namespace orbicle {
 
 namespace {
 
-constexpr QSize kStandardSvgSize{640, 480};
+constexpr QSize kSvgSize{640, 480};
 
-void drawBox(QPainter& painter, const TRect& b) {
+void drawBox(QPainter& painter, const Rect& b) {
     if (!b.isEmpty())
         painter.drawRect(QRect(b.left, b.top, b.width(), b.height()));
 }
@@ -36,17 +33,12 @@ void paintInto(QPainter& painter, const PlasmidManager& plasmid, const QRectF& t
 
 } // namespace
 
-void paintPlasmid(QPainter& painter, const PlasmidManager& plasmid) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QtPainterCanvas canvas(painter);
-    MapRenderer(canvas, screenMeasurer(), GlobalOptions::current().geometricArcs)
-        .drawPlasmid(plasmid);
-    painter.restore();
+MapDrawOptions drawOptionsOf(const PlasmidDocument& document) {
+    return {document.layout(), GlobalOptions::current().geometricArcs};
 }
 
 void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
-                         const MapLayout* layout) {
+                         const MapDrawing& drawing) {
     const ColorRef background = plasmid.options.backgroundColor;
     const ColorRef markColor = background == 0x808080 ? kBlack : (~background & 0xFFFFFF);
     QPen pen(toQColor(markColor));
@@ -59,33 +51,15 @@ void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,
     for (const auto& object : plasmid.objects()) {
         if (!object->selected)
             continue;
-        if (layout != nullptr) {
-            for (const TRect& box : layout->boxesOf(*object))
-                drawBox(painter, box);
-            if (object->kind() == ObjectKind::Arc)
-                if (const MapBand* band = layout->bandOf(static_cast<const ArcObject&>(*object)))
-                    drawBox(painter, band->box);
-            continue;
-        }
-        drawBox(painter, object->bounds);
-        if (object->kind() == ObjectKind::Arc)
-            drawBox(painter, static_cast<const ArcObject&>(*object).geometry.box);
+        for (const Rect& box : drawing.boxesOf(*object))
+            drawBox(painter, box);
+        drawBox(painter, drawing.bandBoxOf(*object));
     }
     painter.restore();
 }
 
-TRect plasmidMapExtent(const PlasmidManager& plasmid) {
-    return mapExtent(plasmid);
-}
-
 QByteArray renderClipboardSvg(const PlasmidManager& plasmid, const MapDrawOptions& options) {
-    QSize size = kStandardSvgSize;
-    if (options.style == MapStyle::Classic) {
-        const TRect extent = plasmidMapExtent(plasmid).inflated(2, 2);
-        // 96 pixels per inch: the SVG's user units are CSS pixels.
-        size = QSize(std::max(1, extent.width() * 96 / 1440),
-                     std::max(1, extent.height() * 96 / 1440));
-    }
+    const QSize size = kSvgSize;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

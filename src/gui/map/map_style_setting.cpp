@@ -20,7 +20,6 @@ MapStyle loadMapStyleSetting() {
 }
 
 void saveMapStyleSetting(MapStyle style) {
-    setCurrentMapStyle(style);
     const std::string_view name = mapStyleName(style);
     QSettings settings(kOrganization, kProgram);
     settings.setValue(kStyleKey, QString::fromLatin1(name.data(), qsizetype(name.size())));

@@ -6,7 +6,7 @@ namespace orbicle {
 
 /// The map style the user chose, kept in the program's settings between runs.
 MapStyle loadMapStyleSetting();
-/// Makes the style the program's and remembers it.
+/// Remembers the style for the next run.
 void saveMapStyleSetting(MapStyle style);
 
 } // namespace orbicle

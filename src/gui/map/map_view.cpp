@@ -1,7 +1,7 @@
 #include "gui/map/map_view.h"
 
-#include "core/map/map_layout_engine.h"
 #include "core/model/arc_object.h"
+#include "core/model/global_options.h"
 #include "core/model/string_format.h"
 #include "gui/analysis/restriction_enzymes_command.h"
 #include "gui/app/command_ids.h"
@@ -35,14 +35,6 @@ namespace {
 
 bool extendsSelection(Qt::KeyboardModifiers modifiers) {
     return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
-}
-
-/// The label box and, for arcs, the band box: what a selection mark covers.
-TRect selectionArea(const ObjectBase& object) {
-    TRect area = object.getBounds().united(object.bounds);
-    if (object.kind() == ObjectKind::Arc)
-        area = area.united(static_cast<const ArcObject&>(object).geometry.box);
-    return area;
 }
 
 QAction* addCommand(QMenu& menu, const QString& text, int id, bool enabled) {
@@ -124,7 +116,7 @@ void MapView::resizeEvent(QResizeEvent* event) {
     // Until the map was first shown, every new size centres the page: the window reaches its
     // final size only as the frame lays it out.
     if (!scrolledToMiddle_ && !viewport()->size().isEmpty()) {
-        if (currentMapStyle() == MapStyle::Standard)
+        if (document_.layout().fillsPage())
             fitPageIntoWindow();
         horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
         verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
@@ -152,7 +144,7 @@ void MapView::setZoom(int zoom) {
     if (zoom == zoom_)
         return;
     // Keep the map point in the middle of the window where it is.
-    const TPoint middle = mapping().toMap(viewport()->rect().center());
+    const Point middle = mapping().toMap(viewport()->rect().center());
     zoom_ = zoom;
     updateScroller();
     const MapViewMapping m = mapping();
@@ -178,14 +170,9 @@ void MapView::paintEvent(QPaintEvent* event) {
     if (suspended_)
         return;
     painter.setTransform(mapping().transform());
-    if (const MapLayout* layout = standardLayout()) {
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        paintMapLayout(painter, *layout, screenMeasurer());
-        paintSelectionMarks(painter, document_.plasmid(), layout);
-    } else {
-        paintPlasmid(painter, document_.plasmid());
-        paintSelectionMarks(painter, document_.plasmid());
-    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintMapDrawing(painter, drawing());
+    paintSelectionMarks(painter, document_.plasmid(), drawing());
     if (dragging_ && !dragRects_.empty()) {
         // Drag feedback: outlines inverted against what lies beneath.
         QPen pen(background_ == kBlack ? QColor(Qt::white) : toQColor(background_));
@@ -193,54 +180,42 @@ void MapView::paintEvent(QPaintEvent* event) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        for (const TRect& r : dragRects_)
+        for (const Rect& r : dragRects_)
             painter.drawRect(QRect(r.left, r.top, r.width(), r.height()));
     }
 }
 
-// --- Standard layout ---------------------------------------------------------------------------
+// --- Drawing ----------------------------------------------------------------------------------
 
-const MapLayout* MapView::standardLayout() const {
-    if (currentMapStyle() != MapStyle::Standard)
-        return nullptr;
+const MapDrawing& MapView::drawing() const {
     // While the document defers its notifications the objects may change unannounced.
     if (suspended_)
-        layout_.reset();
-    if (!layout_) {
+        drawing_.reset();
+    if (!drawing_) {
         MapPageSpec page;
         page.area = pageRect_;
-        layout_ = layOutMap(document_.plasmid(), screenMeasurer(), page);
+        page.geometricArcs = GlobalOptions::current().geometricArcs;
+        drawing_ = document_.layout().arrange(document_.plasmid(), screenMeasurer(), page);
     }
-    return &*layout_;
+    return *drawing_;
 }
 
 void MapView::forgetLayout() {
-    layout_.reset();
+    drawing_.reset();
 }
 
-ObjectBase* MapView::objectAt(TPoint point) const {
-    if (const MapLayout* layout = standardLayout())
-        return const_cast<ObjectBase*>(layout->objectAt(point));
-    for (const auto& object : document_.plasmid().objects())
-        if (object->hitTest(point))
-            return object.get();
-    return nullptr;
+ObjectBase* MapView::objectAt(Point point) const {
+    return const_cast<ObjectBase*>(drawing().objectAt(point));
 }
 
-QString MapView::toolTipAt(TPoint point) const {
-    const MapLayout* layout = standardLayout();
-    const MapLabel* label = layout != nullptr ? layout->labelAt(point) : nullptr;
-    if (label == nullptr || label->names.size() < 2)
-        return QString();
+QString MapView::toolTipAt(Point point) const {
     QStringList names;
-    for (const std::string& name : label->names)
+    for (const std::string& name : drawing().groupNamesAt(point))
         names.append(QString::fromStdString(name));
     return names.join(QStringLiteral("\n"));
 }
 
-ObjectBase* MapView::selectAt(TPoint point, bool extend) {
-    if (standardLayout() == nullptr)
-        return document_.selectAt(point, extend);
+ObjectBase* MapView::selectAt(Point point, bool extend) {
     ObjectBase* hit = objectAt(point);
     if (!extend)
         document_.selectObject(hit, true);
@@ -262,32 +237,10 @@ bool MapView::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void MapView::repaintArea(const TRect& area) {
+void MapView::repaintArea(const Rect& area) {
     if (area.isEmpty())
         return;
     viewport()->update(mapping().toDeviceArea(area));
-}
-
-void MapView::repaintSelectionOf(const ChangeRecord& record) {
-    // The stored bounds are not where the standard layout draws.
-    if (currentMapStyle() == MapStyle::Standard) {
-        viewport()->update();
-        return;
-    }
-    repaintArea(record.oldBounds);
-    for (const ObjectBase* object : document_.plasmid().selectedObjects())
-        repaintArea(selectionArea(*object));
-    if (record.object != nullptr && document_.plasmid().indexOf(record.object) >= 0)
-        repaintArea(selectionArea(*record.object));
-}
-
-void MapView::repaintRecord(const ChangeRecord& record) {
-    if (record.markersMoved || currentMapStyle() == MapStyle::Standard) {
-        viewport()->update();
-        return;
-    }
-    repaintArea(record.oldBounds);
-    repaintArea(record.newBounds);
 }
 
 // --- Notifications ----------------------------------------------------------------------------
@@ -301,19 +254,15 @@ void MapView::documentNotify(const DocumentNotification& notification) {
     case DocumentChange::EditItem:
     case DocumentChange::ObjectsDeleted:
         forgetLayout();
-        if (notification.record != nullptr)
-            repaintRecord(*notification.record);
+        viewport()->update();
         break;
     case DocumentChange::SelectionChanged:
-        if (notification.record != nullptr)
-            repaintSelectionOf(*notification.record);
+        // The drawing may show an object away from its stored bounds: the view is redrawn.
+        viewport()->update();
         break;
     case DocumentChange::RepaintObject:
-        if (currentMapStyle() == MapStyle::Standard) {
-            forgetLayout();
-            viewport()->update();
-        } else if (notification.record != nullptr && notification.record->object != nullptr)
-            repaintArea(selectionArea(*notification.record->object));
+        forgetLayout();
+        viewport()->update();
         break;
     case DocumentChange::DeferBegin:
         suspended_ = true;
@@ -344,7 +293,7 @@ void MapView::documentNotify(const DocumentNotification& notification) {
 
 void MapView::mousePressEvent(QMouseEvent* event) {
     const QPoint device = event->position().toPoint();
-    const TPoint point = mapping().toMap(device);
+    const Point point = mapping().toMap(device);
     const bool extend = extendsSelection(event->modifiers());
     if (event->button() == Qt::LeftButton) {
         ObjectBase* hit = selectAt(point, extend);
@@ -362,31 +311,25 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void MapView::beginDrag(TPoint point) {
+void MapView::beginDrag(Point point) {
     dragging_ = true;
     dragStart_ = dragLast_ = point;
     dragRects_.clear();
-    const MapLayout* layout = standardLayout();
-    for (const ObjectBase* object : document_.plasmid().selectedObjects()) {
-        if (layout == nullptr) {
-            dragRects_.push_back(object->bounds);
-            continue;
-        }
-        for (const TRect& box : layout->boxesOf(*object))
+    for (const ObjectBase* object : document_.plasmid().selectedObjects())
+        for (const Rect& box : drawing().boxesOf(*object))
             dragRects_.push_back(box);
-    }
     viewport()->update();
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_)
         return;
-    const TPoint point = mapping().toMap(event->position().toPoint());
+    const Point point = mapping().toMap(event->position().toPoint());
     const std::int32_t dx = point.x - dragLast_.x;
     const std::int32_t dy = point.y - dragLast_.y;
     if (dx == 0 && dy == 0)
         return;
-    for (TRect& r : dragRects_) {
+    for (Rect& r : dragRects_) {
         repaintArea(r);
         r = r.offset(dx, dy);
         repaintArea(r);
@@ -400,8 +343,8 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
     endDrag(mapping().toMap(event->position().toPoint()));
 }
 
-void MapView::endDrag(TPoint point) {
-    for (const TRect& r : dragRects_)
+void MapView::endDrag(Point point) {
+    for (const Rect& r : dragRects_)
         repaintArea(r);
     dragging_ = false;
     dragRects_.clear();
@@ -409,12 +352,10 @@ void MapView::endDrag(TPoint point) {
         return;
     std::int32_t dx = point.x - dragStart_.x;
     std::int32_t dy = point.y - dragStart_.y;
-    // The standard layout shows texts at their stored places scaled with the map, so a move on
-    // the screen is a smaller or larger move of the stored box.
-    if (const MapLayout* layout = standardLayout()) {
-        dx = layout->toStoredDistance(dx);
-        dy = layout->toStoredDistance(dy);
-    }
+    // A map that fills its page shows texts at their stored places scaled with the map, so a
+    // move on the screen is a smaller or larger move of the stored box.
+    dx = drawing().toStoredDistance(dx);
+    dy = drawing().toStoredDistance(dy);
     document_.moveSelectedTexts(dx, dy);
 }
 
@@ -429,7 +370,7 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
 // --- Context menu -----------------------------------------------------------------------------
 
 void MapView::showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend) {
-    const TPoint point = mapping().toMap(devicePoint);
+    const Point point = mapping().toMap(devicePoint);
     ObjectBase* underMouse = objectAt(point);
     if (underMouse == nullptr || !underMouse->selected)
         selectAt(point, extend);
@@ -551,7 +492,7 @@ bool MapView::commandState(int id, bool& enabled) const {
 }
 
 bool MapView::commandChecked(int id) const {
-    return id == kCmClassicLayout && currentMapStyle() == MapStyle::Classic;
+    return id == kCmClassicLayout && document_.layout().style() == MapStyle::Classic;
 }
 
 void MapView::carryOutCommand(int id) {
@@ -616,7 +557,7 @@ void MapView::carryOutCommand(int id) {
 }
 
 void MapView::copyToClipboard() {
-    copyMapToClipboard(document_.plasmid());
+    copyMapToClipboard(document_);
 }
 
 void MapView::deleteItem() {
@@ -644,27 +585,12 @@ void MapView::askZoom() {
 }
 
 void MapView::toggleClassicLayout() {
-    const bool classic = currentMapStyle() != MapStyle::Classic;
-    saveMapStyleSetting(classic ? MapStyle::Classic : MapStyle::Standard);
-    // The classic map's crowded labels were left unarranged while the standard map was shown:
-    // every open plasmid arranges them now. Then every map window shows the program's style.
-    std::vector<PlasmidDocument*> documents;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* view = dynamic_cast<DocumentView*>(widget))
-            if (std::find(documents.begin(), documents.end(), &view->document()) == documents.end())
-                documents.push_back(&view->document());
+    const MapStyle style =
+        document_.layout().style() == MapStyle::Classic ? MapStyle::Standard : MapStyle::Classic;
+    saveMapStyleSetting(style);
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    for (PlasmidDocument* document : documents) {
-        if (classic)
-            document->plasmid().layoutAllLabels();
-        document->notifyPlasmidChanged(false);
-    }
+    document_.chooseMapStyle(style);
     QApplication::restoreOverrideCursor();
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* view = qobject_cast<MapView*>(widget)) {
-            view->forgetLayout();
-            view->viewport()->update();
-        }
 }
 
 void MapView::closeEvent(QCloseEvent* event) {

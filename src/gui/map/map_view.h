@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/map/map_layout.h"
+#include "core/map/plasmid_layout.h"
 #include "gui/app/document_view.h"
 #include "gui/map/map_view_mapping.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,9 +18,9 @@ class ObjectBase;
 
 /// The map view: draws the plasmid at a zoom with scroll bars, selects objects with the
 /// mouse, moves plain texts by dragging, deletes the selection, copies the map and offers
-/// the context menu. In the standard style it shows the layout made for its page (as it will
-/// print) and names the members of a grouped label in its tool tip; in the classic style it
-/// draws the geometry stored in the objects and repaints what the notifications name.
+/// the context menu. It shows what the document's layout draws for its page: the standard map
+/// made for the page (as it will print), naming the members of a grouped label in its tool
+/// tip, or the classic map's stored geometry.
 class MapView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
   public:
@@ -37,17 +38,17 @@ class MapView : public QAbstractScrollArea, public DocumentView {
 
     int zoom() const { return zoom_; }
     void setZoom(int zoom);
-    const TRect& pageRect() const { return pageRect_; }
+    const Rect& pageRect() const { return pageRect_; }
     bool isSuspended() const { return suspended_; }
     bool isDragging() const { return dragging_; }
     /// The mapping in use, for converting between map units and the viewport's pixels.
     MapViewMapping mapping() const;
-    /// The standard layout shown, made afresh after every change; null in the classic style.
-    const MapLayout* standardLayout() const;
+    /// The drawing shown, made by the document's layout afresh after every change.
+    const MapDrawing& drawing() const;
     /// The object drawn at a point in map units, in the style shown.
-    ObjectBase* objectAt(TPoint point) const;
+    ObjectBase* objectAt(Point point) const;
     /// The tool tip at a point in map units: the names of a label that stands for several.
-    QString toolTipAt(TPoint point) const;
+    QString toolTipAt(Point point) const;
 
     /// Shows a context menu at a global position and returns the chosen command (0 for none).
     /// Tests replace it to look at the menu.
@@ -82,15 +83,13 @@ class MapView : public QAbstractScrollArea, public DocumentView {
   private:
     void fitPageIntoWindow();
     void updateScroller();
-    void repaintArea(const TRect& area);
-    void repaintSelectionOf(const ChangeRecord& record);
-    void repaintRecord(const ChangeRecord& record);
+    void repaintArea(const Rect& area);
     void takeBackground();
     void showContextMenu(QPoint devicePoint, QPoint globalPoint, bool extend);
-    void beginDrag(TPoint point);
-    void endDrag(TPoint point);
+    void beginDrag(Point point);
+    void endDrag(Point point);
     /// Selects what lies at the point, as the document's selectAt does, in the style shown.
-    ObjectBase* selectAt(TPoint point, bool extend);
+    ObjectBase* selectAt(Point point, bool extend);
     /// The layout is made again before it is next shown.
     void forgetLayout();
     MapViewMapping unscrolledMapping() const;
@@ -99,19 +98,19 @@ class MapView : public QAbstractScrollArea, public DocumentView {
 
     PlasmidDocument& document_;
     int zoom_ = 100;
-    TRect pageRect_;
+    Rect pageRect_;
     bool suspended_ = false;
     bool scrolledToMiddle_ = false;
     ColorRef background_ = kWhite;
 
     bool dragging_ = false;
-    TPoint dragStart_;
-    TPoint dragLast_;
-    std::vector<TRect> dragRects_;
+    Point dragStart_;
+    Point dragLast_;
+    std::vector<Rect> dragRects_;
 
     MenuPresenter menuPresenter_;
     ZoomAsker zoomAsker_;
-    mutable std::optional<MapLayout> layout_;
+    mutable std::unique_ptr<MapDrawing> drawing_;
 };
 
 } // namespace orbicle

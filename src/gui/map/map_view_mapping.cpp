@@ -29,13 +29,13 @@ QTransform MapViewMapping::transform() const {
                       -pageTopLeft.y * sy - scroll.y());
 }
 
-QPoint MapViewMapping::toDevice(TPoint point) const {
+QPoint MapViewMapping::toDevice(Point point) const {
     const QPointF mapped = transform().map(QPointF(point.x, point.y));
     return QPoint(static_cast<int>(std::lround(mapped.x())),
                   static_cast<int>(std::lround(mapped.y())));
 }
 
-TPoint MapViewMapping::toMap(QPoint device) const {
+Point MapViewMapping::toMap(QPoint device) const {
     const int ex = viewportExtentX();
     const int ey = viewportExtentY();
     if (ex == 0 || ey == 0)
@@ -44,7 +44,7 @@ TPoint MapViewMapping::toMap(QPoint device) const {
             pageTopLeft.y + mulDivRounded(device.y() + scroll.y(), 1440, ey)};
 }
 
-QRect MapViewMapping::toDeviceArea(const TRect& rect) const {
+QRect MapViewMapping::toDeviceArea(const Rect& rect) const {
     const QRectF mapped = transform().mapRect(
         QRectF(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
     return mapped.toAlignedRect().adjusted(-2, -2, 2, 2);

@@ -15,7 +15,7 @@ struct MapViewMapping {
     int dpiX = 96;
     int dpiY = 96;
     int zoom = 100;
-    TPoint pageTopLeft;
+    Point pageTopLeft;
     QPoint scroll; ///< pixels scrolled from the page's top-left corner
 
     /// Pixels per inch at the zoom: dpi x zoom / 100 rounded to nearest.
@@ -23,10 +23,10 @@ struct MapViewMapping {
     int viewportExtentY() const;
 
     QTransform transform() const;
-    QPoint toDevice(TPoint point) const;
-    TPoint toMap(QPoint device) const;
+    QPoint toDevice(Point point) const;
+    Point toMap(QPoint device) const;
     /// A map rectangle in pixels, grown by 2 pixels on every side for invalidation.
-    QRect toDeviceArea(const TRect& rect) const;
+    QRect toDeviceArea(const Rect& rect) const;
 };
 
 /// a x b / c rounded to nearest, halves away from zero; 0 when c is 0.

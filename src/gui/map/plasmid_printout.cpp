@@ -1,13 +1,16 @@
 #include "gui/map/plasmid_printout.h"
 
+#include "gui/app/plasmid_document.h"
+#include "gui/map/map_painting.h"
 #include "render/map_picture.h"
 
 #include <QPrinter>
 
 namespace orbicle {
 
-PlasmidPrintout::PlasmidPrintout(QString title, const PlasmidManager& plasmid)
-    : title_(std::move(title)), printout_(plasmid, currentMapDrawOptions(), screenMeasurer()) {}
+PlasmidPrintout::PlasmidPrintout(QString title, const PlasmidDocument& document)
+    : title_(std::move(title)),
+      printout_(document.plasmid(), drawOptionsOf(document), screenMeasurer()) {}
 
 void PlasmidPrintout::paintPage(QPainter& painter, QSize pagePixels, int dpiX, int dpiY,
                                 int page) const {

@@ -10,13 +10,13 @@ class QPrinter;
 
 namespace orbicle {
 
-class PlasmidManager;
+class PlasmidDocument;
 
-/// The Print command's printout of a plasmid's map, in the program's map style (see
+/// The Print command's printout of a document's map, in the document's layout (see
 /// MapPrintout): the print job's title and the pages.
 class PlasmidPrintout {
   public:
-    PlasmidPrintout(QString title, const PlasmidManager& plasmid);
+    PlasmidPrintout(QString title, const PlasmidDocument& document);
 
     const QString& title() const { return title_; }
     /// Prints every page; returns the number of pages printed (0 when the printer failed).

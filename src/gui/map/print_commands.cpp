@@ -98,7 +98,7 @@ int PrintCommands::print(QWidget* parent, DocumentView* activeView, PlasmidDocum
         showError(parent, QStringLiteral("An Error occurred while initializing printout."));
         return 0;
     }
-    const PlasmidPrintout printout(document->title(), document->plasmid());
+    const PlasmidPrintout printout(document->title(), *document);
     if (!runPrintDialog(*printer, parent))
         return 0;
     const int pages = printout.printTo(*printer);
@@ -115,7 +115,7 @@ bool PrintCommands::printerSetup(QWidget* parent, DocumentManager& manager) {
     }
     if (!runSetupDialog(*printer, parent))
         return false;
-    const TRect area =
+    const Rect area =
         computePageArea(printer->pageLayout().paintRect(QPageLayout::Millimeter).size());
     setCurrentPageArea(area);
     for (PlasmidDocument* document : manager.documents())

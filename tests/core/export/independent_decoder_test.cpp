@@ -147,7 +147,7 @@ TEST(IndependentDecoder, Wmf2svgReadsThePlaceableMetafile) {
     if (!test::haveTool("wmf2svg"))
         GTEST_SKIP() << "wmf2svg (Debian package libwmf-bin) is not installed";
     test::TempDir dir("orbicle_wmf");
-    const TRect extent{-2000, -1500, 2000, 1500};
+    const Rect extent{-2000, -1500, 2000, 1500};
     MetafileCanvas canvas;
     canvas.setAnisotropicWindow(extent);
     canvas.fillRect(extent, makeColor(255, 255, 0));

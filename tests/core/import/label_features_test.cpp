@@ -1,7 +1,7 @@
 // Features become arcs and markers on the map, named as a biologist names them.
 #include "core/import/genbank_location.h"
 #include "core/import/genbank_reader.h"
-#include "core/map/map_style.h"
+#include "core/map/plasmid_layout.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -85,8 +85,10 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
 }
 
 TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
-    const ScopedMapStyle classic(MapStyle::Classic); // spreads labels at one site apart
+    const auto classic =
+        PlasmidLayout::create(MapStyle::Classic); // spreads labels at one site apart
     auto plasmid = plasmidOf(3000, false);
+    plasmid->setObjectLayout(classic.get());
     Feature feature;
     feature.positions[0] = 57;
     feature.count = 1;
@@ -137,8 +139,9 @@ TEST(LabelFeatures, CircularRangeAcrossTheOriginStaysOneArc) {
 
 TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
     // The classic map has one ring of arcs, so an overlapping feature cannot be drawn there.
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = plasmidOf(3000, false);
+    plasmid->setObjectLayout(classic.get());
     plasmid->addObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
     Feature single;
     single.positions[0] = 10;
@@ -154,8 +157,9 @@ TEST(LabelFeatures, OverlappingArcIsDroppedAndTheRestAreMade) {
 
 TEST(LabelFeatures, OverlappingArcsAreAllMadeForTheStandardMap) {
     // The standard map stacks overlapping features on rings, so every chosen one is made.
-    const ScopedMapStyle standard(MapStyle::Standard);
+    const auto standard = PlasmidLayout::create(MapStyle::Standard);
     auto plasmid = plasmidOf(3000, false);
+    plasmid->setObjectLayout(standard.get());
     plasmid->addObject(std::make_unique<ArcObject>(StyleText("old"), 1000, 100));
     plasmid->labelFeatures(
         {rangeFeature(100, 200), rangeFeature(1050, 1300), rangeFeature(1050, 1300)});
@@ -201,8 +205,9 @@ TEST(LabelFeatures, AJoinBecomesOneArcPerPartMarkedAsOneFeature) {
     // added; the standard map stacks the feature on a ring of its own.
     for (const auto& [style, arcCount] :
          {std::pair{MapStyle::Classic, 1u}, std::pair{MapStyle::Standard, 3u}}) {
-        const ScopedMapStyle scoped(style);
+        const auto layout = PlasmidLayout::create(style);
         auto crowded = plasmidOf(1000, false);
+        crowded->setObjectLayout(layout.get());
         crowded->addObject(std::make_unique<ArcObject>(StyleText("old"), 25, 10));
         crowded->labelFeatures({joined});
         EXPECT_EQ(arcsOf(*crowded).size(), arcCount);

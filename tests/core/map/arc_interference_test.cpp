@@ -1,7 +1,7 @@
 // Arcs may not share a base pair: the rule, its message and what happens to refused arcs.
-#include "core/map/arc_interference.h"
-#include "core/map/arc_interference_listener.h"
-#include "core/map/map_style.h"
+#include "core/map/classic/arc_interference.h"
+#include "core/map/classic/arc_interference_listener.h"
+#include "core/map/plasmid_layout.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,9 @@ TEST(ArcInterference, RegionsOnTheCircle) {
 }
 
 TEST(ArcInterference, AddedArcThatInterferesIsReportedAndTakenOut) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     RecordingListener listener;
     plasmid->setInterferenceListener(&listener);
     plasmid->addObject(test::makeArc(100, 101));
@@ -64,8 +65,9 @@ TEST(ArcInterference, AddedArcThatInterferesIsReportedAndTakenOut) {
 }
 
 TEST(ArcInterference, EditedArcThatNowInterferesLeavesThePlasmid) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     RecordingListener listener;
     plasmid->setInterferenceListener(&listener);
     plasmid->addObject(test::makeArc(100, 101));
@@ -80,8 +82,9 @@ TEST(ArcInterference, EditedArcThatNowInterferesLeavesThePlasmid) {
 }
 
 TEST(ArcInterference, OfferedArcIsRefusedSilently) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     RecordingListener listener;
     plasmid->setInterferenceListener(&listener);
     EXPECT_NE(plasmid->offerArc(test::makeArc(100, 101)), nullptr);
@@ -93,8 +96,9 @@ TEST(ArcInterference, OfferedArcIsRefusedSilently) {
 
 TEST(ArcInterference, TheStandardMapTakesOverlappingArcsOnRings) {
     // Added, edited or offered, an overlapping arc stays: the standard map stacks it.
-    const ScopedMapStyle standard(MapStyle::Standard);
+    const auto standard = PlasmidLayout::create(MapStyle::Standard);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(standard.get());
     RecordingListener listener;
     plasmid->setInterferenceListener(&listener);
     plasmid->addObject(test::makeArc(100, 101));

@@ -1,5 +1,5 @@
 // Base pairs to map points and arc outlines.
-#include "core/map/arc_outline.h"
+#include "core/map/classic/arc_outline.h"
 #include "core/map/map_frame.h"
 #include "core/model/arc_object.h"
 #include "map_test_support.h"
@@ -26,19 +26,19 @@ MapFrame linearFrame(std::int32_t length = 1000) {
 
 TEST(BasePairToPoint, QuarterPositionsLieOnTheAxes) {
     const MapFrame frame = circularFrame();
-    EXPECT_EQ(frame.circularPoint(0, 1728), (TPoint{0, -1728}));   // 12 o'clock
-    EXPECT_EQ(frame.circularPoint(250, 1728), (TPoint{1728, 0}));  // 3 o'clock
-    EXPECT_EQ(frame.circularPoint(500, 1728), (TPoint{0, 1728}));  // 6 o'clock
-    EXPECT_EQ(frame.circularPoint(750, 1728), (TPoint{-1728, 0})); // 9 o'clock
+    EXPECT_EQ(frame.circularPoint(0, 1728), (Point{0, -1728}));   // 12 o'clock
+    EXPECT_EQ(frame.circularPoint(250, 1728), (Point{1728, 0}));  // 3 o'clock
+    EXPECT_EQ(frame.circularPoint(500, 1728), (Point{0, 1728}));  // 6 o'clock
+    EXPECT_EQ(frame.circularPoint(750, 1728), (Point{-1728, 0})); // 9 o'clock
 }
 
 TEST(BasePairToPoint, CircularPointsFollowTheCentreAndTruncateTowardZero) {
     MapFrame frame = circularFrame();
     frame.center = {100, -50};
     // 125 bp is 45 degrees: 1000 * sin(pi/4) = 707.1 truncates to 707 on both axes.
-    EXPECT_EQ(frame.circularPoint(125, 1000), (TPoint{100 + 707, -50 - 707}));
+    EXPECT_EQ(frame.circularPoint(125, 1000), (Point{100 + 707, -50 - 707}));
     // 875 bp is 315 degrees: x = -707.1 truncates toward zero to -707.
-    EXPECT_EQ(frame.circularPoint(875, 1000), (TPoint{100 - 707, -50 - 707}));
+    EXPECT_EQ(frame.circularPoint(875, 1000), (Point{100 - 707, -50 - 707}));
 }
 
 TEST(BasePairToPoint, LinearOffsetsRunFromMinusRadiusAndTruncate) {
@@ -134,14 +134,14 @@ TEST(ArcOutline, EdgesRunCounterClockwiseFromTheLaterBase) {
     auto arc = test::makeArc(100, 100);
     computeArcOutline(*arc, frame);
     const ArcGeometry& g = arc->geometry;
-    EXPECT_EQ(g.outerEdge.square, (TRect{-1800, -1800, 1800, 1800}));
+    EXPECT_EQ(g.outerEdge.square, (Rect{-1800, -1800, 1800, 1800}));
     EXPECT_EQ(g.outerEdge.start, frame.circularPoint(199, 1800));
     EXPECT_EQ(g.outerEdge.end, frame.circularPoint(100, 1800));
-    EXPECT_EQ(g.innerEdge.square, (TRect{-1656, -1656, 1656, 1656}));
+    EXPECT_EQ(g.innerEdge.square, (Rect{-1656, -1656, 1656, 1656}));
     EXPECT_EQ(g.centerLine.start, frame.circularPoint(199, 1728));
     // Arrowhead width 200 % of 144: the arrowhead lines lie 144 units off the centre line.
-    EXPECT_EQ(g.arrowOuterLine.square, (TRect{-1872, -1872, 1872, 1872}));
-    EXPECT_EQ(g.arrowInnerLine.square, (TRect{-1584, -1584, 1584, 1584}));
+    EXPECT_EQ(g.arrowOuterLine.square, (Rect{-1872, -1872, 1872, 1872}));
+    EXPECT_EQ(g.arrowInnerLine.square, (Rect{-1584, -1584, 1584, 1584}));
 }
 
 TEST(ArcOutline, ArcAcrossTheOriginSpansTheTopOfTheCircle) {
@@ -161,11 +161,11 @@ TEST(ArcOutline, LinearPolygonIsTheBandWithItsArrowheads) {
     const MapFrame frame = linearFrame();
     auto plain = test::makeArc(100, 100);
     computeArcOutline(*plain, frame);
-    const std::vector<TPoint> expected = {
+    const std::vector<Point> expected = {
         {-1382, -72}, {-1040, -72}, {-1040, 72}, {-1382, 72}, {-1382, -72}};
     EXPECT_EQ(plain->geometry.polygon, expected);
     EXPECT_TRUE(plain->geometry.linearLayout);
-    EXPECT_EQ(plain->geometry.box, (TRect{-1384, -74, -1038, 74}));
+    EXPECT_EQ(plain->geometry.box, (Rect{-1384, -74, -1038, 74}));
 
     // Linear arrowhead length: 500 * 144 / 1728 = 41.67 bp.
     auto both = test::makeArc(100, 100, kArrowBoth);
@@ -174,16 +174,16 @@ TEST(ArcOutline, LinearPolygonIsTheBandWithItsArrowheads) {
     ASSERT_EQ(p.size(), 5u + 6u);
     const std::int32_t bodyStart = frame.linearOffset(141);
     const std::int32_t bodyEnd = frame.linearOffset(157); // trunc(199 - 41.67)
-    EXPECT_EQ(p[0], (TPoint{bodyStart, -72}));
-    EXPECT_EQ(p[1], (TPoint{bodyEnd, -72}));
-    EXPECT_EQ(p[2], (TPoint{bodyEnd, -144}));
-    EXPECT_EQ(p[3], (TPoint{frame.linearOffset(199), 0}));
-    EXPECT_EQ(p[4], (TPoint{bodyEnd, 144}));
-    EXPECT_EQ(p[5], (TPoint{bodyEnd, 72}));
-    EXPECT_EQ(p[6], (TPoint{bodyStart, 72}));
-    EXPECT_EQ(p[7], (TPoint{bodyStart, 144}));
-    EXPECT_EQ(p[8], (TPoint{frame.linearOffset(100), 0}));
-    EXPECT_EQ(p[9], (TPoint{bodyStart, -144}));
+    EXPECT_EQ(p[0], (Point{bodyStart, -72}));
+    EXPECT_EQ(p[1], (Point{bodyEnd, -72}));
+    EXPECT_EQ(p[2], (Point{bodyEnd, -144}));
+    EXPECT_EQ(p[3], (Point{frame.linearOffset(199), 0}));
+    EXPECT_EQ(p[4], (Point{bodyEnd, 144}));
+    EXPECT_EQ(p[5], (Point{bodyEnd, 72}));
+    EXPECT_EQ(p[6], (Point{bodyStart, 72}));
+    EXPECT_EQ(p[7], (Point{bodyStart, 144}));
+    EXPECT_EQ(p[8], (Point{frame.linearOffset(100), 0}));
+    EXPECT_EQ(p[9], (Point{bodyStart, -144}));
     EXPECT_EQ(p[10], p[0]);
 }
 

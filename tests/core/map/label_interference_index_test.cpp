@@ -1,6 +1,6 @@
 // The cluster index must answer exactly as testing every member would.
-#include "core/map/label_interference.h"
-#include "core/map/label_interference_index.h"
+#include "core/map/classic/label_interference.h"
+#include "core/map/classic/label_interference_index.h"
 #include "core/model/arc_object.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Where marker and arc labels go and how crowded labels are spread apart in the classic layout.
-#include "core/map/label_interference.h"
-#include "core/map/label_placement.h"
+#include "core/map/classic/label_interference.h"
+#include "core/map/classic/label_placement.h"
 #include "core/map/map_frame.h"
-#include "core/map/map_style.h"
+#include "core/map/plasmid_layout.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@ constexpr std::int32_t labelWidth(std::size_t chars) { // 120 per character + 27
 TEST(MarkerPlacement, CircularLabelBeyondTheOuterRadius) {
     auto plasmid = test::makePlasmid(1000);
     MarkerObject* marker = test::addMarker(*plasmid, 250, "EcoRI");
-    EXPECT_EQ(marker->sitePoint, (TPoint{1728, 0}));
-    EXPECT_EQ(marker->elbowPoint, (TPoint{1728, 0}));
-    EXPECT_EQ(marker->labelPoint, (TPoint{2016, 0}));
+    EXPECT_EQ(marker->sitePoint, (Point{1728, 0}));
+    EXPECT_EQ(marker->elbowPoint, (Point{1728, 0}));
+    EXPECT_EQ(marker->labelPoint, (Point{2016, 0}));
     // Right of the label point by half of Ro - R, centred on it vertically.
-    EXPECT_EQ(marker->bounds, (TRect{2160, -135, 2160 + labelWidth(5), 135}));
+    EXPECT_EQ(marker->bounds, (Rect{2160, -135, 2160 + labelWidth(5), 135}));
     EXPECT_EQ(marker->alignment, kAlignLeft);
 }
 
@@ -32,9 +32,9 @@ TEST(MarkerPlacement, PreciseMarkersDrawATickAcrossTheCircle) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->options.preciseMarkers = true;
     MarkerObject* marker = test::addMarker(*plasmid, 0);
-    EXPECT_EQ(marker->sitePoint, (TPoint{0, -1728 + 144}));
-    EXPECT_EQ(marker->elbowPoint, (TPoint{0, -1728 - 144}));
-    EXPECT_EQ(marker->labelPoint, (TPoint{0, -2016}));
+    EXPECT_EQ(marker->sitePoint, (Point{0, -1728 + 144}));
+    EXPECT_EQ(marker->elbowPoint, (Point{0, -1728 - 144}));
+    EXPECT_EQ(marker->labelPoint, (Point{0, -2016}));
 }
 
 TEST(MarkerPlacement, HalfTheLengthStillCountsAsTheFirstHalf) {
@@ -50,15 +50,15 @@ TEST(MarkerPlacement, HalfTheLengthStillCountsAsTheFirstHalf) {
 TEST(MarkerPlacement, LinearLabelsSitAboveTheLine) {
     auto plasmid = test::makePlasmid(1000, true);
     MarkerObject* right = test::addMarker(*plasmid, 750, "A");
-    EXPECT_EQ(right->sitePoint, (TPoint{864, 0}));
-    EXPECT_EQ(right->elbowPoint, (TPoint{864, 0}));
-    EXPECT_EQ(right->labelPoint, (TPoint{864 + 96, -288}));
+    EXPECT_EQ(right->sitePoint, (Point{864, 0}));
+    EXPECT_EQ(right->elbowPoint, (Point{864, 0}));
+    EXPECT_EQ(right->labelPoint, (Point{864 + 96, -288}));
     EXPECT_EQ(right->bounds.left, 960 + 144);
     EXPECT_EQ(right->bounds.top, -288 - 135);
 
     // On the centre the leader leans left, and position L/2 counts as the first half.
     MarkerObject* middle = test::addMarker(*plasmid, 500, "B");
-    EXPECT_EQ(middle->labelPoint, (TPoint{-96, -288}));
+    EXPECT_EQ(middle->labelPoint, (Point{-96, -288}));
     EXPECT_EQ(middle->alignment, kAlignRight);
 }
 
@@ -67,14 +67,14 @@ TEST(ArcLabelPlacement, CircularLabelsInsideOrOutside) {
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100, 0, "lacZ")));
     const MapFrame frame = MapFrame::of(*plasmid);
     EXPECT_EQ(arc->sitePoint, frame.circularPoint(250, 1728));
-    EXPECT_EQ(arc->labelPoint, (TPoint{1440, 0}));
+    EXPECT_EQ(arc->labelPoint, (Point{1440, 0}));
     // Inside the circle a first-half label extends toward the centre.
     EXPECT_EQ(arc->alignment, kAlignRight);
-    EXPECT_EQ(arc->bounds, (TRect{1440 - 144 - labelWidth(4), -135, 1440 - 144, 135}));
+    EXPECT_EQ(arc->bounds, (Rect{1440 - 144 - labelWidth(4), -135, 1440 - 144, 135}));
 
     plasmid->options.arcsOutside = true;
     plasmid->editObject(arc, [](ObjectBase&) { return true; });
-    EXPECT_EQ(arc->labelPoint, (TPoint{2016, 0}));
+    EXPECT_EQ(arc->labelPoint, (Point{2016, 0}));
     EXPECT_EQ(arc->alignment, kAlignLeft);
 }
 
@@ -89,8 +89,8 @@ TEST(ArcLabelPlacement, MiddleOfAnArcAcrossTheOriginWrapsAround) {
 TEST(ArcLabelPlacement, LinearLabelsSitBelowTheLine) {
     auto plasmid = test::makePlasmid(1000, true);
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(600, 100)));
-    EXPECT_EQ(arc->sitePoint, (TPoint{518, 0})); // middle 650: 150 * 1728 / 500 = 518.4
-    EXPECT_EQ(arc->labelPoint, (TPoint{518 + 57, 288}));
+    EXPECT_EQ(arc->sitePoint, (Point{518, 0})); // middle 650: 150 * 1728 / 500 = 518.4
+    EXPECT_EQ(arc->labelPoint, (Point{518 + 57, 288}));
     EXPECT_EQ(arc->bounds.left, 575 + 144);
     EXPECT_EQ(arc->alignment, kAlignLeft);
 }
@@ -155,15 +155,16 @@ TEST(LabelInterference, AreasIncludeTheLeaderBetweenElbowAndLabel) {
     EXPECT_FALSE(labelsInterfere(a, b, frame));
 }
 
-double distanceFromCentre(TPoint p) {
+double distanceFromCentre(Point p) {
     return std::hypot(double(p.x), double(p.y));
 }
 
 TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* first = test::addMarker(*plasmid, 100, "A");
-    const TRect alone = first->bounds;
+    const Rect alone = first->bounds;
     MarkerObject* second = test::addMarker(*plasmid, 100, "B");
     const std::int32_t shift = kLabelHeight / 2 + 1;
     const std::int32_t topA = first->bounds.top;
@@ -179,8 +180,9 @@ TEST(LabelClusters, TwoMarkersAtOneBasePairMoveByHalfTheOverlapPlusOne) {
 }
 
 TEST(LabelClusters, OddClusterKeepsItsMiddleAndPushesOutward) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
     const std::int32_t top = a->bounds.top;
     MarkerObject* b = test::addMarker(*plasmid, 100, "B");
@@ -191,8 +193,9 @@ TEST(LabelClusters, OddClusterKeepsItsMiddleAndPushesOutward) {
 }
 
 TEST(LabelClusters, SecondHalfLabelsSpreadTheOtherWay) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* earlier = test::addMarker(*plasmid, 700, "A");
     MarkerObject* later = test::addMarker(*plasmid, 701, "B");
     // Going anticlockwise up the left side, the later position sits higher.
@@ -202,17 +205,19 @@ TEST(LabelClusters, SecondHalfLabelsSpreadTheOtherWay) {
 }
 
 TEST(LabelClusters, FarApartLabelsStayWhereTheyArePlaced) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* a = test::addMarker(*plasmid, 100, "A");
-    const TRect placed = a->bounds;
+    const Rect placed = a->bounds;
     test::addMarker(*plasmid, 300, "B");
     EXPECT_EQ(a->bounds, placed);
 }
 
 TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000, true);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* m1 = test::addMarker(*plasmid, 100, "A");
     MarkerObject* m2 = test::addMarker(*plasmid, 101, "B");
     EXPECT_EQ(m2->bounds.bottom, m1->bounds.top);
@@ -225,17 +230,19 @@ TEST(LabelClusters, LinearMarkersPileUpwardAndArcsDownward) {
 }
 
 TEST(LabelClusters, ArcLabelsInsideTheCircleAreNeverMoved) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     auto* a1 = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(100, 10)));
-    const TRect placed = a1->bounds;
+    const Rect placed = a1->bounds;
     plasmid->addObject(test::makeArc(110, 10));
     EXPECT_EQ(a1->bounds, placed);
 }
 
 TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = std::make_unique<PlasmidManager>();
+    plasmid->setObjectLayout(classic.get());
     plasmid->initBlank("Title", 1000, false);
     test::addMarker(*plasmid, 10);
     plasmid->addObject(test::makeArc(100, 10));
@@ -249,8 +256,9 @@ TEST(FullRelayout, ClusteredLabelsMoveBehindTheOtherObjects) {
 }
 
 TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     MarkerObject* marker = test::addMarker(*plasmid, 250);
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
     plasmid->beginDeferredLayout();
@@ -261,20 +269,21 @@ TEST(FullRelayout, FollowsNewRadiiAndWaitsWhileDeferred) {
     plasmid->layoutAllLabels();
     EXPECT_TRUE(plasmid->arcsPending());
     EXPECT_TRUE(plasmid->labelsPending());
-    EXPECT_EQ(marker->labelPoint, (TPoint{2016, 0}));
+    EXPECT_EQ(marker->labelPoint, (Point{2016, 0}));
     EXPECT_EQ(arc->geometry.radius, 1728);
 
     plasmid->endDeferredLayout();
     EXPECT_FALSE(plasmid->arcsPending() || plasmid->labelsPending());
-    EXPECT_EQ(marker->labelPoint, (TPoint{1200, 0}));
+    EXPECT_EQ(marker->labelPoint, (Point{1200, 0}));
     EXPECT_EQ(arc->geometry.radius, 1000);
-    EXPECT_EQ(arc->labelPoint, (TPoint{800, 0}));
+    EXPECT_EQ(arc->labelPoint, (Point{800, 0}));
     EXPECT_TRUE(plasmid->repaintArea().contains(marker->labelPoint));
 }
 
 TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     plasmid->addObject(std::make_unique<TextObject>(StyleText("note")));
     MarkerObject* marker = test::addMarker(*plasmid, 250);
     plasmid->addObject(std::make_unique<TextObject>(StyleText("other")));
@@ -288,8 +297,9 @@ TEST(FullRelayout, SmallerFontOfAnEditedMarkerLaysOutEveryLabel) {
 }
 
 TEST(SiteMarkers, SameBasePairMergesLabelsOnce) {
-    const ScopedMapStyle classic(MapStyle::Classic);
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
     auto plasmid = test::makePlasmid(1000);
+    plasmid->setObjectLayout(classic.get());
     auto siteMarker = [](const std::string& name) {
         std::string styles(name.size(), char(StyleText::kPlain));
         for (std::size_t i = 0; i < 3 && i < name.size(); ++i)
@@ -320,8 +330,8 @@ TEST(TitleLabels, TitleAboveAndSizeBelowTheCentre) {
     PlasmidManager plasmid;
     plasmid.initBlank("pUC19", 2686, false);
     ASSERT_EQ(plasmid.objectCount(), 2u);
-    EXPECT_EQ(plasmid.objectAt(0)->bounds, (TRect{-333, -540, -333 + labelWidth(5), -270}));
-    EXPECT_EQ(plasmid.objectAt(1)->bounds, (TRect{-453, 270, -453 + labelWidth(7), 540}));
+    EXPECT_EQ(plasmid.objectAt(0)->bounds, (Rect{-333, -540, -333 + labelWidth(5), -270}));
+    EXPECT_EQ(plasmid.objectAt(1)->bounds, (Rect{-453, 270, -453 + labelWidth(7), 540}));
 
     plasmid.initBlank("", 2686, false);
     ASSERT_EQ(plasmid.objectCount(), 1u);
@@ -361,11 +371,11 @@ TEST(RepaintArea, CoversLabelLeaderAndBand) {
     auto plasmid = test::makePlasmid(1000);
     plasmid->clearRepaintArea();
     auto* arc = static_cast<ArcObject*>(plasmid->addObject(test::makeArc(200, 100)));
-    const TRect area = plasmid->repaintArea();
-    const TRect band = arc->geometry.box.inflated(10, 10);
+    const Rect area = plasmid->repaintArea();
+    const Rect band = arc->geometry.box.inflated(10, 10);
     EXPECT_EQ(area.united(band), area);
     EXPECT_EQ(area.united(arc->bounds), area);
-    EXPECT_EQ(area.united(TRect::spanning(arc->sitePoint, arc->labelPoint).inflated(5, 5)), area);
+    EXPECT_EQ(area.united(Rect::spanning(arc->sitePoint, arc->labelPoint).inflated(5, 5)), area);
 }
 
 } // namespace

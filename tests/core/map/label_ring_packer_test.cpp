@@ -1,4 +1,4 @@
-#include "core/map/label_ring_packer.h"
+#include "core/map/standard/label_ring_packer.h"
 
 #include <gtest/gtest.h>
 

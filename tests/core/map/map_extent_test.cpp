@@ -1,5 +1,5 @@
 // The area a drawing of the plasmid covers.
-#include "core/map/map_extent.h"
+#include "core/map/classic/map_extent.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -15,7 +15,7 @@ TEST(MapExtent, EmptyPlasmidIsTheSquareAroundTheCircle) {
     plasmid.center = {100, -200};
     plasmid.options.radius = 1000;
     plasmid.options.plasmidLineWidth = 40;
-    EXPECT_EQ(mapExtent(plasmid), (TRect{-940, -1240, 1140, 840}));
+    EXPECT_EQ(mapExtent(plasmid), (Rect{-940, -1240, 1140, 840}));
 }
 
 TEST(MapExtent, ObjectsBeyondTheCircleEnlargeIt) {
@@ -38,7 +38,7 @@ TEST(MapExtent, ObjectsBeyondTheCircleEnlargeIt) {
 
     // Left from the text, top from the marker's label box, right from it too, bottom from
     // the arc's band.
-    EXPECT_EQ(mapExtent(plasmid), (TRect{-3000, -2200, 2300, 1990}));
+    EXPECT_EQ(mapExtent(plasmid), (Rect{-3000, -2200, 2300, 1990}));
 }
 
 TEST(MapExtent, MarkerLeaderIsGrownByFive) {
@@ -50,14 +50,14 @@ TEST(MapExtent, MarkerLeaderIsGrownByFive) {
     marker->labelPoint = {0, 5};
     marker->sitePoint = {-100, 50};
     plasmid.appendStored(std::move(marker));
-    EXPECT_EQ(mapExtent(plasmid), (TRect{-105, -10, 10, 55}));
+    EXPECT_EQ(mapExtent(plasmid), (Rect{-105, -10, 10, 55}));
 }
 
 TEST(MapExtent, HugeRadiusFromAFileDoesNotOverflow) {
     PlasmidManager plasmid;
     plasmid.options.radius = std::numeric_limits<std::int32_t>::max();
     plasmid.options.plasmidLineWidth = 100;
-    const TRect extent = mapExtent(plasmid);
+    const Rect extent = mapExtent(plasmid);
     EXPECT_EQ(extent.left, std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(extent.right, std::numeric_limits<std::int32_t>::max());
 }

@@ -2,7 +2,7 @@
 
 // Checks of a standard layout's geometry from its data: each returns what is wrong, one line
 // per fault, so a failing test names the labels concerned.
-#include "core/map/map_layout.h"
+#include "core/map/standard/map_layout.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 
@@ -15,19 +15,19 @@
 
 namespace orbicle::test {
 
-inline std::string boxText(const TRect& r) {
+inline std::string boxText(const Rect& r) {
     return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
            std::to_string(r.right) + "," + std::to_string(r.bottom) + "]";
 }
 
 /// The distance from the centre to the nearest and to the farthest point of a box.
-inline double nearestDistance(const TRect& box, TPoint c) {
+inline double nearestDistance(const Rect& box, Point c) {
     const double dx = std::max({double(box.left) - c.x, 0.0, double(c.x) - box.right});
     const double dy = std::max({double(box.top) - c.y, 0.0, double(c.y) - box.bottom});
     return std::hypot(dx, dy);
 }
 
-inline double farthestDistance(const TRect& box, TPoint c) {
+inline double farthestDistance(const Rect& box, Point c) {
     const double dx =
         std::max(std::fabs(double(box.left) - c.x), std::fabs(double(box.right) - c.x));
     const double dy =
@@ -35,17 +35,17 @@ inline double farthestDistance(const TRect& box, TPoint c) {
     return std::hypot(dx, dy);
 }
 
-inline long long cross(TPoint o, TPoint a, TPoint b) {
+inline long long cross(Point o, Point a, Point b) {
     return (long long)(a.x - o.x) * (b.y - o.y) - (long long)(a.y - o.y) * (b.x - o.x);
 }
 
-inline bool onSegment(TPoint p, TPoint a, TPoint b) {
+inline bool onSegment(Point p, Point a, Point b) {
     return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
            p.y <= std::max(a.y, b.y);
 }
 
 /// Whether two segments share any point.
-inline bool segmentsMeet(TPoint a, TPoint b, TPoint c, TPoint d) {
+inline bool segmentsMeet(Point a, Point b, Point c, Point d) {
     const long long d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c),
                     d4 = cross(a, b, d);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
@@ -54,7 +54,7 @@ inline bool segmentsMeet(TPoint a, TPoint b, TPoint c, TPoint d) {
            (d3 == 0 && onSegment(c, a, b)) || (d4 == 0 && onSegment(d, a, b));
 }
 
-inline bool polylinesMeet(const std::vector<TPoint>& p, const std::vector<TPoint>& q) {
+inline bool polylinesMeet(const std::vector<Point>& p, const std::vector<Point>& q) {
     for (std::size_t i = 0; i + 1 < p.size(); ++i)
         for (std::size_t j = 0; j + 1 < q.size(); ++j)
             if (segmentsMeet(p[i], p[i + 1], q[j], q[j + 1]))
@@ -69,7 +69,7 @@ inline std::vector<std::string> circularLayoutFaults(const MapLayout& layout,
     const auto name = [](const MapLabel& label) {
         return "'" + label.text.text + "' " + boxText(label.box);
     };
-    const TPoint c = layout.center;
+    const Point c = layout.center;
     // The backbone's centre is the page's centre within 2 %.
     const double pageX = (layout.page.left + layout.page.right) / 2.0;
     const double pageY = (layout.page.top + layout.page.bottom) / 2.0;
@@ -84,7 +84,7 @@ inline std::vector<std::string> circularLayoutFaults(const MapLayout& layout,
     }
     const auto& labels = layout.labels;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const TRect& box = labels[i].box;
+        const Rect& box = labels[i].box;
         if (!(box.left >= layout.page.left && box.top >= layout.page.top &&
               box.right <= layout.page.right && box.bottom <= layout.page.bottom))
             faults.push_back(name(labels[i]) + " leaves the picture");
@@ -131,7 +131,7 @@ inline std::vector<std::string> linearLayoutFaults(const MapLayout& layout,
         bandsTop = std::min(bandsTop, band.box.top);
     const auto& labels = layout.labels;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const TRect& box = labels[i].box;
+        const Rect& box = labels[i].box;
         if (!(box.left >= layout.page.left && box.top >= layout.page.top &&
               box.right <= layout.page.right && box.bottom <= layout.page.bottom))
             faults.push_back(name(labels[i]) + " leaves the picture");

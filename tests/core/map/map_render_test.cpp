@@ -1,7 +1,7 @@
 // Drawing a plasmid onto the recording canvas: what is drawn, with which pens and brushes, and
 // in which order.
-#include "core/map/arc_band_renderer.h"
-#include "core/map/map_renderer.h"
+#include "core/map/classic/arc_band_renderer.h"
+#include "core/map/classic/map_renderer.h"
 #include "core/map/recording_canvas.h"
 #include "core/map/styled_text_renderer.h"
 #include "core/model/arc_object.h"
@@ -126,7 +126,7 @@ TEST(MapRenderPlasmid, CircleFollowsTheCentre) {
     PlasmidFixture f;
     f.plasmid.center = {100, -50};
     f.plasmid.options.radius = 1000;
-    EXPECT_EQ(f.draw().callsOf(Op::Ellipse).at(0).rect, (TRect{-900, -1050, 1100, 950}));
+    EXPECT_EQ(f.draw().callsOf(Op::Ellipse).at(0).rect, (Rect{-900, -1050, 1100, 950}));
 }
 
 TEST(MapRenderPlasmid, PreciseMarkersDrawsArcsOverTheOtherObjects) {
@@ -240,7 +240,7 @@ TEST(MapRenderText, RunsLinesAndAlignment) {
     // "ab" with a bold "b", a carriage return, then "c" in the symbol font: the lines are 255 and
     // 120 wide inside a box 600 wide, usable from 33 to 567.
     const StyleText text("ab\rc", std::string{char(0x80), char(0x81), char(0x80), char(0x84)});
-    const TRect box{0, 1000, 600, 1000 + 2 * kLine};
+    const Rect box{0, 1000, 600, 1000 + 2 * kLine};
     struct Case {
         std::uint16_t alignment;
         std::int32_t firstLineX;

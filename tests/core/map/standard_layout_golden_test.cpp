@@ -1,8 +1,8 @@
 // Golden cases of the standard layout: each folder of tests/data/map_golden holds a plasmid
 // and what its map draws, call by call.
-#include "core/map/map_layout_engine.h"
-#include "core/map/map_layout_renderer.h"
 #include "core/map/recording_canvas.h"
+#include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/map_layout_renderer.h"
 #include "core/model/fixed_text_measurer.h"
 #include "core/model/plasmid_file.h"
 #include "core/model/plasmid_manager.h"

@@ -1,11 +1,11 @@
 // The pieces the standard layout is made of: rings for overlapping bands, round tick steps,
 // feature colours, the labels of sites and the title inside the circle.
-#include "core/map/band_rings.h"
-#include "core/map/feature_palette.h"
-#include "core/map/map_label_source.h"
-#include "core/map/map_layout_engine.h"
 #include "core/map/map_texts.h"
-#include "core/map/position_ticks.h"
+#include "core/map/standard/band_rings.h"
+#include "core/map/standard/feature_palette.h"
+#include "core/map/standard/map_label_source.h"
+#include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/position_ticks.h"
 #include "core/model/fixed_text_measurer.h"
 #include "map_test_support.h"
 
@@ -96,8 +96,8 @@ TEST(MapTitle, TheTitleIsWrappedInsideTheCircleAndTheSizeGoesUnderIt) {
     EXPECT_TRUE(title.text.styleAt(0) & StyleText::kBold);
     EXPECT_GE(size.box.top, title.box.bottom);
     for (const MapText* text : {&title, &size})
-        for (const TPoint corner :
-             {TPoint{text->box.left, text->box.top}, TPoint{text->box.right, text->box.bottom}})
+        for (const Point corner :
+             {Point{text->box.left, text->box.top}, Point{text->box.right, text->box.bottom}})
             EXPECT_LT(std::hypot(corner.x - layout.center.x, corner.y - layout.center.y),
                       layout.radius);
 }
@@ -164,7 +164,7 @@ TEST(DamagedMaps, ValuesFromAFileCannotThrowTheLayoutOffThePage) {
         MapPageSpec page;
         page.area = {-2000, -9000, 4000, 9000};
         const MapLayout layout = layOutMap(*plasmid, FixedTextMeasurer::instance(), page);
-        const TRect drawn = layout.drawingBounds();
+        const Rect drawn = layout.drawingBounds();
         EXPECT_GT(drawn.left, -100000) << linear;
         EXPECT_LT(drawn.right, 100000) << linear;
         EXPECT_GT(drawn.top, -100000) << linear;

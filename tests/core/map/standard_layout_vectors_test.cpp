@@ -2,7 +2,7 @@
 // checked from its geometry at the two picture sizes people use most.
 #include "core/map/labelled_vectors.h"
 #include "core/map/map_geometry_checks.h"
-#include "core/map/map_layout_engine.h"
+#include "core/map/standard/map_layout_engine.h"
 #include "core/model/fixed_text_measurer.h"
 
 #include <gtest/gtest.h>

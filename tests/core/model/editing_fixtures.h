@@ -58,7 +58,7 @@ inline ArcObject* addArc(PlasmidManager& plasmid, const std::string& label, std:
 
 inline TextObject* addText(PlasmidManager& plasmid, const std::string& text) {
     auto object = std::make_unique<TextObject>(StyleText(text));
-    object->bounds = TRect{10, 20, 110, 60};
+    object->bounds = Rect{10, 20, 110, 60};
     TextObject* raw = object.get();
     plasmid.appendStored(std::move(object));
     return raw;

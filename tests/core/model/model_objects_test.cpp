@@ -155,7 +155,7 @@ TEST(TextBounds, ReanchorKeepsTheAlignedEdge) {
         text.alignment = c.alignment;
         text.bounds = {100, 50, 0, 0};
         text.measureBounds(measurer);
-        EXPECT_EQ(text.bounds, (TRect{100, 50, 407, 320}));
+        EXPECT_EQ(text.bounds, (Rect{100, 50, 407, 320}));
         text.text = StyleText("abcd");
         text.reanchorBounds(measurer);
         EXPECT_EQ(text.bounds.left, c.left) << c.alignment;
@@ -260,5 +260,5 @@ TEST(MarkerBounds, CoverTheLeaderLine) {
     marker.bounds = {100, 100, 200, 150};
     marker.labelPoint = {90, 125};
     marker.sitePoint = {0, -1728};
-    EXPECT_EQ(marker.getBounds(), (TRect{-5, -1733, 200, 150}));
+    EXPECT_EQ(marker.getBounds(), (Rect{-5, -1733, 200, 150}));
 }

@@ -271,7 +271,7 @@ TEST(PlasmidFileRead, Version4SkipsFontsAndWritesBackAsVersion5) {
     EXPECT_EQ(result.fileVersion, 4u);
     EXPECT_EQ(read.options.version, 4u);
     EXPECT_EQ(read.length, 4000);
-    EXPECT_EQ(read.center, (TPoint{5, 6}));
+    EXPECT_EQ(read.center, (Point{5, 6}));
     const auto* text = static_cast<TextObject*>(read.objectAt(0));
     EXPECT_EQ(text->text.styles, std::string(8, '\x80'));
     EXPECT_EQ(text->alignment, kAlignCenter);
@@ -317,14 +317,14 @@ TEST(PlasmidFileRead, OldVersionsConvertOptionsAndCoordinates) {
         EXPECT_EQ(o.backgroundColor, kWhite);
         EXPECT_EQ(o.radius, 60000 * 2880 / 100000);
         EXPECT_EQ(o.outerRadius, 70000 * 2880 / 100000);
-        EXPECT_EQ(read.extent, (TSize{2 * 2880 / 100000, 3 * 2880 / 100000}));
-        EXPECT_EQ(read.center, (TPoint{0, (1500 - 500) * 2880 / 100000}));
+        EXPECT_EQ(read.extent, (Size{2 * 2880 / 100000, 3 * 2880 / 100000}));
+        EXPECT_EQ(read.center, (Point{0, (1500 - 500) * 2880 / 100000}));
         const auto* arc = static_cast<const ArcObject*>(read.objectAt(0));
         EXPECT_EQ(arc->bounds,
-                  (TRect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
+                  (Rect{-500 * 2880 / 100000, 0, 500 * 2880 / 100000, 99500 * 2880 / 100000}));
         EXPECT_EQ(arc->font.size, 5000 * 2880 / 100000);
-        EXPECT_EQ(arc->sitePoint, (TPoint{100 * 2880 / 100000, 200 * 2880 / 100000}));
-        EXPECT_EQ(arc->labelPoint, (TPoint{-100 * 2880 / 100000, -200 * 2880 / 100000}));
+        EXPECT_EQ(arc->sitePoint, (Point{100 * 2880 / 100000, 200 * 2880 / 100000}));
+        EXPECT_EQ(arc->labelPoint, (Point{-100 * 2880 / 100000, -200 * 2880 / 100000}));
         EXPECT_EQ(arc->width, 5000 * 2880 / 100000);
         EXPECT_EQ(arc->arrowheadWidth, 200);
         EXPECT_EQ(arc->text.styles, "\x80\x80\x80");
@@ -356,7 +356,7 @@ TEST(PlasmidFileRead, Version3ReadsItsColoursInStoredOrder) {
     EXPECT_TRUE(o.opaqueBackground);
     // Version 3 needs no coordinate conversion.
     EXPECT_EQ(o.radius, 1728);
-    EXPECT_EQ(read.extent, (TSize{5, 5}));
+    EXPECT_EQ(read.extent, (Size{5, 5}));
 }
 
 TEST(PlasmidFileRead, OldStreamsUseOneByteStringLengths) {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/map/map_frame.h"
+#include "core/model/geometry_types.h"
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace orbicle {
+
+class MarkerObject;
+
+/// A group of labels that crowd each other, grown from one freshly placed label and spread
+/// apart so that they no longer overlap.
+class LabelCluster {
+  public:
+    LabelCluster(const MapFrame& frame, MarkerObject& seed);
+
+    /// Which objects of the candidate order may join.
+    using Admits = std::function<bool(const MarkerObject&)>;
+
+    /// Pass after pass, adds every admitted candidate whose label interferes with a member's,
+    /// visiting the candidates in `order` starting at index `first` and wrapping around; after
+    /// each pass that added members the cluster is arranged again. Stops after a pass that
+    /// adds nothing.
+    void gather(std::span<MarkerObject* const> order, std::size_t first, const Admits& admits);
+
+    /// Spreads the members apart: re-places each by default, then pushes crowded labels away
+    /// from the middle (circular) or stacks them away from the sequence line (linear).
+    void arrange();
+
+    const std::vector<MarkerObject*>& members() const { return members_; }
+    /// Every area the members covered before and after they were arranged.
+    const Rect& repaintArea() const { return repaint_; }
+
+  private:
+    void arrangeCircular(int sigma);
+    void arrangeLinear(int sigma);
+    /// How far the label of the member further along the plasmid (`later`) reaches into the
+    /// label of `earlier`, in the direction the labels run.
+    std::int32_t overlap(std::size_t earlier, std::size_t later, int sigma) const;
+    void moveOnCircle(MarkerObject& member, std::int32_t dy);
+    void moveVertically(MarkerObject& member, std::int32_t dy);
+    void addMembersToRepaintArea();
+
+    MapFrame frame_;
+    std::vector<MarkerObject*> members_;
+    Rect repaint_;
+};
+
+} // namespace orbicle
