@@ -51,7 +51,7 @@ bool loadCutPlasmid(const CliArgs& args, PlasmidManager& plasmid, std::ostream& 
 
 std::vector<std::int32_t> fragmentSizes(const PlasmidManager& plasmid) {
     std::vector<std::int32_t> sizes;
-    for (const DigestFragment& fragment : buildDigestFragments(plasmid))
+    for (const DigestFragment& fragment : buildDigestFragments(plasmid, nullptr))
         sizes.push_back(fragment.size);
     return sizes;
 }
