@@ -15,14 +15,16 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     for (const std::string& argument : arguments)
         if (argument == "--features")
             return runLabelFeatures(arguments, io);
-    CliArgs args(arguments, {"-o", "--enzymes", "--cuts", "--enzyme-file"});
+    const std::vector<std::string> valueOptions = {"-o", "--enzymes", "--cuts", "--enzyme-set",
+                                                   "--enzyme-file"};
+    CliArgs args(arguments, valueOptions);
     const auto output = args.value("-o");
     const auto names = args.value("--enzymes");
     const auto cuts = args.value("--cuts");
-    if (!args.onlyKnown({"-o", "--enzymes", "--cuts", "--enzyme-file"}) || !output ||
-        args.positional().size() != 1 || names.has_value() == cuts.has_value())
+    if (!args.onlyKnown(valueOptions) || !output || args.positional().size() != 1 ||
+        names.has_value() == cuts.has_value())
         return reportUsage(io.err, args, "label");
-    const auto choice = parseSiteChoice(names, cuts, io.err);
+    const auto choice = parseSiteChoice(names, cuts, args.value("--enzyme-set"), io.err);
     if (!choice)
         return kExitUsage;
     const std::string& input = args.positional()[0];
