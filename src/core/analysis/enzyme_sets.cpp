@@ -44,11 +44,19 @@ bool longEnough(const EnzymeList& enzymes, const EnzymeNames& names, std::size_t
     });
 }
 
+/// Sold by someone, or an enzyme the supplier table does not know (the user's own, or one of a
+/// list from elsewhere): a map should not drop an enzyme the user entered.
+bool mayBeSold(const EnzymeList& enzymes, const EnzymeNames& names, std::size_t n,
+               const EnzymeSuppliers& suppliers) {
+    return suppliers.commercial(names.name(n)) || !suppliers.known(names.name(n)) ||
+           names.userDefined(enzymes, n);
+}
+
 std::vector<std::int32_t> defaultSet(const EnzymeList& enzymes, const EnzymeNames& names,
                                      const EnzymeSuppliers& suppliers) {
     std::map<std::string, std::size_t> familiarOf;
     for (std::size_t n = 0; n < names.count(); ++n) {
-        if (!suppliers.commercial(names.name(n)) || !longEnough(enzymes, names, n))
+        if (!mayBeSold(enzymes, names, n, suppliers) || !longEnough(enzymes, names, n))
             continue;
         auto [it, isNew] = familiarOf.try_emplace(specificity(enzymes, names, n), n);
         if (!isNew && suppliers.moreFamiliar(names.name(n), names.name(it->second)))

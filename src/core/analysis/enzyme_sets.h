@@ -13,8 +13,9 @@ class EnzymeSuppliers;
 
 /// The enzymes a map shows by default, or every enzyme of the list.
 enum class EnzymeSet {
-    /// Sold by at least one supplier, a site of 6 or more bases (N does not count), and one
-    /// enzyme per specificity (same sites and cuts): the best-known one.
+    /// Sold by at least one supplier (or not in the supplier table, or entered by the user), a
+    /// site of 6 or more bases (N does not count), and one enzyme per specificity (same sites
+    /// and cuts): the best-known one.
     Default,
     Full,
 };

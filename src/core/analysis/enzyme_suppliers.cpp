@@ -15,7 +15,10 @@ EnzymeSuppliers::EnzymeSuppliers(std::string_view text) {
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string name, codes, extra;
-        if (words >> name >> codes && !(words >> extra))
+        if (!(words >> name))
+            continue;
+        words >> codes;
+        if (!(words >> extra))
             codesOf_.insert_or_assign(name, codes);
     }
 }

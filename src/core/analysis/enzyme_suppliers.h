@@ -7,8 +7,8 @@
 
 namespace orbicle {
 
-/// Who sells each enzyme: one letter per supplier, by enzyme name. Lines "NAME CODES"; a line
-/// without codes, or with more than two words, is skipped.
+/// Who sells each enzyme: one letter per supplier, by enzyme name. Lines "NAME CODES", or
+/// "NAME" alone for an enzyme nobody sells; a line of more than two words is skipped.
 class EnzymeSuppliers {
   public:
     EnzymeSuppliers() = default;
@@ -21,6 +21,8 @@ class EnzymeSuppliers {
     std::string_view codes(const std::string& name) const;
     std::size_t count(const std::string& name) const { return codes(name).size(); }
     bool commercial(const std::string& name) const { return count(name) > 0; }
+    /// Whether the table has a line for the enzyme.
+    bool known(const std::string& name) const { return codesOf_.count(name) > 0; }
 
     /// Whether name a is the one a biologist knows better than b: more suppliers, then the
     /// one New England Biolabs (code 'N') sells, then the byte-wise first name.

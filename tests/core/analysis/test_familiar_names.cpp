@@ -50,9 +50,10 @@ std::vector<std::string> siteLabels(const PlasmidManager& plasmid) {
 TEST(EnzymeSuppliers, MostSuppliersThenNewEnglandBiolabsThenName) {
     const EnzymeSuppliers suppliers("Many BCN\nNeb N\nOther B\nAlso B\nNone\nBad A B\n");
     EXPECT_EQ(suppliers.count("Many"), 3u);
-    EXPECT_FALSE(suppliers.commercial("None")) << "a line without codes is skipped";
-    EXPECT_FALSE(suppliers.commercial("Bad")) << "a line of three words is skipped";
-    EXPECT_FALSE(suppliers.commercial("Unknown"));
+    EXPECT_TRUE(suppliers.known("None"));
+    EXPECT_FALSE(suppliers.commercial("None"));
+    EXPECT_FALSE(suppliers.known("Bad")) << "a line of three words is skipped";
+    EXPECT_FALSE(suppliers.known("Unknown"));
     const struct {
         const char* better;
         const char* worse;
@@ -100,6 +101,15 @@ TEST(FamiliarNames, DefaultSetHoldsOneFamiliarEnzymePerSpecificityOfSixBasesOrMo
         EXPECT_FALSE(inSet(name)) << name << ": an isoschizomer or a site under 6 bases";
     EXPECT_EQ(enzymesInSet(enzymes, names, EnzymeSet::Full, EnzymeSuppliers::builtIn()).size(),
               names.count());
+
+    // Only an enzyme the table says nobody sells is left out: the user's own stay.
+    EnzymeList own = testing::listOf({"GAATT^C", "GGAT^CC", "AAG^CTT"});
+    own.at(0).name = "Mine";
+    own.at(1).name = "Unsold";
+    own.at(2).name = "Sold";
+    const EnzymeSuppliers table("Unsold\nSold N\n");
+    EXPECT_EQ(enzymesInSet(own, EnzymeNames(own), EnzymeSet::Default, table),
+              (std::vector<std::int32_t>{0, 2}));
 }
 
 TEST(FamiliarNames, SingleCuttersOfTheDefaultSetNameEveryCloningSiteOfPUC19) {
