@@ -22,10 +22,13 @@ const std::vector<CliCommand>& allCommands() {
          runExport},
         {"enzymes", "enzymes import TEXT -o FILE.ENZ | enzymes list [FILE.ENZ] [--json]",
          runEnzymes},
-        {"sites", "sites FILE [--enzymes FILE.ENZ] [--linear] [--json | --format text|json|tsv]",
+        {"sites",
+         "sites FILE [--enzymes FILE.ENZ] [--enzyme-set full|default] [--linear] "
+         "[--json | --format text|json|tsv]",
          runSites},
         {"label",
-         "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX) "
+         "label IN.pls -o OUT.pls (--enzymes NAME[,NAME...] | --cuts MIN-MAX "
+         "[--enzyme-set default|full]) "
          "[--enzyme-file FILE.ENZ] | --features all|KEY[,KEY...] [--layout standard|classic]",
          runLabel},
         {"orfs",
@@ -37,7 +40,8 @@ const std::vector<CliCommand>& allCommands() {
         {"listing", "listing FILE.pls [-o OUT.txt]", runListing},
         {"map",
          "map FILE -o OUT.png|OUT.svg|OUT.pdf [--entry N] [--features all|none|KEY[,KEY...]] "
-         "[--cuts MIN-MAX | --enzymes NAME[,NAME...] | --no-sites] [--enzyme-file FILE.ENZ] "
+         "[--cuts MIN-MAX | --enzymes NAME[,NAME...] | --no-sites] [--enzyme-set default|full] "
+         "[--enzyme-file FILE.ENZ] "
          "[--size WxH] [--layout standard|classic] [--save OUT.pls] [--json]",
          runMap},
         {"print",

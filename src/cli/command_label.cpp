@@ -17,14 +17,16 @@ int runLabel(const std::vector<std::string>& arguments, CliStreams& io) {
     for (const std::string& argument : arguments)
         if (argument == "--features")
             return runLabelFeatures(arguments, io);
-    CliArgs args(arguments, {"-o", "--enzymes", "--cuts", "--enzyme-file", "--layout"});
+    const std::vector<std::string> valueOptions = {"-o",           "--enzymes",     "--cuts",
+                                                   "--enzyme-set", "--enzyme-file", "--layout"};
+    CliArgs args(arguments, valueOptions);
     const auto output = args.value("-o");
     const auto names = args.value("--enzymes");
     const auto cuts = args.value("--cuts");
-    if (!args.onlyKnown({"-o", "--enzymes", "--cuts", "--enzyme-file", "--layout"}) || !output ||
-        args.positional().size() != 1 || names.has_value() == cuts.has_value())
+    if (!args.onlyKnown(valueOptions) || !output || args.positional().size() != 1 ||
+        names.has_value() == cuts.has_value())
         return reportUsage(io.err, args, "label");
-    const auto choice = parseSiteChoice(names, cuts, io.err);
+    const auto choice = parseSiteChoice(names, cuts, args.value("--enzyme-set"), io.err);
     if (!choice)
         return kExitUsage;
     const auto layout = mapLayoutOf(args, io.err);

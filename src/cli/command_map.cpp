@@ -28,9 +28,9 @@ namespace orbicle::cli {
 
 namespace {
 
-const std::vector<std::string> kValueOptions = {"-o",     "--entry", "--features",    "--enzymes",
-                                                "--cuts", "--size",  "--enzyme-file", "--layout",
-                                                "--save"};
+const std::vector<std::string> kValueOptions = {
+    "-o",     "--entry",       "--features", "--enzymes", "--cuts",
+    "--size", "--enzyme-file", "--layout",   "--save",    "--enzyme-set"};
 
 /// What the command was asked to do, checked before any file is read.
 struct MapRequest {
@@ -56,7 +56,8 @@ bool parseFeatures(const CliArgs& args, MapRequest& request, std::ostream& err) 
     return request.features.has_value();
 }
 
-/// --enzymes or --cuts, the enzymes that cut once when neither is given; --no-sites for none.
+/// --enzymes or --cuts (of --enzyme-set, the default set unless told), the enzymes of the set
+/// that cut once when neither is given; --no-sites for none.
 bool parseSites(const CliArgs& args, MapRequest& request, std::ostream& err) {
     const auto names = args.value("--enzymes");
     const auto cuts = args.value("--cuts");
@@ -68,10 +69,11 @@ bool parseSites(const CliArgs& args, MapRequest& request, std::ostream& err) {
     }
     if (args.flag("--no-sites"))
         return true;
+    const auto set = args.value("--enzyme-set");
     if (names)
-        request.sites = parseSiteChoice(names, std::nullopt, err);
+        request.sites = parseSiteChoice(names, std::nullopt, set, err);
     else
-        request.sites = parseSiteChoice(std::nullopt, cuts.value_or("1-1"), err);
+        request.sites = parseSiteChoice(std::nullopt, cuts.value_or("1-1"), set, err);
     return request.sites.has_value();
 }
 

@@ -4,6 +4,8 @@
 #include "cli/plasmid_json.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/enzyme_names.h"
+#include "core/analysis/enzyme_sets.h"
+#include "core/analysis/enzyme_suppliers.h"
 #include "core/analysis/site_search.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/string_format.h"
@@ -224,17 +226,31 @@ void printTsv(const SequenceData& sequence, const EnzymeList& enzymes, std::ostr
     }
 }
 
+/// The entries of the list's enzymes in the set, in list order, with their twins recomputed.
+EnzymeList enzymesOfSet(const EnzymeList& enzymes, EnzymeSet set) {
+    const EnzymeNames names(enzymes);
+    EnzymeList chosen;
+    for (std::int32_t entry :
+         names.entriesOf(enzymesInSet(enzymes, names, set, EnzymeSuppliers::builtIn())))
+        chosen.add(enzymes.at(std::size_t(entry)));
+    chosen.computeTwins();
+    return chosen;
+}
+
 } // namespace
 
 int runSites(const std::vector<std::string>& arguments, CliStreams& io) {
-    CliArgs args(arguments, {"--enzymes", "--format"});
+    CliArgs args(arguments, {"--enzymes", "--enzyme-set", "--format"});
     const std::string format =
         args.value("--format").value_or(args.flag("--json") ? "json" : "text");
     const bool knownFormat = format == "text" || format == "json" || format == "tsv";
-    if (!args.onlyKnown({"--enzymes", "--json", "--format", "--linear"}) ||
+    if (!args.onlyKnown({"--enzymes", "--enzyme-set", "--json", "--format", "--linear"}) ||
         args.positional().size() != 1 || !knownFormat ||
         (args.flag("--json") && args.value("--format")))
         return reportUsage(io.err, args, "sites");
+    const auto set = enzymeSetNamed(args.value("--enzyme-set").value_or("full"));
+    if (!set)
+        return reportUsageError(io.err, "--enzyme-set takes default or full");
     const std::string& path = args.positional()[0];
     const std::string enzymePath = args.value("--enzymes").value_or(defaultEnzymeFile());
     Topology topology = Topology::Circular;
@@ -242,6 +258,8 @@ int runSites(const std::vector<std::string>& arguments, CliStreams& io) {
     EnzymeList enzymes;
     if (!sequence || !loadEnzymeFile(enzymePath, enzymes, io.err))
         return kExitBadInput;
+    if (*set != EnzymeSet::Full)
+        enzymes = enzymesOfSet(enzymes, *set);
     if (args.flag("--linear"))
         topology = Topology::Linear;
     findAllSites(*sequence, enzymes, topology);

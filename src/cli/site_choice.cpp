@@ -4,10 +4,12 @@
 #include "cli/cli_command.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/enzyme_names.h"
+#include "core/analysis/enzyme_suppliers.h"
 #include "core/analysis/site_labelling.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace orbicle::cli {
@@ -53,12 +55,34 @@ std::optional<std::vector<std::int32_t>> namedEnzymes(const std::vector<std::str
     return selected;
 }
 
+/// The names of the set that are also in `selected` (both ascending).
+std::vector<std::int32_t> inSet(const std::vector<std::int32_t>& selected,
+                                const std::vector<std::int32_t>& set) {
+    std::vector<std::int32_t> both;
+    std::set_intersection(selected.begin(), selected.end(), set.begin(), set.end(),
+                          std::back_inserter(both));
+    return both;
+}
+
 } // namespace
 
 std::optional<SiteChoice> parseSiteChoice(const std::optional<std::string>& names,
                                           const std::optional<std::string>& cuts,
+                                          const std::optional<std::string>& set,
                                           std::ostream& err) {
     SiteChoice choice;
+    if (set) {
+        const std::optional<EnzymeSet> named = enzymeSetNamed(*set);
+        if (!named) {
+            reportUsageError(err, "--enzyme-set takes default or full");
+            return std::nullopt;
+        }
+        if (names) {
+            reportUsageError(err, "--enzyme-set does not go with --enzymes");
+            return std::nullopt;
+        }
+        choice.set = *named;
+    }
     if (cuts) {
         choice.cuts = parseCuts(*cuts);
         if (!choice.cuts) {
@@ -76,7 +100,9 @@ std::optional<ChosenEnzymes> chooseEnzymes(const SequenceData& sequence, const E
     const EnzymeNames enzymeNames(enzymes);
     std::optional<std::vector<std::int32_t>> selected;
     if (choice.cuts)
-        selected = enzymesWithCuts(enzymeNames.cutsPerName(sequence.cutCounts), *choice.cuts);
+        selected =
+            inSet(enzymesWithCuts(enzymeNames.cutsPerName(sequence.cutCounts), *choice.cuts),
+                  enzymesInSet(enzymes, enzymeNames, choice.set, EnzymeSuppliers::builtIn()));
     else
         selected = namedEnzymes(choice.names, enzymeNames, err);
     if (!selected)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/enzyme_selection.h"
+#include "core/analysis/enzyme_sets.h"
 
 #include <cstddef>
 #include <iosfwd>
@@ -15,18 +16,22 @@ class SequenceData;
 
 namespace orbicle::cli {
 
-/// The enzymes whose sites a command labels: those named, or those that cut between a least
-/// and a greatest number of times (counted by name: an enzyme may have an entry per strand).
+/// The enzymes whose sites a command labels: those named, or those of a set that cut between
+/// a least and a greatest number of times (counted by name: an enzyme may have an entry per
+/// strand).
 struct SiteChoice {
     std::optional<CutBounds> cuts;
+    EnzymeSet set = EnzymeSet::Default;
     std::vector<std::string> names;
 };
 
 /// The choice from the value of --enzymes ("NAME[,NAME...]") or of --cuts ("MIN-MAX"), exactly
-/// one of which the caller has; nullopt after printing the usage error for a bad --cuts.
+/// one of which the caller has, and of --enzyme-set ("default", the default, or "full"), which
+/// goes only with --cuts; nullopt after printing the usage error for a bad --cuts or
+/// --enzyme-set.
 std::optional<SiteChoice> parseSiteChoice(const std::optional<std::string>& names,
                                           const std::optional<std::string>& cuts,
-                                          std::ostream& err);
+                                          const std::optional<std::string>& set, std::ostream& err);
 
 /// The enzymes chosen: how many names, and their entries in the order labelling takes them.
 struct ChosenEnzymes {

@@ -225,12 +225,25 @@ TEST_F(CliSites, LabelChosenEnzymes) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(markerLabels(path("none.pls")).empty());
 
-    // Two enzymes that cut at one base pair share a marker.
+    // Two enzymes that cut at one base pair share a marker, named first by the one labs buy.
+    // The default set leaves out TspX's 4-base site.
     const std::string twoAtOne = enzymeFileFrom("2\nEcoRI G!AATTC\nTspX !AATT\n");
-    r = runCommand({"label", plasmidFile("two.pls", "CCCGAATTCCCC"), "-o", path("two-out.pls"),
-                    "--cuts", "1-0", "--enzyme-file", twoAtOne});
+    const std::string two = plasmidFile("two.pls", "CCCGAATTCCCC");
+    r = runCommand({"label", two, "-o", path("two-out.pls"), "--cuts", "1-0", "--enzyme-set",
+                    "full", "--enzyme-file", twoAtOne});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(markerLabels(path("two-out.pls")), (std::vector<std::string>{"TspX EcoRI@4"}));
+    EXPECT_EQ(markerLabels(path("two-out.pls")), (std::vector<std::string>{"EcoRI TspX@4"}));
+    r = runCommand(
+        {"label", two, "-o", path("two-out.pls"), "--cuts", "1-0", "--enzyme-file", twoAtOne});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(markerLabels(path("two-out.pls")), (std::vector<std::string>{"EcoRI@4"}));
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{"--cuts", "1-0", "--enzyme-set", "most"},
+          std::vector<std::string>{"--enzymes", "EcoRI", "--enzyme-set", "full"}}) {
+        std::vector<std::string> arguments = {"label", two, "-o", path("bad.pls")};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        EXPECT_EQ(runCommand(arguments).status, 1) << extra.back();
+    }
 }
 
 std::string sequenceData(const std::string& name) {
@@ -383,7 +396,7 @@ TEST_F(CliSites, RealVectorsCountEveryEnzymeOnBothStrandsWithPositionsInside) {
                 single.insert(name);
         ASSERT_EQ(runCommand({"import", sequenceData(file), "-o", path("v.pls")}).status, 0);
         CliRun r = runCommand({"label", path("v.pls"), "-o", path("one.pls"), "--cuts", "1-1",
-                               "--enzyme-file", enzymes});
+                               "--enzyme-set", "full", "--enzyme-file", enzymes});
         ASSERT_EQ(r.status, 0) << r.err;
         std::multiset<std::string> labelled;
         const std::vector<LabelledMarker> markers = siteMarkersOf(path("one.pls"));

@@ -403,8 +403,9 @@ TEST_F(RestrictionEnzymesTest, CommandLabelsTheChosenSitesAndMergesMarkers) {
     for (const MarkerObject* marker : labelled)
         found.emplace_back(marker->position, marker->getLabel());
     std::sort(found.begin(), found.end());
+    // BamHI, sold by more suppliers than Sau3AI, names the base pair both cut at.
     EXPECT_EQ(found, (std::vector<std::pair<std::int32_t, std::string>>{
-                         {1, "Sau3AI BamHI"}, {11, "EcoRI"}, {21, "EcoRI"}}));
+                         {1, "BamHI Sau3AI"}, {11, "EcoRI"}, {21, "EcoRI"}}));
     EXPECT_TRUE(document.isModified());
 
     PlasmidDocument bare;

@@ -1,11 +1,13 @@
 #include "core/analysis/site_labelling.h"
 
 #include "core/analysis/enzyme_list.h"
+#include "core/analysis/enzyme_suppliers.h"
 #include "core/analysis/site_marker_merge.h"
 #include "core/analysis/site_search.h"
 #include "core/model/marker_object.h"
 #include "core/model/plasmid_manager.h"
 
+#include <algorithm>
 #include <map>
 
 namespace orbicle {
@@ -23,6 +25,21 @@ StyleText siteLabel(const std::string& name) {
 
 bool inList(const EnzymeList& enzymes, std::int32_t index) {
     return index >= 0 && std::size_t(index) < enzymes.count();
+}
+
+/// The chosen entries with the best-known enzymes first, so that where several cut at one base
+/// pair the merged label starts with the name most labs buy (EcoRI, not AcsI). Entries of
+/// equally known enzymes keep their order.
+std::vector<std::int32_t> familiarFirst(const EnzymeList& enzymes,
+                                        std::vector<std::int32_t> chosen) {
+    const EnzymeSuppliers& suppliers = EnzymeSuppliers::builtIn();
+    std::stable_sort(chosen.begin(), chosen.end(), [&](std::int32_t a, std::int32_t b) {
+        if (!inList(enzymes, a) || !inList(enzymes, b))
+            return inList(enzymes, a) && !inList(enzymes, b);
+        return suppliers.moreFamiliar(enzymes.at(std::size_t(a)).name,
+                                      enzymes.at(std::size_t(b)).name);
+    });
+    return chosen;
 }
 
 } // namespace
@@ -67,7 +84,7 @@ void labelSites(PlasmidManager& plasmid, const EnzymeList& enzymes,
                 found->second.push_back(m);
         }
         SiteMarkerMerger merger(plasmid);
-        for (std::int32_t chosen : chosenEnzymes) {
+        for (std::int32_t chosen : familiarFirst(enzymes, chosenEnzymes)) {
             if (!inList(enzymes, chosen))
                 continue;
             const auto matched = std::int32_t(matchedEnzymeIndex(enzymes, std::size_t(chosen)));

@@ -12,10 +12,12 @@ class MarkerObject;
 class PlasmidManager;
 class SiteMarkerMerger;
 
-/// Labels every site of the chosen enzymes (in the order given) with a marker at the cut,
-/// using the matches of the plasmid's last site search. An enzyme with a twin labels its
-/// twin's matches under its own name. Markers at a base pair that already has a site marker
-/// merge into it. Ends with a layout of all labels; with no enzymes chosen it only lays out.
+/// Labels every site of the chosen enzymes with a marker at the cut, using the matches of the
+/// plasmid's last site search. The best-known enzymes label first (most suppliers, then New
+/// England Biolabs', then by name; otherwise in the order given), so a label merged from
+/// several enzymes starts with the familiar name. An enzyme with a twin labels its twin's
+/// matches under its own name. Markers at a base pair that already has a site marker merge
+/// into it. Ends with a layout of all labels; with no enzymes chosen it only lays out.
 /// Indices outside the list are skipped.
 void labelSites(PlasmidManager& plasmid, const EnzymeList& enzymes,
                 const std::vector<std::int32_t>& chosenEnzymes);

@@ -80,15 +80,15 @@ TEST(SiteLabelling, EnzymesCuttingAtOneBasePairShareAMarker) {
     auto markers = siteMarkers(*plasmid);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(plasmid->objectCount(), before + 1);
-    // OK orders the shorter site first.
-    EXPECT_EQ(markers[0]->text.text, "Tsp EcoRI");
-    EXPECT_EQ(italicPattern(markers[0]->text), "iii.iii..");
-    EXPECT_EQ(markers[0]->enzymeIndex, 1);
+    // OK orders the shorter site first, but the enzyme labs buy names the marker.
+    EXPECT_EQ(markers[0]->text.text, "EcoRI Tsp");
+    EXPECT_EQ(italicPattern(markers[0]->text), "iii...iii");
+    EXPECT_EQ(markers[0]->enzymeIndex, 0);
 
     labelSites(*plasmid, enzymes, {0});
-    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "Tsp EcoRI") << "EcoRI is already there";
+    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "EcoRI Tsp") << "EcoRI is already there";
     labelSites(*plasmid, enzymes, {2}); // "Eco" is a name of its own, not part of "EcoRI"
-    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "Tsp EcoRI Eco");
+    EXPECT_EQ(siteMarkers(*plasmid)[0]->text.text, "EcoRI Tsp Eco");
     EXPECT_EQ(siteMarkers(*plasmid).size(), 1u);
 }
 
