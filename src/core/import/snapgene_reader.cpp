@@ -120,8 +120,10 @@ std::string stretchText(std::int64_t first, std::int64_t last) {
     return std::to_string(first) + ".." + std::to_string(last);
 }
 
-/// Keeps the qualifiers the feature model has a place for; the first value of each wins.
-void addQualifier(Feature& feature, std::string_view name, std::string value) {
+/// Keeps a qualifier in the feature's list, and the first value of each the model names in
+/// its field.
+void addQualifier(Feature& feature, std::string_view name, std::string value, bool quoted) {
+    feature.qualifiers.push_back({std::string(name), value, quoted});
     std::string* field = nullptr;
     if (name == "product")
         field = &feature.product;
@@ -387,8 +389,9 @@ class SnapGeneReader {
         }
         applyLocation(packet, feature, stretches, *reverse);
         readQualifiers(element, feature);
-        if (const std::string* name = element.attribute("name"); name != nullptr)
-            addQualifier(feature, "label", withoutHtml(*name));
+        const std::string* name = element.attribute("name");
+        if (name != nullptr && feature.label.empty())
+            addQualifier(feature, "label", withoutHtml(*name), true);
         if (ok())
             data_.features.push_back(std::move(feature));
     }
@@ -399,9 +402,9 @@ class SnapGeneReader {
             if (name == nullptr)
                 continue;
             for (const XmlElement* value : qualifier->childrenNamed("V")) {
-                for (const char* kind : {"text", "predef", "int"}) {
+                for (const std::string_view kind : {"text", "predef", "int"}) {
                     if (const std::string* text = value->attribute(kind); text != nullptr) {
-                        addQualifier(feature, *name, withoutHtml(*text));
+                        addQualifier(feature, *name, withoutHtml(*text), kind != "int");
                         break;
                     }
                 }
@@ -433,7 +436,7 @@ class SnapGeneReader {
                 feature.key = key;
                 applyLocation(packet, feature, *text, reverse);
                 if (name != nullptr)
-                    feature.label = withoutHtml(*name);
+                    addQualifier(feature, "label", withoutHtml(*name), true);
                 if (!ok())
                     return;
                 data_.features.push_back(std::move(feature));

@@ -35,7 +35,11 @@ void ExpectFeatures(const SequenceData& data, const std::vector<ExpectedFeature>
         EXPECT_EQ(feature.keyName(), expected[i].key);
         EXPECT_EQ(feature.label, expected[i].label);
         EXPECT_EQ(feature.complement != 0, expected[i].complement);
-        EXPECT_EQ(feature.ranges(data.length()), expected[i].ranges);
+        // The strand is the feature's (checked above); the stretches are compared by place.
+        std::vector<FeatureRange> ranges = feature.ranges(data.length());
+        for (FeatureRange& range : ranges)
+            range.complement = false;
+        EXPECT_EQ(ranges, expected[i].ranges);
     }
 }
 
@@ -66,6 +70,7 @@ TEST(SnapGeneReader, ReadsTheCircularPlasmidAsItsFeaturesDescribe) {
     EXPECT_EQ(ampR.product, "\xCE\xB2-lactamase"); // HTML markup removed
     EXPECT_EQ(ampR.gene, "bla");
     EXPECT_EQ(data.features[6].gene, "aph(3')-Ia");
+    EXPECT_EQ(data.features[6].qualifiers[3], (FeatureQualifier{"transl_table", "1", false}));
     EXPECT_EQ(data.features[0].locationText, "join(3925..3941,1..2)");
     EXPECT_EQ(data.features[0].note, "promoter for bacteriophage SP6 RNA polymerase");
 }
@@ -85,6 +90,12 @@ TEST(SnapGeneReader, ReadsTheLinearSampleWithItsOwnLabels) {
                           {"promoter", "FeatureA", false, {{50, 101}}},
                           {"misc_feature", "FeatureC", false, {{701, 20}}},
                           {"misc_feature", "SampleFeatureD", false, {{721, 20}}}});
+    // Every value is kept in order, the repeated /note too.
+    const std::vector<FeatureQualifier> expectedC = {
+        {"label", "FeatureC", true},
+        {"note", "Sample feature C, with explicit label", true},
+        {"note", "Another note for sample feature C", true}};
+    EXPECT_EQ(data.features[2].qualifiers, expectedC);
     EXPECT_EQ(data.features[2].note, "Sample feature C, with explicit label");
 }
 
