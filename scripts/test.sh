@@ -57,6 +57,7 @@ for target in build-fuzz/fuzz/fuzz_*; do
     case "$name" in
     fuzz_sequence_reader) seeds+=(tests/data/sequences) ;;
     fuzz_genbank_reader) seeds+=(tests/data/sequences/genbank) ;;
+    fuzz_snapgene_reader) seeds+=(tests/data/sequences/snapgene) ;;
     esac
     echo "-- $name"
     "$target" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -timeout=10 \

@@ -13,6 +13,7 @@ int runDetect(const std::vector<std::string>& args, CliStreams& io);
 int runRead(const std::vector<std::string>& args, CliStreams& io);
 int runGenBank(const std::vector<std::string>& args, CliStreams& io);
 int runImport(const std::vector<std::string>& args, CliStreams& io);
+int runConvert(const std::vector<std::string>& args, CliStreams& io);
 int runEdit(const std::vector<std::string>& args, CliStreams& io);
 int runRender(const std::vector<std::string>& args, CliStreams& io);
 int runExport(const std::vector<std::string>& args, CliStreams& io);

@@ -5,6 +5,7 @@
 #include "core/analysis/enzyme_file_location.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/site_search.h"
+#include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_format.h"
@@ -42,8 +43,8 @@ Result readSequenceFile(const std::string& path, SequenceData& data) {
     const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome)
         return detection.outcome;
-    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
-        return readGenBankFile(data, path).outcome;
+    if (carriesFeatures(detection.format))
+        return readFeatureRecordFile(data, path).outcome;
     SequenceLoader loader;
     if (loader.detect(path) < 1 || !loader.load(1))
         return loader.outcome;

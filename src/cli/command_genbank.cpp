@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_json.h"
+#include "core/import/feature_record_reader.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/genbank_tables.h"
 #include "core/model/file_io.h"
@@ -83,7 +84,7 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
     if (reportIfFailed(io.err, path, checkInputFile(path, kMaxSequenceFileBytes)))
         return kExitBadInput;
     SequenceData data;
-    const GenBankReadResult read = readGenBankFile(data, path, options);
+    const GenBankReadResult read = readFeatureRecordFile(data, path, options);
     if (!read) {
         reportFileError(io.err, path,
                         read.outcome.fileFailed()

@@ -2,6 +2,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_context.h"
+#include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_format.h"
@@ -33,7 +34,7 @@ ImportRead unreadable(const Result& why) {
 ImportRead readGenBankRecord(const std::string& path, std::int16_t entry, SequenceData& data) {
     GenBankReadOptions options;
     options.entry = entry;
-    GenBankReadResult read = readGenBankFile(data, path, options);
+    GenBankReadResult read = readFeatureRecordFile(data, path, options);
     ImportRead result = unreadable(read.outcome);
     result.warnings = std::move(read.warnings);
     if (!read && !read.outcome.fileFailed())
@@ -49,7 +50,7 @@ ImportRead readRecord(const std::string& path, std::int16_t entry, SequenceData&
     const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome)
         return unreadable(detection.outcome);
-    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
+    if (carriesFeatures(detection.format))
         return readGenBankRecord(path, entry, data);
     SequenceLoader loader;
     if (loader.open(path) < 1)

@@ -7,6 +7,7 @@
 #include "core/import/reader_state.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_kind.h"
+#include "core/import/snapgene_reader.h"
 #include "core/model/text_chars.h"
 
 #include <fstream>
@@ -291,9 +292,26 @@ class Detector {
     std::int32_t otherLines_ = 0;
 };
 
+/// Looks at the first bytes for a SnapGene cookie and puts the stream back at its start.
+bool startsWithSnapGeneCookie(std::istream& in) {
+    constexpr std::size_t kCookieBytes = 13;
+    std::string first(kCookieBytes, '\0');
+    in.read(first.data(), static_cast<std::streamsize>(kCookieBytes));
+    first.resize(static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    in.seekg(0);
+    return startsLikeSnapGene(first);
+}
+
 } // namespace
 
 FormatDetection detectSequenceFormat(std::istream& in) {
+    if (startsWithSnapGeneCookie(in)) {
+        FormatDetection detection;
+        detection.format = seqformat::kSnapGene;
+        detection.outcome = Result::success();
+        return detection;
+    }
     return Detector(in).run();
 }
 

@@ -203,6 +203,7 @@ class GenBankReader {
         LocationFrame frame;
         frame.length = length <= INT32_MAX ? static_cast<std::int32_t>(length) : 0;
         frame.circular = locus.circular.value_or(false);
+        data_.circular = frame.circular;
         features_.applyLocations(frame);
     }
 
@@ -270,6 +271,7 @@ void clearSequenceData(SequenceData& data) {
     data.bases.shrink_to_fit();
     data.features.clear();
     data.status = 0;
+    data.circular = false;
     data.rescanNeeded = false;
 }
 

@@ -1,5 +1,6 @@
 // Turning a sequence's features into map objects.
 
+#include "core/import/feature_map_label.h"
 #include "core/model/arc_object.h"
 #include "core/model/object_layout.h"
 #include "core/model/plasmid_manager.h"
@@ -11,23 +12,9 @@ namespace orbicle {
 namespace {
 
 constexpr const char* kFragmentTag = "(fragment)";
-/// Map labels longer than this many characters are shortened.
-constexpr std::size_t kMaxLabelLength = 30;
-/// Map texts hold one byte per character (Latin-1), which has no ellipsis character.
-constexpr const char* kEllipsis = "...";
 
 bool fitsInt32(std::int64_t value) {
     return value >= INT32_MIN && value <= INT32_MAX;
-}
-
-std::string mapLabel(const Feature& feature) {
-    std::string label = feature.shortName();
-    if (label.size() <= kMaxLabelLength)
-        return label;
-    label.resize(kMaxLabelLength - std::char_traits<char>::length(kEllipsis));
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label + kEllipsis;
 }
 
 /// The arcs of one stretch: one arc, or on a linear plasmid two fragments when the stretch
@@ -62,7 +49,7 @@ std::int32_t partArrowheads(const Feature& feature, std::size_t part, std::size_
 std::vector<std::unique_ptr<ArcObject>> featureArcs(const PlasmidManager& plasmid,
                                                     const Feature& feature) {
     const std::vector<FeatureRange> stretches = feature.ranges(plasmid.length);
-    const std::string label = mapLabel(feature);
+    const std::string label = featureMapLabel(feature);
     std::vector<std::unique_ptr<ArcObject>> arcs;
     for (std::size_t i = 0; i < stretches.size(); ++i)
         addStretchArcs(plasmid, stretches[i].first, stretches[i].length, label,
@@ -98,8 +85,8 @@ void PlasmidManager::labelFeatures(const std::vector<Feature>& features) {
             continue;
         if (feature.count < 2) {
             markerAttempted = true;
-            offerMarker(
-                std::make_unique<MarkerObject>(StyleText(mapLabel(feature)), feature.positions[0]));
+            offerMarker(std::make_unique<MarkerObject>(StyleText(featureMapLabel(feature)),
+                                                       feature.positions[0]));
             continue;
         }
         arcAttempted = true;

@@ -42,6 +42,8 @@ std::string_view sequenceFormatName(int format) {
         return "NEXUS";
     case seqformat::kCaretGenBank:
         return "GenBank (^^ sequence)";
+    case seqformat::kSnapGene:
+        return "SnapGene";
     case seqformat::kAsn1SeqEntry:
         return "ASN.1 Seq-entry";
     case seqformat::kAsn1BioseqSet:
@@ -52,7 +54,8 @@ std::string_view sequenceFormatName(int format) {
 }
 
 bool isReadableSequenceFormat(int format) {
-    return format >= 1 && format <= 19 && format != seqformat::kAsn1 && format != 18;
+    return format >= 1 && format <= seqformat::kSnapGene && format != seqformat::kAsn1 &&
+           format != 18;
 }
 
 std::int16_t sequenceErrorCode(const Result& outcome) {

@@ -28,6 +28,7 @@ constexpr std::int16_t kMsf = 15;
 constexpr std::int16_t kAsn1 = 16;
 constexpr std::int16_t kNexus = 17;
 constexpr std::int16_t kCaretGenBank = 19;
+constexpr std::int16_t kSnapGene = 20; ///< binary SnapGene .dna
 constexpr std::int16_t kAsn1SeqEntry = 51;
 constexpr std::int16_t kAsn1BioseqSet = 52;
 } // namespace seqformat
@@ -44,7 +45,7 @@ constexpr std::int16_t kUnreadableFormat = -8;
 /// A short English name of a format code ("GenBank", "Pearson (FASTA)", ...).
 std::string_view sequenceFormatName(int format);
 
-/// Whether the readers can read a format code (1..19 except 16 and 18).
+/// Whether the readers can read a format code (1..20 except 16 and 18).
 bool isReadableSequenceFormat(int format);
 
 /// The numeric code of a detection or read outcome: 0 for Ok, -1 when the file could not be

@@ -3,8 +3,10 @@
 #include "core/import/format_readers.h"
 #include "core/import/sequence_file.h"
 #include "core/import/sequence_format.h"
+#include "core/import/snapgene_reader.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace orbicle {
 
@@ -83,6 +85,27 @@ Result unreadableFormat(int format) {
                            "format " + std::to_string(format) + " cannot be read");
 }
 
+/// A SnapGene file holds one entry: its bases, or for a listing its name.
+SequenceReadResult readSnapGeneEntry(std::istream& in, int choice, const std::string& inputName) {
+    SequenceReadResult result;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    SequenceData data;
+    const GenBankReadResult read = readSnapGeneData(data, bytes, inputName);
+    result.outcome = read.outcome;
+    if (!read)
+        return result;
+    result.entryCount = 1;
+    result.hasSequence = true;
+    result.name = data.name;
+    if (choice == ReaderState::kListEntries) {
+        result.sequence = data.name + '\n';
+    } else if (choice == 1) {
+        result.sequence = std::move(data.bases);
+        result.length = static_cast<std::int32_t>(result.sequence.size());
+    }
+    return result;
+}
+
 } // namespace
 
 SequenceReadResult readSequence(std::istream& in, int choice, std::int32_t skipLines, int format,
@@ -92,6 +115,9 @@ SequenceReadResult readSequence(std::istream& in, int choice, std::int32_t skipL
         result.outcome = unreadableFormat(format);
         return result;
     }
+    if (format == seqformat::kSnapGene)
+        return readSnapGeneEntry(in, choice < 1 && choice != ReaderState::kListEntries ? 1 : choice,
+                                 inputName);
     if (choice < 1 && choice != ReaderState::kListEntries)
         choice = 1;
     if (choice > INT16_MAX)

@@ -67,14 +67,14 @@ std::vector<FeatureRange> Feature::ranges(std::int32_t sequenceLength) const {
     const bool partsFit =
         !parts.empty() && std::int64_t(parts.back().offset) + parts.back().length == span;
     if (!partsFit)
-        return {{positions[0], static_cast<std::int32_t>(span)}};
+        return {{positions[0], static_cast<std::int32_t>(span), complement != 0}};
     std::vector<FeatureRange> stretches;
     stretches.reserve(parts.size());
     for (const FeaturePart& part : parts) {
         std::int64_t start = first + part.offset;
         if (sequenceLength > 0 && start > sequenceLength)
             start -= sequenceLength;
-        stretches.push_back({static_cast<std::int32_t>(start), part.length});
+        stretches.push_back({static_cast<std::int32_t>(start), part.length, part.complement});
     }
     return stretches;
 }

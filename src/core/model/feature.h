@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/feature_qualifier.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,6 +15,7 @@ namespace orbicle {
 struct FeatureRange {
     std::int32_t first = 0;
     std::int32_t length = 0;
+    bool complement = false; ///< the stretch lies on the complementary strand
 
     friend bool operator==(const FeatureRange&, const FeatureRange&) = default;
 };
@@ -23,6 +26,7 @@ struct FeatureRange {
 struct FeaturePart {
     std::int32_t offset = 0;
     std::int32_t length = 0;
+    bool complement = false; ///< the part lies on the complementary strand
 
     friend bool operator==(const FeaturePart&, const FeaturePart&) = default;
 };
@@ -36,6 +40,13 @@ struct FeaturePart {
 /// parts in `parts`, relative to positions[0], so that moving the span moves the parts too;
 /// when an edit of the sequence changes the span's length the parts no longer fit it and the
 /// feature is taken as the plain span (see ranges()).
+///
+/// Each part keeps its own strand, so a join of parts on both strands reads as written;
+/// `complement` is 1 when the whole feature lies on the complementary strand.
+///
+/// `qualifiers` holds every qualifier the feature was read with, in the order read, repeated
+/// ones too; the named fields (product, note, label ...) hold the first of each for the code
+/// that names and labels features.
 struct Feature {
     static constexpr std::uint32_t kMaxPositions = 10;
 
@@ -57,6 +68,7 @@ struct Feature {
     /// The parts of a location of several disjoint stretches, in order along the top strand;
     /// empty for a location of one stretch.
     std::vector<FeaturePart> parts;
+    std::vector<FeatureQualifier> qualifiers;
 
     /// The key's text: `keyText` when set, else the feature-key table's row.
     std::string_view keyName() const;
@@ -70,8 +82,9 @@ struct Feature {
     /// A feature is worth keeping when it has any text or any position.
     bool isValid() const;
     /// The stretches the feature covers on a sequence of `sequenceLength` bases: its parts, or
-    /// its span when it has no parts or they no longer fit the span. Empty for a feature of
-    /// fewer than two positions. A stretch may run past the last base (across the origin).
+    /// its span when it has no parts or they no longer fit the span, each on its own strand.
+    /// Empty for a feature of fewer than two positions. A stretch may run past the last base
+    /// (across the origin).
     std::vector<FeatureRange> ranges(std::int32_t sequenceLength) const;
 
     friend bool operator==(const Feature&, const Feature&) = default;

@@ -22,6 +22,9 @@ class SequenceData {
     std::string bases;
     std::int32_t reserved = 0;
     std::int32_t status = 1;
+    /// The file said the molecule is circular (a GenBank LOCUS line, SnapGene's flags); a
+    /// plasmid's own topology is its `linear` flag. Never stored.
+    bool circular = false;
     std::vector<Feature> features;
     MatchList matches; ///< never stored
     /// Occurrences per entry of the enzyme list in the last site search; never stored.

@@ -1,5 +1,6 @@
 #include "gui/app/document_manager.h"
 
+#include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/sequence_format.h"
 #include "core/model/plasmid_manager.h"
@@ -45,10 +46,6 @@ std::optional<std::int16_t> readableSequenceFormat(const QString& path) {
     return detection.format;
 }
 
-bool isGenBank(std::int16_t format) {
-    return format == seqformat::kGenBank || format == seqformat::kCaretGenBank;
-}
-
 } // namespace
 
 DocumentManager::DocumentManager(QObject* parent)
@@ -66,7 +63,8 @@ QString DocumentManager::fileDialogFilter() {
 QString DocumentManager::openDialogFilter() {
     return fileDialogFilter() +
            QStringLiteral(";;Sequence Files (*.gb *.GB *.gbk *.GBK *.genbank *.fasta *.FASTA *.fa "
-                          "*.FA *.fna *.embl *.EMBL *.seq *.SEQ *.txt *.TXT);;All Files (*)");
+                          "*.FA *.fna *.embl *.EMBL *.dna *.DNA *.seq *.SEQ *.txt *.TXT);;All "
+                          "Files (*)");
 }
 
 PlasmidDocument* DocumentManager::addDocument() {
@@ -139,7 +137,7 @@ PlasmidDocument* DocumentManager::offerImport(const QString& path, std::int16_t 
         return nullptr;
     PlasmidDocument* document = addDocument();
     document->open();
-    if (isGenBank(format))
+    if (carriesFeatures(format))
         insertion::insertGenBankFile(*document, parent, path);
     else
         insertion::insertSequenceFile(*document, parent, path);

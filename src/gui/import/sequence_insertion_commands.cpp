@@ -1,5 +1,6 @@
 #include "gui/import/sequence_insertion_commands.h"
 
+#include "core/import/feature_record_reader.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_loader.h"
 #include "core/model/arc_object.h"
@@ -308,7 +309,7 @@ void insertGenBankFile(PlasmidDocument& document, QWidget* parent, const QString
     GenBankReadResult read;
     {
         WaitCursor wait;
-        read = readGenBankFile(*record, path.toStdString());
+        read = readFeatureRecordFile(*record, path.toStdString());
     }
     if (!read) {
         showImportError(parent, path, read.outcome.reasonWithPlace());

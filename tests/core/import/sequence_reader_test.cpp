@@ -145,7 +145,7 @@ TEST(SequenceReader, FailuresGiveTheirCauseAndCode) {
         EXPECT_EQ(c.read.entryCount, 0) << c.what;
     }
     EXPECT_FALSE(cases[0].read.hasSequence);
-    for (int format : {0, 18, 20, 51, -1})
+    for (int format : {0, 18, 21, 51, -1})
         EXPECT_EQ(Read(kTwoGenBank, 1, format).outcome.status, ResultStatus::Unsupported) << format;
 }
 
