@@ -17,6 +17,8 @@ int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) 
     if (!args.onlyKnown({"-o"}) || !output || args.positional().size() != 1)
         return reportUsage(io.err, args, "enzymes");
     const std::string& input = args.positional()[0];
+    if (reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
     EnzymeList imported;
     if (const Result read = EnzymeList::importText(input, imported); !read) {
         reportFileError(io.err, input, read.reason);
