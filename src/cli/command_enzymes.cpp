@@ -21,7 +21,7 @@ int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) 
         return kExitBadInput;
     EnzymeList imported;
     if (const Result read = EnzymeList::importText(input, imported); !read) {
-        reportFileError(io.err, input, read.reason);
+        reportFileError(io.err, input, read.reasonWithPlace());
         return kExitBadInput;
     }
     // As the editor's Import into an empty list, then its save: repeats dropped, sorted,
