@@ -39,6 +39,9 @@ class PlasmidStreamReader {
     explicit PlasmidStreamReader(std::string_view bytes) : in_(bytes) {}
 
     std::uint32_t readDocument(PlasmidManager& plasmid) {
+        if (in_.remaining() > 0 && in_.peek() != ':')
+            in_.fail("neither a plasmid file (no stream header) nor a sequence file in a format "
+                     "Orbicle reads");
         in_.readHeader();
         const std::uint32_t version = readRecordStart("PlasmidManager", kPlasmidManagerVersion);
         if (version == 0)
