@@ -80,9 +80,10 @@ TEST_F(CliPlasmidTest, ACutPlasmidFileIsRefusedAndReadOnlyWhenSalvaged) {
     ASSERT_EQ(runCommand({"import", dataPath("sequences/genbank/pUC19.gb"), "-o", whole}).status,
               0);
     const std::string bytes = readBytes(whole);
-    const std::string cut = writeFile("cut.pls", bytes.substr(0, bytes.size() - 1));
-    const std::string reason = "the feature strands and qualifiers are cut short at byte " +
-                               std::to_string(bytes.size() - 1);
+    const std::size_t cutAt = bytes.size() - 200;
+    const std::string cut = writeFile("cut.pls", bytes.substr(0, cutAt));
+    const std::string reason =
+        "the feature strands and qualifiers are cut short at byte " + std::to_string(cutAt);
     for (const char* command : {"info", "digest", "roundtrip"}) {
         std::vector<std::string> args = {command, cut};
         if (std::string(command) == "roundtrip")

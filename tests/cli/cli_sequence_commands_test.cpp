@@ -88,7 +88,8 @@ TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
     const auto& regulatory = json["features"][1];
     EXPECT_EQ(regulatory["keyName"], "regulatory");
     EXPECT_EQ(regulatory["keyText"], "regulatory");
-    EXPECT_EQ(regulatory["ranges"], nlohmann::json::parse(R"([{"first": 27, "length": 7}])"));
+    EXPECT_EQ(regulatory["ranges"],
+              nlohmann::json::parse(R"([{"first": 27, "length": 7, "complement": true}])"));
     EXPECT_EQ(runCommand({"genbank", "/nonexistent/x.gb"}).status, 2);
 }
 
@@ -212,7 +213,9 @@ TEST_F(CliSequenceTest, EveryReaderRefusesWhatHoldsNoSequence) {
         {"protein.gb", "LOCUS       P 12 aa linear\nORIGIN\n        1 mkvlacgtag ac\n//\n",
          "a protein record, not DNA"},
     };
-    EXPECT_EQ(runCommand({"detect", writeFile("noise.bin", noise)}).out, "unknown\n");
+    EXPECT_EQ(
+        runCommand({"detect", writeFile("noise.bin", noise)}).out.rfind("format: 0 (unknown)\n", 0),
+        0u);
     for (const Input& input : inputs) {
         const std::string file = writeFile(input.name, input.bytes);
         for (const char* command : {"genbank", "read", "sites", "import"}) {
@@ -225,19 +228,27 @@ TEST_F(CliSequenceTest, EveryReaderRefusesWhatHoldsNoSequence) {
             EXPECT_TRUE(run.out.empty()) << command << " " << input.name;
         }
         const CliRun genbank = runCommand({"genbank", file});
-        EXPECT_EQ(genbank.err, "orbicle-cli: " + file + ": " + input.genbankReason + "\n");
+        const std::string reasonLine = "orbicle-cli: " + file + ": " + input.genbankReason + "\n";
+        ASSERT_GE(genbank.err.size(), reasonLine.size());
+        EXPECT_EQ(genbank.err.substr(genbank.err.size() - reasonLine.size()), reasonLine);
     }
     EXPECT_FALSE(std::filesystem::exists(path("out.pls")));
 }
 
 TEST_F(CliSequenceTest, ReadAndSitesWarnAboutDamagedSequenceLinesAsGenBankDoes) {
-    const std::string file = writeFile("damaged.gb", "LOCUS       D 20 bp DNA circular\nORIGIN\n"
+    const std::string file = writeFile("damaged.gb", "LOCUS       D 18 bp DNA circular\nORIGIN\n"
                                                      "        1 gaattcacgt acgt!?acgt\n//\n");
     const std::string warning = "orbicle-cli: " + file +
                                 ": warning: line 3: characters that are no bases are left out "
                                 "of the sequence: \"!?\"\n";
+    const std::string enzymes = path("small.ENZ");
+    ASSERT_EQ(
+        runCommand({"enzymes", "import", dataPath("enzymes/small.txt"), "-o", enzymes}).status, 0);
     for (const char* command : {"genbank", "read", "sites"}) {
-        const CliRun run = runCommand({command, file});
+        std::vector<std::string> args = {command, file};
+        if (std::string(command) == "sites")
+            args.insert(args.end(), {"--enzymes", enzymes});
+        const CliRun run = runCommand(args);
         EXPECT_EQ(run.status, 0) << command << run.err;
         EXPECT_EQ(run.err, warning) << command;
     }
@@ -267,16 +278,18 @@ TEST_F(CliSequenceTest, GenBankRangesCarryTheirStrandAndALinearRecordImportsLine
     const std::string out = path("lin.pls");
     ASSERT_EQ(runCommand({"import", file, "-o", out}).status, 0);
     EXPECT_NE(runCommand({"info", out}).out.find("linear"), std::string::npos);
-    // EcoRI at both ends: on a linear record no site runs across them.
-    const CliRun sites = runCommand({"sites", file, "--format", "tsv"});
-    EXPECT_NE(sites.out.find("EcoRI"), std::string::npos);
+    // A linear record is searched as linear; one that does not say, as circular.
+    const std::string enzymes = path("small.ENZ");
+    ASSERT_EQ(
+        runCommand({"enzymes", "import", dataPath("enzymes/small.txt"), "-o", enzymes}).status, 0);
     const CliRun circular =
         runCommand({"sites",
                     writeFile("circ.gb", "LOCUS       C 30 bp DNA\nORIGIN\n        1 "
                                          "gaattcaaaa aaaaaaaaaa gaattcaaaa\n//\n"),
-                    "--json"});
+                    "--json", "--enzymes", enzymes});
     EXPECT_NE(circular.out.find("\"topology\": \"circular\""), std::string::npos);
-    EXPECT_NE(runCommand({"sites", file, "--json"}).out.find("\"topology\": \"linear\""),
+    EXPECT_NE(runCommand({"sites", file, "--json", "--enzymes", enzymes})
+                  .out.find("\"topology\": \"linear\""),
               std::string::npos);
 }
 

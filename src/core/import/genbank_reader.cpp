@@ -232,11 +232,12 @@ class GenBankReader {
             return; // refused: nothing to check the lengths and locations against
         if (const std::string problem = locusLengthProblem(locus, length); !problem.empty())
             warnings_.add(0, problem);
-        // A record that does not say is circular, as plasmids are.
+        // A record that does not say becomes a circular plasmid, as most are; its locations
+        // are read as written, none running across the origin.
         data_.linear = locus.circular == false;
         LocationFrame frame;
         frame.length = length <= INT32_MAX ? static_cast<std::int32_t>(length) : 0;
-        frame.circular = !data_.linear;
+        frame.circular = locus.circular.value_or(false);
         features_.applyLocations(frame);
     }
 

@@ -52,8 +52,8 @@ struct GenBankReadResult {
 /// order, repeated ones too; the first /product, /standard_name, /note, /label, /gene and
 /// /locus_tag also fill the named fields. A line starting with '/' inside a quoted value
 /// continues the value. Locations are read by the INSDC grammar once the bases are known and
-/// checked against them (see applyFeatureLocation); the record is linear when its LOCUS line
-/// says so (`linear` is then set), else circular. A LOCUS length that no sequence can have
+/// checked against them (see applyFeatureLocation), on a circle only when the LOCUS line says
+/// so; `linear` is set when it says the record is linear. A LOCUS length that no sequence can have
 /// is reported. A sequence line is a base number followed
 /// by bases; other characters, lines without a number, numbers that do not follow the bases
 /// before them and a length other than the LOCUS line's are reported and the characters left
