@@ -1,5 +1,7 @@
 #include "cli/cli_command.h"
+#include "cli/plasmid_loading.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace orbicle::cli {
@@ -31,8 +33,13 @@ int runCli(const std::vector<std::string>& args, CliStreams& io) {
         return kExitOk;
     }
     for (const CliCommand& command : allCommands()) {
-        if (args[0] == command.name)
-            return command.run(std::vector<std::string>(args.begin() + 1, args.end()), io);
+        if (args[0] != command.name)
+            continue;
+        std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+        const auto salvage = std::remove(commandArgs.begin(), commandArgs.end(), "--salvage");
+        const SalvageScope scope(salvage != commandArgs.end());
+        commandArgs.erase(salvage, commandArgs.end());
+        return command.run(commandArgs, io);
     }
     io.err << "orbicle-cli: unknown command '" << args[0] << "'\n";
     printUsage(io.err);

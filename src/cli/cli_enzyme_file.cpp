@@ -5,6 +5,7 @@
 #include "core/analysis/enzyme_file_location.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/site_search.h"
+#include "core/import/base_letters.h"
 #include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
@@ -38,18 +39,26 @@ std::string userConfigDirectory() {
     return (base + QStringLiteral("/Orbicle")).toStdString();
 }
 
-/// The first entry of a sequence file in any readable format, at any length.
-Result readSequenceFile(const std::string& path, SequenceData& data) {
+/// The first entry of a sequence file in any readable format, at any length. What was put
+/// right or looks wrong goes to `warnings`.
+Result readSequenceFile(const std::string& path, SequenceData& data,
+                        std::vector<std::string>& warnings) {
     const FormatDetection detection = detectSequenceFormat(path);
     if (!detection.outcome)
         return detection.outcome;
-    if (carriesFeatures(detection.format))
-        return readFeatureRecordFile(data, path).outcome;
+    if (carriesFeatures(detection.format)) {
+        GenBankReadResult read = readFeatureRecordFile(data, path);
+        for (const GenBankWarning& warning : read.warnings)
+            warnings.push_back(warning.describe());
+        return read.outcome;
+    }
     SequenceLoader loader;
     if (loader.detect(path) < 1 || !loader.load(1))
         return loader.outcome;
     if (!fromLoader(data, loader))
         return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");
+    if (std::string warning = nonBaseWarning(data.bases); !warning.empty())
+        warnings.push_back(std::move(warning));
     return loader.outcome;
 }
 
@@ -68,11 +77,16 @@ std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream
         return std::move(plasmid.sequence);
     }
     auto data = std::make_unique<SequenceData>();
-    if (const Result read = readSequenceFile(path, *data); !read) {
+    std::vector<std::string> warnings;
+    const Result read = readSequenceFile(path, *data, warnings);
+    for (const std::string& warning : warnings)
+        reportFileError(err, path, "warning: " + warning);
+    if (!read) {
         reportFileError(err, path,
                         "not a plasmid file nor a readable sequence file (" + read.reason + ")");
         return nullptr;
     }
+    topology = data->linear ? Topology::Linear : Topology::Circular;
     return data;
 }
 

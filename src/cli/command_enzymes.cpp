@@ -17,9 +17,11 @@ int runEnzymesImport(const std::vector<std::string>& arguments, CliStreams& io) 
     if (!args.onlyKnown({"-o"}) || !output || args.positional().size() != 1)
         return reportUsage(io.err, args, "enzymes");
     const std::string& input = args.positional()[0];
+    if (reportOutputIsInput(io.err, input, *output))
+        return kExitBadInput;
     EnzymeList imported;
     if (const Result read = EnzymeList::importText(input, imported); !read) {
-        reportFileError(io.err, input, read.reason);
+        reportFileError(io.err, input, read.reasonWithPlace());
         return kExitBadInput;
     }
     // As the editor's Import into an empty list, then its save: repeats dropped, sorted,

@@ -16,7 +16,8 @@ namespace {
 Json rangesToJson(const Feature& feature, std::int32_t sequenceLength) {
     Json ranges = Json::array();
     for (const FeatureRange& range : feature.ranges(sequenceLength))
-        ranges.push_back({{"first", range.first}, {"length", range.length}});
+        ranges.push_back(
+            {{"first", range.first}, {"length", range.length}, {"complement", range.complement}});
     return ranges;
 }
 
@@ -85,6 +86,8 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     SequenceData data;
     const GenBankReadResult read = readFeatureRecordFile(data, path, options);
+    for (const GenBankWarning& warning : read.warnings)
+        reportFileError(io.err, path, "warning: " + warning.describe());
     if (!read) {
         reportFileError(io.err, path,
                         read.outcome.fileFailed()
@@ -92,8 +95,6 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
                             : read.outcome.reason);
         return kExitBadInput;
     }
-    for (const GenBankWarning& warning : read.warnings)
-        reportFileError(io.err, path, "warning: " + warning.describe());
     if (args.flag("--json"))
         io.out << recordToJson(data, read.warnings, args.flag("--bases")).dump(2) << '\n';
     else

@@ -18,6 +18,9 @@ int runImport(const std::vector<std::string>& arguments, CliStreams& io) {
     const auto entry = entryOption(args, INT16_MAX, io.err);
     if (!entry)
         return kExitUsage;
+    // A plasmid file written over the sequence file it was made from would lose that file.
+    if (reportOutputIsInput(io.err, args.positional()[0], *output))
+        return kExitBadInput;
     // The title and size texts are measured with the fonts the program measures them with.
     QtApplicationScope fonts;
     PlasmidManager plasmid;

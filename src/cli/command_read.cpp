@@ -1,7 +1,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_json.h"
+#include "core/import/base_letters.h"
 #include "core/import/format_detector.h"
+#include "core/import/genbank_reader.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_reader.h"
 
@@ -15,6 +17,29 @@ namespace {
 
 constexpr std::size_t kFastaWidth = 60;
 
+/// A GenBank record is read as `genbank` reads it, with the same warnings for damaged
+/// sequence lines, and only its bases kept.
+int readGenBankEntry(const std::string& path, std::int64_t entry, SequenceReadResult& read,
+                     std::ostream& err) {
+    GenBankReadOptions options;
+    options.entry = static_cast<std::int32_t>(entry);
+    options.features = false;
+    SequenceData data;
+    const GenBankReadResult record = readGenBankFile(data, path, options);
+    for (const GenBankWarning& warning : record.warnings)
+        reportFileError(err, path, "warning: " + warning.describe());
+    if (!record) {
+        reportFileError(err, path, record.outcome.reason);
+        return kExitBadInput;
+    }
+    read.name = data.name;
+    read.sequence = std::move(data.bases);
+    read.length = static_cast<std::int32_t>(read.sequence.size());
+    read.hasSequence = true;
+    read.outcome = record.outcome;
+    return kExitOk;
+}
+
 /// Reads the wanted entry of a sequence file in one pass, printing the error line when it
 /// fails. Returns the exit code.
 int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadResult& read,
@@ -24,6 +49,8 @@ int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadR
         reportFileError(err, path, "cannot open the file (" + detection.outcome.reason + ")");
         return kExitBadInput;
     }
+    if (detection.format == seqformat::kGenBank || detection.format == seqformat::kCaretGenBank)
+        return readGenBankEntry(path, entry, read, err);
     const bool readable =
         detection.format != seqformat::kAsn1 && detection.format != seqformat::kUnknown;
     if (readable)
@@ -49,6 +76,8 @@ int readSequenceEntry(const std::string& path, std::int64_t entry, SequenceReadR
         reportFileError(err, path, "entry " + std::to_string(entry) + " holds no sequence");
         return kExitBadInput;
     }
+    if (const std::string warning = nonBaseWarning(read.sequence); !warning.empty())
+        reportFileError(err, path, "warning: " + warning);
     return kExitOk;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/cli_command.h"
+#include "core/model/temporary_file_guard.h"
 
 #include <QGuiApplication>
 #include <iostream>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietMessageHandler);
+    orbicle::installWriteSignalHandling();
     const std::vector<std::string> args(argv + 1, argv + argc);
     orbicle::cli::CliStreams io{std::cout, std::cerr};
     if (orbicle::cli::runsWithoutQt(args))

@@ -109,7 +109,13 @@ Json featureToJson(const Feature& feature) {
         positions.push_back(feature.positions[i]);
     Json parts = Json::array();
     for (const FeaturePart& part : feature.parts)
-        parts.push_back({{"offset", part.offset}, {"length", part.length}});
+        parts.push_back(
+            {{"offset", part.offset}, {"length", part.length}, {"complement", part.complement}});
+    Json qualifiers = Json::array();
+    for (const FeatureQualifier& qualifier : feature.qualifiers)
+        qualifiers.push_back({{"name", textToJson(qualifier.name)},
+                              {"value", textToJson(qualifier.value)},
+                              {"quoted", qualifier.quoted}});
     return {{"key", feature.key},
             {"count", feature.count},
             {"positions", positions},
@@ -122,7 +128,8 @@ Json featureToJson(const Feature& feature) {
             {"label", textToJson(feature.label)},
             {"gene", textToJson(feature.gene)},
             {"locusTag", textToJson(feature.locusTag)},
-            {"parts", parts}};
+            {"parts", parts},
+            {"qualifiers", qualifiers}};
 }
 
 Json sequenceToJson(const SequenceData& sequence, bool withBases) {

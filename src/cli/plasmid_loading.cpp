@@ -11,6 +11,8 @@ namespace orbicle::cli {
 
 namespace {
 
+bool salvageDamagedFiles = false;
+
 bool startsWithStreamHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     char first = 0;
@@ -26,9 +28,21 @@ bool readsAsPlasmidFile(const std::string& path) {
 
 Result loadPlasmid(const std::string& path, PlasmidManager& plasmid, std::ostream& err) {
     plasmid.setMeasurer(&labelMeasurer());
-    Result read = readPlasmidFile(path, plasmid);
+    PlasmidReadOptions options;
+    options.salvage = salvageDamagedFiles;
+    Result read = readPlasmidFile(path, plasmid, options);
     reportIfFailed(err, path, read);
+    for (const std::string& warning : read.warnings)
+        reportFileError(err, path, "warning: " + warning);
     return read;
+}
+
+SalvageScope::SalvageScope(bool salvage) : previous_(salvageDamagedFiles) {
+    salvageDamagedFiles = salvage;
+}
+
+SalvageScope::~SalvageScope() {
+    salvageDamagedFiles = previous_;
 }
 
 Result savePlasmid(const std::string& path, const PlasmidManager& plasmid, std::ostream& err) {

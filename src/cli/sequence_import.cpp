@@ -2,6 +2,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/cli_context.h"
+#include "core/import/base_letters.h"
 #include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
@@ -63,7 +64,10 @@ ImportRead readRecord(const std::string& path, std::int16_t entry, SequenceData&
         return {ImportOutcome::TooLong, {}, {}};
     if (!fromLoader(data, loader))
         return {ImportOutcome::Unreadable, "out of memory", {}};
-    return {ImportOutcome::Ok, {}, {}};
+    std::vector<GenBankWarning> warnings;
+    if (std::string warning = nonBaseWarning(data.bases); !warning.empty())
+        warnings.push_back({0, std::move(warning)});
+    return {ImportOutcome::Ok, {}, std::move(warnings)};
 }
 
 /// Prints why the read failed; returns whether it succeeded.
@@ -96,7 +100,8 @@ bool importSequenceFile(const std::string& path, std::int16_t entry, PlasmidMana
     if (!reportImportRead(readRecord(path, entry, *data), path, err))
         return false;
     plasmid.setMeasurer(&labelMeasurer());
-    plasmid.setSequence(std::move(data), false);
+    const bool linear = data->linear;
+    plasmid.setSequence(std::move(data), linear);
     return true;
 }
 

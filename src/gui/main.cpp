@@ -6,11 +6,14 @@
 #include "gui/map/map_painting.h"
 #include "gui/map/map_style_setting.h"
 
+#include "core/model/temporary_file_guard.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    orbicle::installWriteSignalHandling();
     QApplication::setApplicationName(QStringLiteral("orbicle"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orbicle"));
     QApplication::setApplicationVersion(QStringLiteral("2.7"));

@@ -74,3 +74,28 @@ TEST_F(CliPlasmidTest, UsageAndUnreadableFiles) {
     EXPECT_EQ(runCommand({"roundtrip", garbage, "-o", path("out.pls")}).status, 2);
     EXPECT_FALSE(std::filesystem::exists(path("out.pls")));
 }
+
+TEST_F(CliPlasmidTest, ACutPlasmidFileIsRefusedAndReadOnlyWhenSalvaged) {
+    const std::string whole = path("whole.pls");
+    ASSERT_EQ(runCommand({"import", dataPath("sequences/genbank/pUC19.gb"), "-o", whole}).status,
+              0);
+    const std::string bytes = readBytes(whole);
+    const std::size_t cutAt = bytes.size() - 200;
+    const std::string cut = writeFile("cut.pls", bytes.substr(0, cutAt));
+    const std::string reason =
+        "the feature strands and qualifiers are cut short at byte " + std::to_string(cutAt);
+    for (const char* command : {"info", "digest", "roundtrip"}) {
+        std::vector<std::string> args = {command, cut};
+        if (std::string(command) == "roundtrip")
+            args.insert(args.end(), {"-o", path("again.pls")});
+        const CliRun refused = runCommand(args);
+        EXPECT_EQ(refused.status, 2) << command;
+        EXPECT_EQ(refused.err, "orbicle-cli: " + cut + ": " + reason + "\n") << command;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("again.pls")));
+    const CliRun salvaged = runCommand({"info", cut, "--salvage"});
+    EXPECT_EQ(salvaged.status, 0);
+    EXPECT_EQ(salvaged.err.rfind("orbicle-cli: " + cut + ": warning: salvaged: " + reason, 0), 0u)
+        << salvaged.err;
+    EXPECT_NE(salvaged.err.find(" are dropped\n"), std::string::npos) << salvaged.err;
+}

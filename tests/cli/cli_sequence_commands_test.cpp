@@ -88,7 +88,8 @@ TEST(CliGenBank, JsonHeaderAndFeaturesWithKeyTextAndName) {
     const auto& regulatory = json["features"][1];
     EXPECT_EQ(regulatory["keyName"], "regulatory");
     EXPECT_EQ(regulatory["keyText"], "regulatory");
-    EXPECT_EQ(regulatory["ranges"], nlohmann::json::parse(R"([{"first": 27, "length": 7}])"));
+    EXPECT_EQ(regulatory["ranges"],
+              nlohmann::json::parse(R"([{"first": 27, "length": 7, "complement": true}])"));
     EXPECT_EQ(runCommand({"genbank", "/nonexistent/x.gb"}).status, 2);
 }
 
@@ -189,4 +190,116 @@ TEST_F(CliSequenceTest, ImportRefusesUnreadableInput) {
                            " (the file is in none of the sequence formats)\n");
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(runCommand({"import", asn}).status, 1);
+}
+
+TEST_F(CliSequenceTest, EveryReaderRefusesWhatHoldsNoSequence) {
+    // Bytes that are no format: a fixed pseudo-random megabyte, with every byte value.
+    std::string noise(1 << 20, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 24);
+    }
+    struct Input {
+        const char* name;
+        std::string bytes;
+        const char* genbankReason;
+    };
+    const Input inputs[] = {
+        {"empty.gb", "", "the file is empty"},
+        {"noise.bin", noise, "not a GenBank record: no LOCUS line and no sequence"},
+        {"cut.gb", "LOCUS       pCut 40 bp DNA circular\nFEATURES\n     CDS    1..9\nORIGIN\n",
+         "the record holds no sequence"},
+        {"protein.gb", "LOCUS       P 12 aa linear\nORIGIN\n        1 mkvlacgtag ac\n//\n",
+         "a protein record, not DNA"},
+    };
+    EXPECT_EQ(
+        runCommand({"detect", writeFile("noise.bin", noise)}).out.rfind("format: 0 (unknown)\n", 0),
+        0u);
+    for (const Input& input : inputs) {
+        const std::string file = writeFile(input.name, input.bytes);
+        for (const char* command : {"genbank", "read", "sites", "import"}) {
+            std::vector<std::string> args = {command, file};
+            if (std::string(command) == "import")
+                args.insert(args.end(), {"-o", path("out.pls")});
+            const CliRun run = runCommand(args);
+            EXPECT_EQ(run.status, 2) << command << " " << input.name;
+            EXPECT_EQ(run.err.rfind("orbicle-cli: " + file + ": ", 0), 0u) << run.err;
+            EXPECT_TRUE(run.out.empty()) << command << " " << input.name;
+        }
+        const CliRun genbank = runCommand({"genbank", file});
+        const std::string reasonLine = "orbicle-cli: " + file + ": " + input.genbankReason + "\n";
+        ASSERT_GE(genbank.err.size(), reasonLine.size());
+        EXPECT_EQ(genbank.err.substr(genbank.err.size() - reasonLine.size()), reasonLine);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("out.pls")));
+}
+
+TEST_F(CliSequenceTest, ReadAndSitesWarnAboutDamagedSequenceLinesAsGenBankDoes) {
+    const std::string file = writeFile("damaged.gb", "LOCUS       D 18 bp DNA circular\nORIGIN\n"
+                                                     "        1 gaattcacgt acgt!?acgt\n//\n");
+    const std::string warning = "orbicle-cli: " + file +
+                                ": warning: line 3: characters that are no bases are left out "
+                                "of the sequence: \"!?\"\n";
+    const std::string enzymes = path("small.ENZ");
+    ASSERT_EQ(
+        runCommand({"enzymes", "import", dataPath("enzymes/small.txt"), "-o", enzymes}).status, 0);
+    for (const char* command : {"genbank", "read", "sites"}) {
+        std::vector<std::string> args = {command, file};
+        if (std::string(command) == "sites")
+            args.insert(args.end(), {"--enzymes", enzymes});
+        const CliRun run = runCommand(args);
+        EXPECT_EQ(run.status, 0) << command << run.err;
+        EXPECT_EQ(run.err, warning) << command;
+    }
+    EXPECT_NE(runCommand({"read", file}).out.find("gaattcacgtacgtacgt"), std::string::npos);
+    const std::string gapped = writeFile("gapped.fa", ">g\nACGT-ACGT*\n");
+    const CliRun read = runCommand({"read", gapped});
+    EXPECT_EQ(read.err, "orbicle-cli: " + gapped +
+                            ": warning: the sequence holds 2 characters that are no bases: "
+                            "\"-*\"\n");
+}
+
+TEST_F(CliSequenceTest, GenBankRangesCarryTheirStrandAndALinearRecordImportsLinear) {
+    const std::string file = writeFile(
+        "lin.gb", "LOCUS       L 30 bp DNA linear\nFEATURES             Location/Qualifiers\n"
+                  "     CDS             join(complement(1..5),11..20)\n"
+                  "                     /note=\"one\"\n                     /note=\"two\"\n"
+                  "ORIGIN\n        1 gaattcaaaa aaaaaaaaaa gaattcaaaa\n//\n");
+    const CliRun genbank = runCommand({"genbank", file, "--json"});
+    ASSERT_EQ(genbank.status, 0) << genbank.err;
+    const auto json = nlohmann::json::parse(genbank.out);
+    const auto& ranges = json["features"][0]["ranges"];
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(ranges[0]["complement"], true);
+    EXPECT_EQ(ranges[1]["complement"], false);
+    EXPECT_EQ(json["features"][0]["note"], "one");
+
+    const std::string out = path("lin.pls");
+    ASSERT_EQ(runCommand({"import", file, "-o", out}).status, 0);
+    EXPECT_NE(runCommand({"info", out}).out.find("linear"), std::string::npos);
+    // A linear record is searched as linear; one that does not say, as circular.
+    const std::string enzymes = path("small.ENZ");
+    ASSERT_EQ(
+        runCommand({"enzymes", "import", dataPath("enzymes/small.txt"), "-o", enzymes}).status, 0);
+    const CliRun circular =
+        runCommand({"sites",
+                    writeFile("circ.gb", "LOCUS       C 30 bp DNA\nORIGIN\n        1 "
+                                         "gaattcaaaa aaaaaaaaaa gaattcaaaa\n//\n"),
+                    "--json", "--enzymes", enzymes});
+    EXPECT_NE(circular.out.find("\"topology\": \"circular\""), std::string::npos);
+    EXPECT_NE(runCommand({"sites", file, "--json", "--enzymes", enzymes})
+                  .out.find("\"topology\": \"linear\""),
+              std::string::npos);
+}
+
+TEST_F(CliSequenceTest, ImportNeverWritesOverItsInput) {
+    const std::string original = readBytes(fixture("genbank/pUC19.gb"));
+    const std::string file = writeFile("pUC19.gb", original);
+    for (const std::string& out : {file, path("./pUC19.gb")}) {
+        const CliRun run = runCommand({"import", file, "-o", out});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "orbicle-cli: " + out + ": is the input file; choose another output\n");
+    }
+    EXPECT_EQ(readBytes(file), original);
 }

@@ -202,7 +202,7 @@ TEST_F(InsertionCommandsTest, UnreadableFilesShowTheImportErrorAndChangeNothing)
         {dir.filePath("missing.seq"), insertion::insertSequenceFile, "No such file or directory"},
         {dir.filePath("missing.gb"), insertion::insertGenBankFile, "No such file or directory"},
         {writeFile("empty.gb", "LOCUS       EMPTY 0 bp\n//\n"), insertion::insertGenBankFile,
-         "the record holds no bases"},
+         "the record holds no sequence"},
     };
     for (const Case& c : cases) {
         prompts.messages.clear();

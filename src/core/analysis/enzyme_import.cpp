@@ -83,7 +83,14 @@ Result parseEnzymeImportText(std::string_view text, EnzymeList& into) {
         if (name.size() > kMaxEnzymeImportToken || pattern.size() > kMaxEnzymeImportToken)
             return failure(tokens, ResultStatus::BadContent,
                            "a name or pattern is longer than 79 characters");
-        into.add(enzymeFromImportPattern(std::string(name), pattern));
+        Enzyme enzyme = enzymeFromImportPattern(std::string(name), pattern);
+        // An empty site would match before every base.
+        if (enzyme.site.empty()) {
+            Result failed = failure(tokens, ResultStatus::BadContent, "");
+            failed.reason = "the enzyme " + enzyme.name + " has no site";
+            return failed;
+        }
+        into.add(std::move(enzyme));
     }
     return Result::success(text.size());
 }

@@ -115,13 +115,26 @@ class Detector {
             asn1Line_.assign(line);
         } else if (startsWith(line, "#NEXUS")) {
             flags_.nexus = true;
-        } else if (lines_.continued() || !testLineStart(line)) {
+        } else if (lines_.continued() || !testLineStart(line, firstContentLine(line))) {
             testOtherLine(line);
         }
     }
 
-    /// Sets the flag of the format whose mark starts the line; false when no mark does.
-    bool testLineStart(std::string_view line) {
+    /// Whether this is the first line with anything but blanks on it (after a mail header).
+    bool firstContentLine(std::string_view line) {
+        const bool first = !sawContent_;
+        sawContent_ = sawContent_ || !isBlankOrSpaces(line);
+        return first;
+    }
+
+    /// Sets the flag of the format whose mark starts the line; false when no mark does. The
+    /// marks of one character (';', '>' and '(') begin the files of their formats: they count
+    /// only on the first line, as any text or binary data has such characters at the start
+    /// of some line.
+    bool testLineStart(std::string_view line, bool firstLine) {
+        const bool weakMark = line[0] == ';' || line[0] == '>' || line[0] == '(';
+        if (weakMark && !firstLine)
+            return false;
         if (line[0] == ';')
             (contains(line, "Strider") ? flags_.strider : flags_.ig) = true;
         else if (startsWith(line, "^^"))
@@ -290,6 +303,7 @@ class Detector {
     std::int32_t dnaLines_ = 0;
     std::int32_t aminoLines_ = 0;
     std::int32_t otherLines_ = 0;
+    bool sawContent_ = false;
 };
 
 /// Looks at the first bytes for a SnapGene cookie and puts the stream back at its start.

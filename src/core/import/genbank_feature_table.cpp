@@ -84,6 +84,9 @@ void GenBankFeatureTable::readQualifierLine(std::string_view line) {
     item_ = Item::Ignored;
     if (!current_)
         return;
+    item_ = Item::Value;
+    qualifier_ = FeatureQualifier{std::string(name.substr(1)), {}, false};
+    buffer_.assign(value);
     std::string* field = nullptr;
     if (name == "/product")
         field = &current_->product;
@@ -97,11 +100,8 @@ void GenBankFeatureTable::readQualifierLine(std::string_view line) {
         field = &current_->gene;
     else if (name == "/locus_tag")
         field = &current_->locusTag;
-    if (field == nullptr)
-        return;
-    item_ = Item::Value;
-    valueField_ = field;
-    buffer_.assign(value.substr(0, kValueLimit - 1));
+    // A repeated qualifier is kept in the list; the named field keeps the first.
+    valueField_ = field != nullptr && field->empty() ? field : nullptr;
 }
 
 void GenBankFeatureTable::continueItem(std::string_view text) {
@@ -109,8 +109,9 @@ void GenBankFeatureTable::continueItem(std::string_view text) {
     if (item_ == Item::Location) {
         buffer_.push_back(' ');
         buffer_.append(text);
-    } else if (item_ == Item::Value && buffer_.size() + text.size() < kValueLimit) {
-        if (!buffer_.empty())
+    } else if (item_ == Item::Value) {
+        // An amino-acid sequence continues without a space; words of text with one.
+        if (!buffer_.empty() && qualifier_.name != "translation")
             buffer_.push_back(' ');
         buffer_.append(text);
     }
@@ -122,11 +123,19 @@ void GenBankFeatureTable::noteQuotes(std::string_view text) {
 }
 
 void GenBankFeatureTable::finishItem() {
-    if (item_ == Item::Location && current_)
-        current_->locationText.assign(trimBlanks(buffer_));
-    else if (item_ == Item::Value && current_)
-        *valueField_ = cleanQualifierValue(buffer_);
+    if (item_ == Item::Location && current_) {
+        current_->locationText = withoutBlanks(buffer_);
+    } else if (item_ == Item::Value && current_) {
+        const std::string_view written = trimBlanks(buffer_);
+        const bool hasValue = !written.empty() && written.front() == '=';
+        qualifier_.quoted = hasValue && trimBlanks(written.substr(1)).substr(0, 1) == "\"";
+        qualifier_.value = hasValue ? cleanQualifierValue(written) : std::string();
+        if (valueField_ != nullptr)
+            *valueField_ = qualifier_.value.substr(0, kValueLimit - 1);
+        current_->qualifiers.push_back(std::move(qualifier_));
+    }
     item_ = Item::None;
+    valueField_ = nullptr;
     buffer_.clear();
 }
 

@@ -43,7 +43,8 @@ class GenBankFeatureTable {
     std::optional<Feature> current_;
     std::int64_t currentLine_ = 0;
     Item item_ = Item::None;
-    std::string* valueField_ = nullptr; ///< the field of current_ the value goes to
+    FeatureQualifier qualifier_;        ///< the qualifier being read
+    std::string* valueField_ = nullptr; ///< the named field of current_ the value also goes to
     std::string buffer_;
     bool quoteOpen_ = false;
 };

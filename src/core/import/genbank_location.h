@@ -19,19 +19,24 @@ struct LocationStretch {
 
 /// A feature location read by the INSDC grammar: single bases (57), ranges (<1..>50), sites
 /// between two bases (57^58), complement(...), join(...), order(...) and bond(...), nested
-/// freely. White space is ignored. Stretches in other records ("J01749.1:10..20") are left
-/// out.
+/// freely; a choice one-of(...), of positions or of locations, is read as the outer range of
+/// its choices. White space is ignored, inside numbers too (a location wrapped across lines).
+/// Stretches in other records ("J01749.1:10..20") are left out.
 struct ParsedLocation {
     std::vector<LocationStretch> stretches; ///< in the order written
     bool complement = false;                ///< every stretch lies on the complementary strand
     bool singleBase = false;                ///< one base or a site between two bases
     bool remoteLeftOut = false;             ///< a stretch in another record was left out
-    std::string error;                      ///< why the text is no location; empty when it is
+    bool oneOf = false; ///< a choice of positions (one-of) was read as its outer range
+    std::string error;  ///< why the text is no location; empty when it is
 
     bool ok() const { return error.empty(); }
 };
 
 ParsedLocation parseGenBankLocation(std::string_view text);
+
+/// The text with every blank left out: a location as it reads once its lines are joined.
+std::string withoutBlanks(std::string_view text);
 
 /// What the sequence a location is checked against looks like.
 struct LocationFrame {

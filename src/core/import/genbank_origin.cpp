@@ -1,5 +1,7 @@
 #include "core/import/genbank_origin.h"
 
+#include "core/import/base_letters.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -8,7 +10,6 @@ namespace orbicle {
 
 namespace {
 
-constexpr std::string_view kBaseLetters = "ACGTURYMKSWBDHVNacgturymkswbdhvn";
 constexpr std::size_t kGroupSize = 10;
 constexpr std::size_t kStrangeShown = 10;
 constexpr int kMaxNumberDigits = 12;

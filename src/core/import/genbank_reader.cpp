@@ -23,11 +23,20 @@ constexpr std::size_t kContinuationColumn = 12;
 /// Text kept of one header line.
 constexpr std::size_t kMaxLineText = 120;
 
-/// What the LOCUS line says of the record: its length and whether it is circular.
+/// What the LOCUS line says of the record: its length (as written, and as a number when it is
+/// one a sequence can have), whether it is a protein, and whether it is circular.
 struct LocusFacts {
+    std::string lengthText;
     std::optional<std::int64_t> length;
+    bool protein = false;
     std::optional<bool> circular;
 };
+
+bool isSignedNumber(std::string_view word) {
+    if (!word.empty() && (word.front() == '-' || word.front() == '+'))
+        word.remove_prefix(1);
+    return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 LocusFacts readLocusFacts(std::string_view locus) {
     LocusFacts facts;
@@ -40,16 +49,33 @@ LocusFacts readLocusFacts(std::string_view locus) {
             ++end;
         const std::string_view word = locus.substr(0, end);
         locus.remove_prefix(end);
-        if ((word == "bp" || word == "aa") && !previous.empty() && previous.size() <= 10 &&
-            previous.find_first_not_of("0123456789") == std::string_view::npos)
-            facts.length = std::stoll(std::string(previous));
-        else if (word == "circular")
+        if ((word == "bp" || word == "aa") && isSignedNumber(previous)) {
+            facts.protein = word == "aa";
+            facts.lengthText.assign(previous);
+            if (previous.front() != '-' && previous.size() <= 10)
+                facts.length = std::stoll(std::string(previous));
+        } else if (word == "circular") {
             facts.circular = true;
-        else if (word == "linear")
+        } else if (word == "linear") {
             facts.circular = false;
+        }
         previous = word;
     }
     return facts;
+}
+
+/// What is wrong with the length the LOCUS line gives, for a warning; empty when nothing is.
+std::string locusLengthProblem(const LocusFacts& locus, std::int64_t bases) {
+    if (locus.lengthText.empty())
+        return {};
+    if (!locus.length || *locus.length > INT32_MAX)
+        return "the LOCUS line gives a length of " + locus.lengthText +
+               " bases, which no sequence can have; the " + std::to_string(bases) +
+               " bases read are kept";
+    if (*locus.length != bases)
+        return "the LOCUS line gives " + std::to_string(*locus.length) +
+               " bases, the sequence holds " + std::to_string(bases);
+    return {};
 }
 
 /// Reads one record line by line: the header fields by the keyword tables, the feature table
@@ -61,6 +87,9 @@ class GenBankReader {
         : data_(data), warnings_(warnings), options_(options), features_(data.features, warnings) {
         buffer_.reserve(kCollectLimit + 128);
     }
+
+    /// Whether the record had a LOCUS line.
+    bool sawLocus() const { return sawLocus_; }
 
     /// Reads from the current line of `lines` to the end of the record.
     void run(TextLines& lines) {
@@ -182,8 +211,9 @@ class GenBankReader {
         // A sequence line holds fewer bases than bytes: reserve what the LOCUS line promises,
         // never more than the file can hold.
         const LocusFacts locus = readLocusFacts(data_.name);
-        const std::uint64_t promised =
-            locus.length && *locus.length > 0 ? static_cast<std::uint64_t>(*locus.length) : 0;
+        const std::uint64_t promised = locus.length && *locus.length > 0 && !locus.protein
+                                           ? static_cast<std::uint64_t>(*locus.length)
+                                           : 0;
         origin_.emplace(data_.bases, warnings_, numbered,
                         static_cast<std::size_t>(std::min(promised, bytesLeft)));
     }
@@ -196,10 +226,15 @@ class GenBankReader {
         if (state_ == GenBankState::FeatureTable)
             features_.finish();
         const LocusFacts locus = readLocusFacts(data_.name);
+        protein_ = locus.protein;
         const auto length = static_cast<std::int64_t>(data_.bases.size());
-        if (locus.length && length > 0 && *locus.length != length)
-            warnings_.add(0, "the LOCUS line gives " + std::to_string(*locus.length) +
-                                 " bases, the sequence holds " + std::to_string(length));
+        if (protein_ || length == 0)
+            return; // refused: nothing to check the lengths and locations against
+        if (const std::string problem = locusLengthProblem(locus, length); !problem.empty())
+            warnings_.add(0, problem);
+        // A record that does not say becomes a circular plasmid, as most are; its locations
+        // are read as written, none running across the origin.
+        data_.linear = locus.circular == false;
         LocationFrame frame;
         frame.length = length <= INT32_MAX ? static_cast<std::int32_t>(length) : 0;
         frame.circular = locus.circular.value_or(false);
@@ -207,6 +242,19 @@ class GenBankReader {
         features_.applyLocations(frame);
     }
 
+  public:
+    /// Why the record read cannot be used, or empty: a protein, or no bases at all.
+    std::string refusal() const {
+        if (protein_)
+            return "a protein record, not DNA";
+        if (!data_.bases.empty())
+            return {};
+        if (!sawLocus_)
+            return "not a GenBank record: no LOCUS line and no sequence";
+        return "the record holds no sequence";
+    }
+
+  private:
     SequenceData& data_;
     GenBankWarningList& warnings_;
     const GenBankReadOptions& options_;
@@ -216,6 +264,7 @@ class GenBankReader {
     int previous_ = genbank::kNoKeyword;
     std::string buffer_;
     bool sawLocus_ = false;
+    bool protein_ = false;
 };
 
 GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
@@ -235,10 +284,16 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
                                              " (the file holds " + std::to_string(records) + ")");
         return result;
     }
+    if (lines.number() == 0) {
+        result.outcome = Result::failure(ResultStatus::UnexpectedEnd, 0, "the file is empty");
+        return result;
+    }
     GenBankWarningList warnings(result.warnings);
+    std::string refusal;
     try {
-        if (lines.number() > 0)
-            GenBankReader(data, warnings, options).run(lines);
+        GenBankReader reader(data, warnings, options);
+        reader.run(lines);
+        refusal = reader.refusal();
     } catch (const std::bad_alloc&) {
         clearSequenceData(data);
         result.warnings.clear();
@@ -247,6 +302,12 @@ GenBankReadResult readGenBankLines(SequenceData& data, TextLines& lines,
         return result;
     }
     warnings.close();
+    if (!refusal.empty()) {
+        // The warnings stay: they may say why no base was kept.
+        clearSequenceData(data);
+        result.outcome = Result::failure(ResultStatus::BadContent, refusal);
+        return result;
+    }
     data.status = 1;
     data.sourceFile = sourceName;
     data.rescanNeeded = true;
@@ -273,6 +334,7 @@ void clearSequenceData(SequenceData& data) {
     data.status = 0;
     data.circular = false;
     data.rescanNeeded = false;
+    data.linear = false;
 }
 
 GenBankReadResult readGenBankText(SequenceData& data, std::string_view text,

@@ -41,17 +41,20 @@ struct GenBankReadResult {
 
 /// Fills `data` with one record of a GenBank file: LOCUS text as name, DEFINITION, ACCESSION,
 /// the feature table and the bases after ORIGIN (or after a "^^" line). Fails, leaving `data`
-/// cleared, when the file cannot be read or holds no such record.
+/// cleared, when the file cannot be read, is empty, holds no such record or no bases, or
+/// holds a protein record (LOCUS length in "aa").
 ///
 /// Implementation notes: header keywords stand in the first twelve columns, so continuation
 /// text is never taken for a keyword; at most 1000 characters are collected per header field
 /// and per qualifier value. In the feature table a feature key stands in column 6 and a line
 /// starting in column 1 ends the table. Keys outside the feature-key table are kept with their
-/// text; "source" features are not kept. The qualifiers kept are /product, /standard_name,
-/// /note, /label, /gene and /locus_tag; a line starting with '/' inside a quoted value
+/// text; "source" features are not kept. Every qualifier is kept in the feature's list, in
+/// order, repeated ones too; the first /product, /standard_name, /note, /label, /gene and
+/// /locus_tag also fill the named fields. A line starting with '/' inside a quoted value
 /// continues the value. Locations are read by the INSDC grammar once the bases are known and
-/// checked against them (see applyFeatureLocation); the record is circular when its LOCUS
-/// line says so, else linear. A sequence line is a base number followed
+/// checked against them (see applyFeatureLocation), on a circle only when the LOCUS line says
+/// so; `linear` is set when it says the record is linear. A LOCUS length that no sequence can have
+/// is reported. A sequence line is a base number followed
 /// by bases; other characters, lines without a number, numbers that do not follow the bases
 /// before them and a length other than the LOCUS line's are reported and the characters left
 /// out. A record ends at a line starting with "//" or at the next record's LOCUS line.

@@ -5,6 +5,7 @@
 #include "core/model/object_layout.h"
 #include "core/model/plasmid_manager.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace orbicle {
@@ -38,12 +39,19 @@ void addStretchArcs(const PlasmidManager& plasmid, std::int64_t start, std::int6
                                         static_cast<std::int32_t>(basePairs), arrowheads));
 }
 
-/// The arrowhead of a part: a feature of several parts points once, from its last part on
-/// the top strand or from its first part on the complementary strand.
-std::int32_t partArrowheads(const Feature& feature, std::size_t part, std::size_t parts) {
-    if (feature.complement != 0)
+/// The arrowhead of a part: a feature of several parts on one strand points once, from its
+/// last part on the top strand or from its first part on the complementary strand. The parts
+/// of a feature on both strands each point the way their own strand runs.
+std::int32_t partArrowheads(const std::vector<FeatureRange>& stretches, std::size_t part) {
+    const bool bothStrands =
+        std::any_of(stretches.begin(), stretches.end(),
+                    [&](const FeatureRange& s) { return s.complement != stretches[0].complement; });
+    const bool complement = stretches[part].complement;
+    if (bothStrands)
+        return complement ? kArrowAntiClockwise : kArrowClockwise;
+    if (complement)
         return part == 0 ? kArrowAntiClockwise : kArrowNone;
-    return part + 1 == parts ? kArrowClockwise : kArrowNone;
+    return part + 1 == stretches.size() ? kArrowClockwise : kArrowNone;
 }
 
 std::vector<std::unique_ptr<ArcObject>> featureArcs(const PlasmidManager& plasmid,
@@ -53,7 +61,7 @@ std::vector<std::unique_ptr<ArcObject>> featureArcs(const PlasmidManager& plasmi
     std::vector<std::unique_ptr<ArcObject>> arcs;
     for (std::size_t i = 0; i < stretches.size(); ++i)
         addStretchArcs(plasmid, stretches[i].first, stretches[i].length, label,
-                       partArrowheads(feature, i, stretches.size()), arcs);
+                       partArrowheads(stretches, i), arcs);
     if (stretches.size() > 1) {
         for (std::size_t i = 0; i < arcs.size(); ++i) {
             arcs[i]->sitePosition = static_cast<std::int32_t>(i);

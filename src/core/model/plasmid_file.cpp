@@ -39,6 +39,9 @@ class PlasmidStreamReader {
     explicit PlasmidStreamReader(std::string_view bytes) : in_(bytes) {}
 
     std::uint32_t readDocument(PlasmidManager& plasmid) {
+        if (in_.remaining() > 0 && in_.peek() != ':')
+            in_.fail("neither a plasmid file (no stream header) nor a sequence file in a format "
+                     "Orbicle reads");
         in_.readHeader();
         const std::uint32_t version = readRecordStart("PlasmidManager", kPlasmidManagerVersion);
         if (version == 0)
@@ -525,9 +528,22 @@ class PlasmidStreamWriter {
     StreamWriter out_;
 };
 
+/// What a salvaged read dropped of the damaged block, for the user.
+std::string droppedDetails(const FeatureDetailsRead& details, std::size_t featureCount) {
+    std::string text = "salvaged: " + details.outcome.reasonWithPlace() + "; ";
+    if (details.featuresRead >= featureCount)
+        return text + "no feature lost anything";
+    const std::string which = details.featuresRead + 1 == featureCount
+                                  ? "feature " + std::to_string(featureCount)
+                                  : "features " + std::to_string(details.featuresRead + 1) +
+                                        " to " + std::to_string(featureCount);
+    return text + "the " + details.damagedBlock + " of " + which + " are dropped";
+}
+
 } // namespace
 
-Result readPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
+Result readPlasmid(std::string_view bytes, PlasmidManager& plasmid,
+                   const PlasmidReadOptions& options) {
     PlasmidManager fresh;
     PlasmidStreamReader reader(bytes);
     std::uint32_t version = 0;
@@ -537,18 +553,32 @@ Result readPlasmid(std::string_view bytes, PlasmidManager& plasmid) {
         return Result::failure(error.status, error.offset, error.what());
     }
     std::size_t end = reader.offset();
-    if (fresh.sequence)
-        end += readFeatureDetails(bytes.substr(end), fresh.sequence->features);
+    std::vector<std::string> warnings;
+    if (fresh.sequence) {
+        std::vector<Feature>& features = fresh.sequence->features;
+        FeatureDetailsRead details = readFeatureDetails(bytes.substr(end), features);
+        if (!details.outcome) {
+            details.outcome.offset = *details.outcome.offset + end;
+            if (!options.salvage)
+                return details.outcome;
+            warnings.push_back(droppedDetails(details, features.size()));
+        }
+        end += details.length;
+    }
     plasmid.takeContentsFrom(fresh);
     plasmid.recomputeAllArcs();
     if (plasmid.options.arcsOutside)
         plasmid.layoutAllLabels();
-    return Result::success(end, version);
+    Result done = Result::success(end, version);
+    done.warnings = std::move(warnings);
+    return done;
 }
 
-Result readPlasmidFile(const std::string& path, PlasmidManager& plasmid) {
-    return readFileWith(path, kMaxPlasmidFileBytes,
-                        [&](std::string_view bytes) { return readPlasmid(bytes, plasmid); });
+Result readPlasmidFile(const std::string& path, PlasmidManager& plasmid,
+                       const PlasmidReadOptions& options) {
+    return readFileWith(path, kMaxPlasmidFileBytes, [&](std::string_view bytes) {
+        return readPlasmid(bytes, plasmid, options);
+    });
 }
 
 std::string writePlasmid(const PlasmidManager& plasmid) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orbicle {
 
@@ -31,6 +32,8 @@ struct Result {
     std::optional<std::uint64_t> offset; ///< byte offset where reading stopped
     std::optional<std::int64_t> line;    ///< line where reading stopped, counted from 1
     std::uint32_t fileVersion = 0; ///< version of the top-level record, where the format has one
+    /// What a completed read left out or put right, one sentence each, for the user to see.
+    std::vector<std::string> warnings;
 
     explicit operator bool() const { return status == ResultStatus::Ok; }
     /// The file itself could not be used (not opened, refused or not written), as opposed to

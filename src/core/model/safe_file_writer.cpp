@@ -1,5 +1,7 @@
 #include "core/model/safe_file_writer.h"
 
+#include "core/model/temporary_file_guard.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -157,6 +159,7 @@ Result SafeFileWriter::createTemporary() {
         file_ = std::fopen(candidate.c_str(), "wbx");
         if (file_ != nullptr) {
             temporary_ = candidate;
+            guardSlot_ = rememberTemporaryFile(temporary_);
             // Before any content goes in, so a private file's new content stays private.
             copyAttributesOfTarget();
             return Result::success(target_);
@@ -256,6 +259,8 @@ Result SafeFileWriter::commit() {
         return state_;
     }
     committed_ = true;
+    forgetTemporaryFile(guardSlot_);
+    guardSlot_ = -1;
     temporary_.clear();
     syncFolderOf(resolved_);
     return Result::success(target_);
@@ -268,6 +273,8 @@ void SafeFileWriter::discard() {
     }
     if (!temporary_.empty() && !committed_) {
         std::remove(temporary_.c_str());
+        forgetTemporaryFile(guardSlot_);
+        guardSlot_ = -1;
         temporary_.clear();
     }
 }

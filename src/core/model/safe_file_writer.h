@@ -19,7 +19,8 @@ namespace orbicle {
 /// permissions (and, where allowed, the owner) of the file it replaces from the start.
 /// commit() flushes and syncs the temporary and renames it over the target. Whatever fails, the
 /// temporary is removed and the previous file stays as it was; the result carries the system's
-/// reason. A writer that is destroyed without commit() discards its temporary.
+/// reason. A writer that is destroyed without commit() discards its temporary, and so does a
+/// program stopped by a signal while the temporary exists (see temporary_file_guard.h).
 class SafeFileWriter {
   public:
     explicit SafeFileWriter(std::string target);
@@ -64,6 +65,7 @@ class SafeFileWriter {
     std::unique_ptr<StreamBuffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
     bool committed_ = false;
+    int guardSlot_ = -1; ///< where the signal handlers know the temporary
 };
 
 } // namespace orbicle

@@ -30,6 +30,9 @@ class SequenceData {
     /// Occurrences per entry of the enzyme list in the last site search; never stored.
     std::vector<std::int32_t> cutCounts;
     bool rescanNeeded = false; ///< the matches are out of date; never stored
+    /// The record read says its molecule is linear (a GenBank LOCUS line); a plasmid made from
+    /// it is linear. Never stored: the plasmid keeps its own topology.
+    bool linear = false;
 
     std::int32_t length() const { return static_cast<std::int32_t>(bases.size()); }
 

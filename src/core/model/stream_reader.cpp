@@ -19,7 +19,7 @@ void StreamReader::failShort() const {
 
 void StreamReader::readHeader() {
     if (remaining() == 0)
-        failShort();
+        throw StreamError(ResultStatus::UnexpectedEnd, 0, "the file is empty");
     if (u8() != ':')
         fail("not an object stream (no stream header)");
     const std::size_t versionOffset = pos_;

@@ -50,6 +50,8 @@ class StreamReader {
     std::string_view bytes(std::size_t n);
     void expectByte(std::uint8_t expected, const char* what);
 
+    /// The next byte, not taken; there must be one.
+    std::uint8_t peek() const { return static_cast<std::uint8_t>(data_[pos_]); }
     std::size_t offset() const { return pos_; }
     std::size_t remaining() const { return data_.size() - pos_; }
 

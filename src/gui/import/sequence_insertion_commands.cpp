@@ -146,7 +146,8 @@ void insertRecord(PlasmidDocument& document, QWidget* parent, std::unique_ptr<Se
     PlasmidManager& plasmid = document.plasmid();
     if (plasmid.length == 0) {
         document.replaceContents(stepName, [&record](PlasmidManager& emptied) {
-            emptied.setSequence(std::move(record), false);
+            const bool linear = record->linear;
+            emptied.setSequence(std::move(record), linear);
         });
         return;
     }

@@ -175,6 +175,8 @@ TEST(EnzymeImport, FailuresSayWhatAndOnWhichLine) {
         {"\n\n0\n", ResultStatus::BadContent, "the enzyme count is not greater than 0", 3},
         {"3\nEcoRI G!AATTC\n", ResultStatus::UnexpectedEnd, "fewer enzymes than the count says", 3},
         {"2\rA B\rC", ResultStatus::UnexpectedEnd, "fewer enzymes than the count says", 3},
+        {"2\nEcoRI G!AATTC\nEmpty !\n", ResultStatus::BadContent, "the enzyme Empty has no site",
+         3},
         {"1\r\n\r\nN " + std::string(80, 'A'), ResultStatus::BadContent,
          "a name or pattern is longer than 79 characters", 3},
     };

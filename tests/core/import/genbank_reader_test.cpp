@@ -115,7 +115,7 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     EXPECT_EQ(cds.positions[1], 20);
 
     const Feature& joined = data.features[1];
-    EXPECT_EQ(joined.locationText, "join(1..10, 20..30)");
+    EXPECT_EQ(joined.locationText, "join(1..10,20..30)");
     EXPECT_EQ(joined.positions[1], 30);
     EXPECT_EQ(joined.parts.size(), 2u);
     EXPECT_EQ(joined.name(), "misc_feature: Unnamed Feature");
@@ -152,7 +152,8 @@ FEATURES             Location/Qualifiers
                      /label=P\bla
      mobile_element  280..290
 ORIGIN
-)");
+)" + std::string("        1 ") + std::string(300, 'a') +
+                                       "\n");
     ASSERT_EQ(data.features.size(), 4u);
     EXPECT_EQ(data.features[0].product, "tetracycline resistance protein");
     EXPECT_EQ(data.features[0].locationText, "86..127");
@@ -206,42 +207,107 @@ TEST(GenBankReader, SourceFeatureFirstIsDroppedWithItsQualifiers) {
 TEST(GenBankReader, LocationOnAContinuationLineStartingWithAnOperator) {
     const SequenceData data =
         ReadText("FEATURES\n     CDS\n                     complement(join(5..9,\n"
-                 "                     20..25))\n     /product=\"p\"\n");
+                 "                     20..25))\n     /product=\"p\"\nORIGIN\n        1 acgtacgtac "
+                 "acgtacgtac acgtacgtac\n");
     ASSERT_EQ(data.features.size(), 1u);
-    EXPECT_EQ(data.features[0].locationText, "complement(join(5..9, 20..25))");
+    EXPECT_EQ(data.features[0].locationText, "complement(join(5..9,20..25))");
     EXPECT_EQ(data.features[0].positions[0], 5);
     EXPECT_EQ(data.features[0].positions[1], 25);
     EXPECT_EQ(data.features[0].complement, 1);
     EXPECT_EQ(data.features[0].product, "p");
 }
 
-TEST(GenBankReader, WithoutOriginTheSequenceIsEmptyAndTheLastFeatureKept) {
-    const SequenceData data = ReadText("LOCUS       X\nFEATURES\n     CDS  1..9\n//\n");
-    EXPECT_EQ(data.name, "X");
-    EXPECT_TRUE(data.bases.empty());
-    EXPECT_EQ(data.status, 1);
-    ASSERT_EQ(data.features.size(), 1u);
-    EXPECT_EQ(data.features[0].positions[1], 9);
-}
-
 TEST(GenBankReader, CollectedTextStopsAtTheLimit) {
     std::string text = "DEFINITION  start\n";
     for (int i = 0; i < 50; ++i)
         text += "            " + std::string(50, 'a' + static_cast<char>(i % 26)) + "\n";
-    text += "ORIGIN\n";
+    text += "ORIGIN\n        1 acgt\n";
     const SequenceData data = ReadText(text);
     EXPECT_LT(data.definition.size(), 1000u);
     EXPECT_GT(data.definition.size(), 900u);
     EXPECT_EQ(data.definition.substr(0, 7), "start a");
 }
 
-TEST(GenBankReader, NonGenBankTextGivesAnEmptyRecord) {
+TEST(GenBankReader, RefusesWhatHoldsNoDnaSequence) {
+    struct Refusal {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
     const char withNul[] = ">x\nACGT\n\0\0\xff garbage";
-    for (const std::string& text : {std::string(withNul, sizeof withNul - 1), std::string()}) {
-        const SequenceData data = ReadText(text);
-        EXPECT_TRUE(data.features.empty());
-        EXPECT_TRUE(data.bases.empty());
-        EXPECT_TRUE(data.name.empty());
+    const Refusal refusals[] = {
+        {"an empty file", "", "the file is empty"},
+        {"bytes that are no format", std::string(withNul, sizeof withNul - 1),
+         "not a GenBank record: no LOCUS line and no sequence"},
+        {"no ORIGIN", "LOCUS       X\nFEATURES\n     CDS  1..9\n//\n",
+         "the record holds no sequence"},
+        {"an empty ORIGIN", "LOCUS       X 5 bp DNA\nORIGIN\n//\n", "the record holds no sequence"},
+        {"a protein", "LOCUS       P 109 aa linear\nORIGIN\n        1 mkvla cgtag\n//\n",
+         "a protein record, not DNA"},
+    };
+    for (const Refusal& r : refusals) {
+        SequenceData data;
+        data.name = "old";
+        const GenBankReadResult read = readGenBankText(data, r.text, "r.gb");
+        EXPECT_FALSE(read) << r.what;
+        EXPECT_EQ(read.outcome.reason, r.reason) << r.what;
+        EXPECT_TRUE(data.name.empty() && data.bases.empty() && data.features.empty()) << r.what;
+    }
+}
+
+TEST(GenBankReader, EveryQualifierIsKeptInOrderAndTheFirstNamesTheFeature) {
+    const SequenceData data =
+        ReadText("LOCUS       Q 40 bp DNA\nFEATURES             Location/Qualifiers\n"
+                 "     CDS             join(complement(1..10),\n                     21..30)\n"
+                 "                     /note=\"first note\"\n                     /codon_start=1\n"
+                 "                     /note=\"second\n                     note\"\n"
+                 "                     /pseudo\n                     /translation=\"MKV\n"
+                 "                     LA\"\nORIGIN\n        1 acgtacgtac acgtacgtac acgtacgtac "
+                 "acgtacgtac\n//\n");
+    ASSERT_EQ(data.features.size(), 1u);
+    const Feature& cds = data.features[0];
+    EXPECT_EQ(cds.note, "first note");
+    const std::vector<FeatureQualifier> qualifiers = {{"note", "first note", true},
+                                                      {"codon_start", "1", false},
+                                                      {"note", "second note", true},
+                                                      {"pseudo", "", false},
+                                                      {"translation", "MKVLA", true}};
+    EXPECT_EQ(cds.qualifiers, qualifiers);
+    const std::vector<FeatureRange> ranges = {{1, 10, true}, {21, 10, false}};
+    EXPECT_EQ(cds.ranges(data.length()), ranges);
+    EXPECT_EQ(cds.locationText, "join(complement(1..10),21..30)");
+}
+
+TEST(GenBankReader, TheLocusLineGivesTopologyAndALengthThatIsChecked) {
+    struct Case {
+        const char* locus;
+        bool linear;
+        const char* warning; ///< "" for none
+    };
+    const Case cases[] = {
+        {"LOCUS       T 10 bp DNA linear", true, ""},
+        {"LOCUS       T 10 bp DNA circular", false, ""},
+        {"LOCUS       T 10 bp DNA", false, ""},
+        {"LOCUS       T -5 bp DNA", false,
+         "the LOCUS line gives a length of -5 bases, which no sequence can have; the 10 bases "
+         "read are kept"},
+        {"LOCUS       T 100000000000000000000 bp DNA", false,
+         "the LOCUS line gives a length of 100000000000000000000 bases, which no sequence can "
+         "have; the 10 bases read are kept"},
+        {"LOCUS       T 12 bp DNA", false, "the LOCUS line gives 12 bases, the sequence holds 10"},
+    };
+    for (const Case& c : cases) {
+        SequenceData data;
+        const GenBankReadResult read = readGenBankText(
+            data, std::string(c.locus) + "\nORIGIN\n        1 acgtacgtac\n//\n", "t.gb");
+        ASSERT_TRUE(read) << c.locus;
+        EXPECT_EQ(data.linear, c.linear) << c.locus;
+        if (*c.warning == '\0') {
+            EXPECT_TRUE(read.warnings.empty()) << c.locus;
+        } else {
+            ASSERT_EQ(read.warnings.size(), 1u) << c.locus;
+            EXPECT_EQ(read.warnings[0].text, c.warning);
+        }
     }
 }
 
@@ -328,7 +394,8 @@ const WarningCase kWarnings[] = {
      "characters that are no bases are left out of the sequence: \"!?\""},
     {"a group that is too long", kHead + "ORIGIN\n        1 acgt acgtacgtacgarbag\n//\n", 4,
      "a group of 16 bases where the sequence is written in groups of ten"},
-    {"a line without its number", kHead + "ORIGIN\n acgtacgtac acgtacgtac\n//\n", 4,
+    {"a line without its number",
+     "LOCUS       W 10 bp DNA\nORIGIN\n acgtacgtac acgtacgtac\n        1 acgtacgtac\n//\n", 3,
      "a sequence line without its base number is left out"},
     {"bases missing before a line",
      kHead + "ORIGIN\n        1 acgtacgtac\n       21 acgtacgtac\n//\n", 5,
@@ -357,6 +424,7 @@ TEST(GenBankReader, WarningsStopAfterTwentyAndSayHowManyMore) {
     std::string text = "LOCUS       W\nORIGIN\n";
     for (int i = 0; i < 50; ++i)
         text += " x!x\n";
+    text += "        1 acgt\n";
     SequenceData data;
     const GenBankReadResult read = readGenBankText(data, text, "w.gb");
     ASSERT_EQ(read.warnings.size(), 21u);

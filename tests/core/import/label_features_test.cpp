@@ -84,6 +84,31 @@ TEST(LabelFeatures, ComplementRangeBecomesAnArcWithItsArrowheadAtTheStart) {
     EXPECT_FALSE(arcs[0]->geometry.polygon.empty());
 }
 
+TEST(LabelFeatures, PartsPointTheWayOfTheirStrands) {
+    struct Case {
+        const char* location;
+        std::vector<std::int32_t> arrowheads; ///< of the arcs, in order along the top strand
+    };
+    const Case cases[] = {
+        {"join(100..200,500..600)", {kArrowNone, kArrowClockwise}},
+        {"complement(join(100..200,500..600))", {kArrowAntiClockwise, kArrowNone}},
+        {"join(complement(100..200),500..600)", {kArrowAntiClockwise, kArrowClockwise}},
+        {"join(100..200,complement(500..600),800..900)",
+         {kArrowClockwise, kArrowAntiClockwise, kArrowClockwise}},
+    };
+    for (const Case& c : cases) {
+        auto plasmid = plasmidOf(3000, false);
+        Feature feature;
+        feature.product = "part";
+        applyFeatureLocation(feature, c.location, {3000, true});
+        plasmid->labelFeatures({feature});
+        std::vector<std::int32_t> arrowheads;
+        for (const ArcObject* arc : arcsOf(*plasmid))
+            arrowheads.push_back(arc->arrowheads);
+        EXPECT_EQ(arrowheads, c.arrowheads) << c.location;
+    }
+}
+
 TEST(LabelFeatures, SinglePositionBecomesANamedMarker) {
     const auto classic =
         PlasmidLayout::create(MapStyle::Classic); // spreads labels at one site apart

@@ -162,20 +162,29 @@ TEST(PlasmidFileRoundTrip, EveryFieldSurvivesByteForByte) {
     EXPECT_EQ(read.sequence->reserved, -5);
 }
 
-TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
-    PlasmidManager original;
-    fillRichPlasmid(original);
+/// A feature with every detail the feature record has no field for: a key outside the table,
+/// /label, /gene, /locus_tag, a join of parts on both strands and repeated qualifiers.
+Feature detailedFeature() {
     Feature gene;
     gene.key = 63; // misc_feature, for readers that know only the key table
     gene.keyText = "gene";
     gene.count = 2;
     gene.positions[0] = 100;
     gene.positions[1] = 124;
-    gene.locationText = "join(100..109,120..124)";
-    gene.parts = {{0, 10}, {20, 5}};
+    gene.locationText = "join(complement(100..109),120..124)";
+    gene.parts = {{0, 10, true}, {20, 5, false}};
     gene.label = "AmpR";
     gene.gene = "bla";
     gene.locusTag = "b0001";
+    gene.note = "first";
+    gene.qualifiers = {{"note", "first", true}, {"note", "second", true}, {"pseudo", "", false}};
+    return gene;
+}
+
+TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
+    PlasmidManager original;
+    fillRichPlasmid(original);
+    const Feature gene = detailedFeature();
     original.sequence->features.push_back(gene);
     const std::string bytes = writePlasmid(original);
 
@@ -186,28 +195,84 @@ TEST(PlasmidFileRoundTrip, FeatureDetailsFollowTheRecordWhereOlderReadersStop) {
     EXPECT_EQ(read.sequence->features, original.sequence->features);
     EXPECT_EQ(writePlasmid(read), bytes);
 
-    // The file up to the block is the file without the details: what older readers read.
+    // The file up to the blocks is the file without the details: what older readers read.
     Feature plain = gene;
     plain.keyText.clear();
     plain.label.clear();
     plain.gene.clear();
     plain.locusTag.clear();
     plain.parts.clear();
+    plain.qualifiers.clear();
     original.sequence->features.back() = plain;
     const std::string classic = writePlasmid(original);
     ASSERT_LT(classic.size(), bytes.size());
     EXPECT_EQ(bytes.substr(0, classic.size()), classic);
 
-    // A block that does not fit the features is passed over: the features read as before.
-    const std::string block = bytes.substr(classic.size());
-    const std::string damaged[] = {classic + block.substr(0, block.size() - 1),
-                                   classic + block.substr(0, 30), classic + "[garbage"};
-    for (const std::string& file : damaged) {
-        PlasmidManager older;
-        const Result olderResult = readPlasmid(file, older);
-        ASSERT_TRUE(olderResult) << olderResult.description();
-        EXPECT_EQ(older.sequence->features.back(), plain);
+    // Bytes after the record that are no block of ours are left alone, as before.
+    PlasmidManager withJunk;
+    ASSERT_TRUE(readPlasmid(classic + "[garbage", withJunk));
+    EXPECT_EQ(withJunk.sequence->features.back(), plain);
+}
+
+TEST(PlasmidFileRead, FeatureDetailsOfTheFirstVersionReadEveryPartOnTheFeaturesStrand) {
+    PlasmidManager original;
+    fillRichPlasmid(original);
+    Feature gene = detailedFeature();
+    gene.complement = 1;
+    gene.parts = {{0, 10, true}, {20, 5, true}};
+    gene.qualifiers.clear();
+    original.sequence->features.push_back(gene);
+    const std::string bytes = writePlasmid(original);
+    // A file of an older version ends after the first block.
+    const std::string strandsBlockStart = std::string("[\x1b\0\0\0", 5) + "FeatureStrands";
+    const std::size_t firstBlockEnd = bytes.find(strandsBlockStart);
+    ASSERT_NE(firstBlockEnd, std::string::npos);
+    PlasmidManager read;
+    ASSERT_TRUE(readPlasmid(std::string_view(bytes).substr(0, firstBlockEnd), read));
+    EXPECT_EQ(read.sequence->features.back(), gene);
+}
+
+TEST(PlasmidFileRead, CutFeatureDetailsAreRefusedUnlessSalvaged) {
+    PlasmidManager original;
+    fillRichPlasmid(original);
+    original.sequence->features.push_back(detailedFeature());
+    original.sequence->features.push_back(detailedFeature());
+    const std::string bytes = writePlasmid(original);
+    // Every cut inside a block is refused with the offset where the data ends; salvaged, the
+    // read keeps the file and says what was dropped. (A cut between the blocks leaves a file
+    // as older versions wrote it.)
+    const std::size_t blocksStart = bytes.find("FeatureDetails") - 5;
+    const std::size_t secondBlockStart = bytes.find("FeatureStrands") - 5;
+    for (std::size_t cut = blocksStart + 1; cut < bytes.size(); ++cut) {
+        if (cut == secondBlockStart)
+            continue;
+        const std::string_view file = std::string_view(bytes).substr(0, cut);
+        PlasmidManager strict;
+        strict.initBlank("kept", 10, false);
+        const Result refused = readPlasmid(file, strict);
+        ASSERT_FALSE(refused) << "cut at " << cut;
+        EXPECT_EQ(refused.status, ResultStatus::UnexpectedEnd) << "cut at " << cut;
+        EXPECT_EQ(refused.offset, cut) << refused.description();
+        EXPECT_EQ(strict.length, 10) << "a refused read changes nothing";
+
+        PlasmidManager salvaged;
+        const Result kept = readPlasmid(file, salvaged, {.salvage = true});
+        ASSERT_TRUE(kept) << kept.description();
+        ASSERT_EQ(kept.warnings.size(), 1u);
+        EXPECT_EQ(kept.warnings[0].find("salvaged: the feature"), 0u) << kept.warnings[0];
+        EXPECT_NE(kept.warnings[0].find(" at byte " + std::to_string(cut)), std::string::npos);
+        EXPECT_EQ(salvaged.sequence->features.size(), 3u);
     }
+    PlasmidManager salvaged;
+    const std::size_t cutInFirstBlock = blocksStart + 40;
+    const Result kept = readPlasmid(std::string_view(bytes).substr(0, cutInFirstBlock), salvaged,
+                                    {.salvage = true});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept.warnings[0], "salvaged: the feature details are cut short at byte " +
+                                    std::to_string(cutInFirstBlock) +
+                                    "; the feature details of features 1 to 3 are dropped");
+    EXPECT_EQ(salvaged.sequence->features[1].note, "first");
+    EXPECT_TRUE(salvaged.sequence->features[1].label.empty());
 }
 
 TEST(PlasmidFileRoundTrip, SequenceEdgeCases) {

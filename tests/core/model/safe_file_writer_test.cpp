@@ -1,6 +1,11 @@
 #include "core/model/file_io.h"
 #include "core/model/safe_file_writer.h"
+#include "core/model/temporary_file_guard.h"
 #include "support/file_size_limit.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -152,6 +157,55 @@ TEST_F(SafeFileWriterTest, AnUncommittedWriterLeavesNothingBehind) {
     }
     EXPECT_EQ(contents(target), "kept");
     EXPECT_EQ(entries(), std::vector<std::string>{"kept.txt"});
+}
+
+/// Runs `body` in a child process with the program's signal handling and returns its wait
+/// status: what a signal or a limit does to the child cannot harm the test process.
+template <typename Body> int statusOfChild(Body body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        installWriteSignalHandling();
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST_F(SafeFileWriterTest, AFileSizeLimitIsAWriteErrorAndLeavesNoTemporary) {
+    const std::string target = path("big.pls");
+    put(target, "previous");
+    const int status = statusOfChild([&] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const Result written = writeFileSafely(target, std::string(1 << 20, 'A'));
+        return !written && written.reason == "File too large" ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "the child was ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contents(target), "previous");
+    EXPECT_EQ(entries(), std::vector<std::string>{"big.pls"});
+}
+
+TEST_F(SafeFileWriterTest, AnInterruptOrTerminationRemovesTheTemporary) {
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        const std::string target = path("out.pls");
+        put(target, "previous");
+        const int status = statusOfChild([&] {
+            SafeFileWriter writer(target);
+            if (!writer.open() || !writer.write("half of it"))
+                return 1;
+            std::raise(signalNumber);
+            return 2;
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child must end as the signal asks";
+        EXPECT_EQ(WTERMSIG(status), signalNumber);
+        EXPECT_EQ(contents(target), "previous");
+        EXPECT_EQ(entries(), std::vector<std::string>{"out.pls"});
+    }
 }
 
 TEST_F(SafeFileWriterTest, AWriterThatOpensTheTemporaryByNameIsCommittedToo) {
