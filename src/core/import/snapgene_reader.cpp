@@ -280,6 +280,7 @@ class SnapGeneReader {
         }
         data_.bases.assign(bases);
         data_.circular = (static_cast<unsigned char>(dna->data[0]) & 0x01) != 0;
+        data_.linear = !data_.circular;
         return true;
     }
 
