@@ -33,7 +33,7 @@ bool loadCutPlasmid(const CliArgs& args, PlasmidManager& plasmid, std::ostream& 
     status = kExitBadInput;
     if (!names && !cuts)
         return static_cast<bool>(loadPlasmid(input, plasmid, err));
-    const auto choice = parseSiteChoice(names, cuts, err);
+    const auto choice = parseSiteChoice(names, cuts, std::nullopt, err);
     if (!choice) {
         status = kExitUsage;
         return false;
