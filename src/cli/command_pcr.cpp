@@ -27,7 +27,7 @@ std::optional<std::string> namedPrimerBases(const Molecule& templ, const std::st
         std::string bases;
         for (std::int64_t i = first; i <= last; ++i)
             bases += templ.bases[static_cast<std::size_t>(i % templ.length())];
-        return feature.complement ? reverseComplement(bases) : upperDna(bases);
+        return feature.complement ? reverseComplementDna(bases) : upperDna(bases);
     }
     return std::nullopt;
 }

@@ -27,7 +27,7 @@ DnaFragment piece(const Molecule& molecule, std::int64_t from, std::int64_t to, 
 }
 
 FragmentEnd reversedEnd(const FragmentEnd& end) {
-    return {end.enzyme, end.kind, reverseComplement(end.overhang)};
+    return {end.enzyme, end.kind, reverseComplementDna(end.overhang)};
 }
 
 } // namespace
@@ -58,7 +58,7 @@ std::vector<DnaFragment> fragmentsAt(const Molecule& molecule, std::vector<DnaCu
 DnaFragment reversedFragment(const DnaFragment& fragment) {
     DnaFragment flipped = fragment;
     flipped.reversed = !fragment.reversed;
-    flipped.bases = reverseComplement(fragment.bases);
+    flipped.bases = reverseComplementDna(fragment.bases);
     flipped.left = reversedEnd(fragment.right);
     flipped.right = reversedEnd(fragment.left);
     return flipped;

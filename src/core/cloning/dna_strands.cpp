@@ -17,7 +17,7 @@ std::string upperDna(std::string_view bases) {
     return upper;
 }
 
-std::string reverseComplement(std::string_view bases) {
+std::string reverseComplementDna(std::string_view bases) {
     std::string other(bases.rbegin(), bases.rend());
     for (char& c : other)
         c = complementBase(c, 'N');

@@ -63,7 +63,7 @@ Feature primerFeature(const PrimerSite& site, std::int32_t first, std::int32_t l
 PcrProduct productOf(const Molecule& templ, const PrimerSite& forward, const PrimerSite& reverse,
                      std::int64_t span) {
     const std::string forwardBases = upperDna(forward.primer.bases);
-    const std::string reverseBases = reverseComplement(upperDna(reverse.primer.bases));
+    const std::string reverseBases = reverseComplementDna(upperDna(reverse.primer.bases));
     const std::int64_t inner = span - forward.annealed - reverse.annealed;
     std::string bases = forwardBases;
     if (inner >= 0)

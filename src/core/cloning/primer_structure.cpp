@@ -8,7 +8,7 @@ namespace {
 
 /// Whether bases[a .. a+n-1] pair antiparallel with bases[b .. b+n-1].
 bool pairs(const std::string& bases, std::size_t a, std::size_t b, std::size_t n) {
-    return reverseComplement(std::string_view(bases).substr(a, n)) == bases.substr(b, n);
+    return reverseComplementDna(std::string_view(bases).substr(a, n)) == bases.substr(b, n);
 }
 
 PrimerPairing pairing(std::size_t a, std::size_t b, std::size_t n) {

@@ -65,7 +65,7 @@ TEST(GoldenGateAssembly, ThreePartsJoinByTheirOverhangsTurnedRoundWhereNeeded) {
     const Molecule promoter = part("promoter", "AATG", kBody1, "GCTT");
     const Molecule gene = part("gene", "GCTT", kBody2, "CGCT");
     const Molecule backbone = part("backbone", "CGCT", kBody3, "AATG");
-    const Molecule geneTurned{"gene", reverseComplement(gene.bases), false, {}};
+    const Molecule geneTurned{"gene", reverseComplementDna(gene.bases), false, {}};
     const AssemblyResult assembly = goldenGateAssembly({promoter, backbone, geneTurned}, "BsaI");
     ASSERT_TRUE(assembly) << assembly.error;
     EXPECT_EQ(assembly.order, (std::vector<std::size_t>{0, 2, 1}));

@@ -25,7 +25,7 @@ Molecule circularTemplate() {
 
 TEST(Pcr, ProductRunsAcrossTheOriginWithBothTailsAndTheFeaturesInside) {
     const Primer forward{"F", "GGATCC" + kTemplate.substr(50, 18)};
-    const Primer reverse{"R", "AAGCTT" + reverseComplement(kTemplate.substr(2, 18))};
+    const Primer reverse{"R", "AAGCTT" + reverseComplementDna(kTemplate.substr(2, 18))};
     const PcrResult pcr = runPcr(circularTemplate(), {forward, reverse}, {});
     ASSERT_EQ(pcr.products.size(), 1u) << pcr.error;
     const PcrProduct& product = pcr.products[0];
@@ -55,7 +55,7 @@ TEST(Pcr, MismatchesAwayFromTheThreePrimeEndUpToTheLimit) {
     std::string annealed = kTemplate.substr(20, 20);
     annealed[2] = annealed[2] == 'A' ? 'C' : 'A';
     const Primer forward{"F", annealed};
-    const Primer reverse{"R", reverseComplement(kTemplate.substr(60, 20))};
+    const Primer reverse{"R", reverseComplementDna(kTemplate.substr(60, 20))};
     const Molecule linear{"lin", kTemplate, false, {}};
     const PcrResult exact = runPcr(linear, {forward, reverse}, {});
     ASSERT_EQ(exact.products.size(), 1u);
