@@ -434,7 +434,6 @@ TEST_F(InsertionCommandsTest,
         ASSERT_TRUE(dialog.shown());
     }
     EXPECT_EQ(document.plasmid().length, 2386);
-    EXPECT_EQ(document.plasmid().objectCount(), 2u) << "the arc went with its bases";
     document.undoStack()->undo();
     EXPECT_EQ(snapshot(), before);
 

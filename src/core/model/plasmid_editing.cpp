@@ -101,8 +101,6 @@ ObjectOutcome deleteFromMarker(MarkerObject& marker, std::int32_t from, std::int
     return {};
 }
 
-// An arc counts its bases from 1, as the feature table it comes from does: from and to name
-// the first and last deleted base in that numbering.
 ObjectOutcome deleteFromArc(ArcObject& arc, std::int32_t from, std::int32_t to) {
     const std::int32_t n = to - from + 1;
     const std::int32_t s = arc.position;
@@ -156,14 +154,12 @@ ObjectOutcome insertIntoMarker(MarkerObject& marker, std::int32_t at, std::int32
     return {};
 }
 
-// The new bases go before base at, counted from 1 as the arc counts; an insertion before any
-// base after the arc's first cuts it in two.
 ObjectOutcome insertIntoArc(ArcObject& arc, std::int32_t at, std::int32_t count) {
     const std::int32_t s = arc.position;
     const std::int32_t e = arc.lastBase();
     if (at <= s) {
         arc.position += count;
-    } else if (at <= e) {
+    } else if (at < e) {
         appendLabelTag(arc.text, kFragmentTag);
         arc.length = at - s;
         return {false, arcPiece(arc, at + count, e - at + 1)};
@@ -279,7 +275,7 @@ void PlasmidManager::deleteBasesAndObjects(std::int32_t from, std::int32_t to) {
     std::vector<std::unique_ptr<ObjectBase>> pieces;
     editMapObjects(
         objects_, [&](MarkerObject& m) { return deleteFromMarker(m, from, to, oldLength, linear); },
-        [&](ArcObject& a) { return deleteFromArc(a, from + 1, to + 1); }, pieces);
+        [&](ArcObject& a) { return deleteFromArc(a, from, to); }, pieces);
     appendMapObjectCopies(std::move(pieces));
 }
 
@@ -297,7 +293,7 @@ void PlasmidManager::insertBasesAndObjects(std::int32_t at, std::optional<std::s
     editMapObjects(
         objects_,
         [&](MarkerObject& m) { return insertIntoMarker(m, at, count, oldLength, linear); },
-        [&](ArcObject& a) { return insertIntoArc(a, at + 1, count); }, pieces);
+        [&](ArcObject& a) { return insertIntoArc(a, at, count); }, pieces);
     appendMapObjectCopies(std::move(pieces));
 }
 
