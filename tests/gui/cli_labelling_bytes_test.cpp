@@ -55,8 +55,8 @@ TEST_P(CliLabellingBytes, FeaturesAndSingleCuttersOfPuc19) {
     runCli({"import", QStringLiteral(ORBICLE_TEST_DATA "/sequences/genbank/pUC19.gb"), "-o",
             imported});
     runCli({"label", imported, "-o", features, "--features", "all", "--layout", style});
-    runCli({"label", features, "-o", labelled, "--cuts", "1-1", "--enzyme-file", kEnzymeFile,
-            "--layout", style});
+    runCli({"label", features, "-o", labelled, "--cuts", "1-1", "--enzyme-set", "full",
+            "--enzyme-file", kEnzymeFile, "--layout", style});
 
     // The program: the imported plasmid opened, its features and then every enzyme that cuts
     // once labelled as the Features and Restriction Enzymes commands do.

@@ -253,14 +253,17 @@ TEST_F(MapEditingTest, NewArcNeedsALengthAndIsLaidOut) {
 }
 
 TEST_F(MapEditingTest, MapViewOpensTheSheetsByDoubleClickAndCommands) {
-    document.setMapStyle(MapStyle::Classic); // clicks where the stored boxes are
+    document.setMapStyle(MapStyle::Classic); // clicks inside the marker's drawn box
     MapView view(document);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.resize(600, 500);
     view.show();
     document.setPageArea({-5760, -7560, 5760, 7560});
     ScriptedSheets sheets([](PropertySheet&) { return false; });
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.mapping().toDevice({700, 600}));
+    const std::vector<Rect> boxes = view.drawing().boxesOf(*object(1));
+    ASSERT_FALSE(boxes.empty());
+    const Point inside{(boxes[0].left + boxes[0].right) / 2, (boxes[0].top + boxes[0].bottom) / 2};
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.mapping().toDevice(inside));
     EXPECT_EQ(document.plasmid().firstSelected(), object(1));
     EXPECT_TRUE(view.handleCommand(kCmPlasmidOptions));
     EXPECT_TRUE(view.handleCommand(kCmAddText));

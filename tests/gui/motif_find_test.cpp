@@ -86,9 +86,9 @@ TEST_F(MotifFindTest, SaysWhenThereIsNoneAndRefusesTooManyMismatches) {
 
 TEST_F(MotifFindTest, TranslatesTheSelectionAndGivesItsGc) {
     load("ATGGCCTTGA");
-    EXPECT_EQ(editor->caretPaneText(), "    0 : 10   ");
+    EXPECT_EQ(editor->caretPaneText(), "    1 : 10   ");
     QTest::keyClick(editor.get(), Qt::Key_End, Qt::ShiftModifier);
-    EXPECT_EQ(editor->caretPaneText(), "   10 : 10     GC 50.0 %");
+    EXPECT_EQ(editor->caretPaneText(), "   11 : 10     GC 50.0 %");
 
     QString shown;
     test::OnModalDialog<TranslationDialog> dialog([&](TranslationDialog& d) {
