@@ -31,9 +31,9 @@ std::string singleStrand(const SiteCuts& cuts, std::string_view bases, Strand st
     }
     if (strand == Strand::Top)
         return top;
-    std::string bottom;
-    for (auto base = top.rbegin(); base != top.rend(); ++base)
-        bottom.push_back(complementBase(*base, 'N'));
+    std::string bottom(top.rbegin(), top.rend());
+    for (char& base : bottom)
+        base = complementBase(base, 'N');
     return bottom;
 }
 

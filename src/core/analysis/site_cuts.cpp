@@ -21,9 +21,9 @@ char iupacComplement(char letter) {
 }
 
 std::string reverseComplement(std::string_view site) {
-    std::string reversed;
-    for (auto letter = site.rbegin(); letter != site.rend(); ++letter)
-        reversed.push_back(iupacComplement(*letter));
+    std::string reversed(site.rbegin(), site.rend());
+    for (char& letter : reversed)
+        letter = iupacComplement(letter);
     return reversed;
 }
 
