@@ -454,10 +454,19 @@ std::string applyFeatureLocation(Feature& feature, std::string_view text,
 
 std::string cleanQualifierValue(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && (text[start] == '=' || text[start] == ' ' || text[start] == '"'))
+    while (start < text.size() && (text[start] == '=' || text[start] == ' '))
         ++start;
     text.remove_prefix(start);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '"'))
+    // Inside a quoted value a doubled quote stands for one; an unquoted value loses only
+    // stray quotes at its end.
+    const bool quoted = !text.empty() && text.front() == '"';
+    if (quoted)
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (quoted && !text.empty() && text.back() == '"')
+        text.remove_suffix(1);
+    while (!quoted && !text.empty() && (text.back() == ' ' || text.back() == '"'))
         text.remove_suffix(1);
     constexpr std::string_view kEntity = "&quot;";
     std::string value;
@@ -466,6 +475,9 @@ std::string cleanQualifierValue(std::string_view text) {
         if (text.substr(i, kEntity.size()) == kEntity) {
             value.push_back('"');
             i += kEntity.size();
+        } else if (quoted && text.substr(i, 2) == "\"\"") {
+            value.push_back('"');
+            i += 2;
         } else {
             value.push_back(text[i++]);
         }

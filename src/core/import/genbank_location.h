@@ -55,8 +55,9 @@ struct LocationFrame {
 std::string applyFeatureLocation(Feature& feature, std::string_view text,
                                  const LocationFrame& frame = {});
 
-/// A qualifier value without the leading '=', spaces and quotes, without trailing spaces and
-/// quotes, and with every "&quot;" made a double quote.
+/// A qualifier value without the leading '=' and spaces, without the quotes around it and
+/// trailing spaces, with every "&quot;" made a double quote and, in a quoted value, every
+/// doubled quote made one.
 std::string cleanQualifierValue(std::string_view text);
 
 } // namespace orbicle

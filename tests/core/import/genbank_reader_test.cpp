@@ -79,6 +79,7 @@ FEATURES             Location/Qualifiers
      CDS             complement(3..20)
                      /gene="bla"
                      /product="&quot;beta&quot;-lactamase"
+                     /note="say ""hi"" to ""bla"""
      misc_feature    join(1..10,
                      20..30)
      promoter        5..8
@@ -107,6 +108,7 @@ TEST(GenBankReader, ReadsHeaderFeaturesAndBases) {
     const Feature& cds = data.features[0];
     EXPECT_EQ(cds.key, 9);
     EXPECT_EQ(cds.product, "\"beta\"-lactamase");
+    EXPECT_EQ(cds.note, "say \"hi\" to \"bla\"");
     EXPECT_EQ(cds.gene, "bla");
     EXPECT_EQ(cds.name(), "CDS: \"beta\"-lactamase");
     EXPECT_EQ(cds.shortName(), "bla");

@@ -251,6 +251,16 @@ TEST(SequenceWriter, QualifiersAreQuotedAndWrappedAtColumn79) {
                                   "UNK 01-JAN-1980\n");
     EXPECT_NE(text.find("ORIGIN\n        1 aaaaaaaaaa"), std::string::npos);
     EXPECT_NE(text.find("\n      121"), std::string::npos - 1); // no third line
+
+    SequenceData again;
+    ASSERT_TRUE(readGenBankText(again, text, "written.gb"));
+    ASSERT_EQ(again.features.size(), 1u);
+    const std::vector<FeatureQualifier>& read = again.features[0].qualifiers;
+    ASSERT_EQ(read.size(), 4u);
+    // The doubled quotes read back as one; the word broken at the margin reads with a space.
+    EXPECT_EQ(read[0].value.substr(0, 9), "say \"hi\" ");
+    EXPECT_EQ(std::vector(read.begin() + 1, read.end()),
+              std::vector(cds.qualifiers.begin() + 1, cds.qualifiers.end()));
 }
 
 TEST(SequenceWriter, RefusesWhatTheFormatCannotHold) {
