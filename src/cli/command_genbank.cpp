@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
-#include "cli/plasmid_json.h"
+#include "cli/json_object_text.h"
+#include "cli/streamed_output.h"
 #include "core/import/feature_record_reader.h"
 #include "core/import/genbank_reader.h"
 #include "core/import/genbank_tables.h"
@@ -13,38 +14,123 @@ namespace orbicle::cli {
 
 namespace {
 
-Json rangesToJson(const Feature& feature, std::int32_t sequenceLength) {
-    Json ranges = Json::array();
-    for (const FeatureRange& range : feature.ranges(sequenceLength))
-        ranges.push_back(
-            {{"first", range.first}, {"length", range.length}, {"complement", range.complement}});
-    return ranges;
+void appendParts(std::string& out, const Feature& feature) {
+    out += '[';
+    for (std::size_t i = 0; i < feature.parts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        const FeaturePart& part = feature.parts[i];
+        JsonObjectText(out)
+            .field("offset", std::int64_t(part.offset))
+            .field("length", std::int64_t(part.length))
+            .field("complement", part.complement)
+            .close();
+    }
+    out += ']';
 }
 
-Json recordToJson(const SequenceData& data, const std::vector<GenBankWarning>& warnings,
-                  bool withBases) {
-    Json features = Json::array();
-    for (const Feature& feature : data.features) {
-        Json item = featureToJson(feature);
-        item["keyName"] = textToJson(std::string(feature.keyName()));
-        item["name"] = textToJson(feature.name());
-        item["shortName"] = textToJson(feature.shortName());
-        item["ranges"] = rangesToJson(feature, data.length());
-        features.push_back(std::move(item));
+void appendQualifiers(std::string& out, const Feature& feature) {
+    out += '[';
+    for (std::size_t i = 0; i < feature.qualifiers.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        const FeatureQualifier& qualifier = feature.qualifiers[i];
+        JsonObjectText(out)
+            .text("name", qualifier.name)
+            .text("value", qualifier.value)
+            .field("quoted", qualifier.quoted)
+            .close();
     }
-    Json messages = Json::array();
-    for (const GenBankWarning& warning : warnings)
-        messages.push_back({{"line", warning.line}, {"text", textToJson(warning.text)}});
-    Json result = {{"name", textToJson(data.name)},
-                   {"definition", textToJson(data.definition)},
-                   {"accession", textToJson(data.accession)},
-                   {"length", data.length()},
-                   {"status", data.status},
-                   {"features", features},
-                   {"warnings", messages}};
+    out += ']';
+}
+
+void appendRanges(std::string& out, const Feature& feature, std::int32_t sequenceLength) {
+    out += '[';
+    bool first = true;
+    for (const FeatureRange& range : feature.ranges(sequenceLength)) {
+        if (!first)
+            out += ',';
+        first = false;
+        JsonObjectText(out)
+            .field("first", std::int64_t(range.first))
+            .field("length", std::int64_t(range.length))
+            .field("complement", range.complement)
+            .close();
+    }
+    out += ']';
+}
+
+/// One feature as a compact JSON object: the stored fields under their model names, then the
+/// key's text, the names lists and maps use, and the stretches it covers.
+void appendFeature(std::string& out, const Feature& feature, std::int32_t sequenceLength) {
+    JsonObjectText item(out);
+    item.field("key", std::int64_t(feature.key)).field("count", std::int64_t(feature.count));
+    std::string& positions = item.open("positions");
+    positions += '[';
+    for (std::uint32_t i = 0; i < feature.count && i < Feature::kMaxPositions; ++i) {
+        if (i > 0)
+            positions += ',';
+        positions += std::to_string(feature.positions[i]);
+    }
+    positions += ']';
+    item.field("complement", std::int64_t(feature.complement))
+        .text("product", feature.product)
+        .text("standardName", feature.standardName)
+        .text("note", feature.note)
+        .text("locationText", feature.locationText)
+        .text("keyText", feature.keyText)
+        .text("label", feature.label)
+        .text("gene", feature.gene)
+        .text("locusTag", feature.locusTag);
+    appendParts(item.open("parts"), feature);
+    appendQualifiers(item.open("qualifiers"), feature);
+    item.text("keyName", feature.keyName())
+        .text("name", feature.name())
+        .text("shortName", feature.shortName());
+    appendRanges(item.open("ranges"), feature, sequenceLength);
+    item.close();
+}
+
+std::string jsonString(std::string_view latin1) {
+    std::string text;
+    JsonObjectText::appendString(text, latin1);
+    return text;
+}
+
+/// The record as one JSON object, written as it is formed: each feature is formed and written
+/// on its own line, so a genome's features are never held as one document.
+void printJson(std::ostream& stream, const SequenceData& data,
+               const std::vector<GenBankWarning>& warnings, bool withBases) {
+    StreamedOutput out(stream);
+    out << "{\n  \"name\": " << jsonString(data.name)
+        << ",\n  \"definition\": " << jsonString(data.definition)
+        << ",\n  \"accession\": " << jsonString(data.accession)
+        << ",\n  \"length\": " << std::int64_t(data.length())
+        << ",\n  \"status\": " << std::int64_t(data.status) << ",\n  \"features\": [";
+    bool first = true;
+    std::string item;
+    for (const Feature& feature : data.features) {
+        item.clear();
+        appendFeature(item, feature, data.length());
+        out << (first ? "\n    " : ",\n    ") << item;
+        first = false;
+        out.endRecord();
+    }
+    out << (first ? "]" : "\n  ]") << ",\n  \"warnings\": [";
+    first = true;
+    for (const GenBankWarning& warning : warnings) {
+        item.clear();
+        JsonObjectText(item)
+            .field("line", std::int64_t(warning.line))
+            .text("text", warning.text)
+            .close();
+        out << (first ? "\n    " : ",\n    ") << item;
+        first = false;
+    }
+    out << (first ? "]" : "\n  ]");
     if (withBases)
-        result["bases"] = textToJson(data.bases);
-    return result;
+        out << ",\n  \"bases\": " << jsonString(data.bases);
+    out << "\n}\n";
 }
 
 void printRecord(std::ostream& stream, const SequenceData& data, bool withBases) {
@@ -96,7 +182,7 @@ int runGenBank(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     }
     if (args.flag("--json"))
-        io.out << recordToJson(data, read.warnings, args.flag("--bases")).dump(2) << '\n';
+        printJson(io.out, data, read.warnings, args.flag("--bases"));
     else
         printRecord(io.out, data, args.flag("--bases"));
     return kExitOk;

@@ -260,6 +260,23 @@ TEST_F(CliSequenceTest, ReadAndSitesWarnAboutDamagedSequenceLinesAsGenBankDoes) 
                             "\"-*\"\n");
 }
 
+TEST_F(CliSequenceTest, GenBankJsonEscapesQuotesBackslashesControlsAndLatin1) {
+    const std::string file = writeFile(
+        "q.gb", "LOCUS       Q 20 bp DNA circular\nFEATURES             Location/Qualifiers\n"
+                "     misc_feature    1..5\n"
+                "                     /note=\"a \"\"q\"\" \xe9 b\\s\tt\"\n"
+                "                     /pseudo\n"
+                "ORIGIN\n        1 gaattcaaaa aaaaaaaaaa\n//\n");
+    const CliRun run = runCommand({"genbank", file, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    const auto& feature = json["features"][0];
+    EXPECT_EQ(feature["note"], "a \"\"q\"\" \xc3\xa9 b\\s\tt");
+    EXPECT_EQ(feature["qualifiers"][1]["name"], "pseudo");
+    EXPECT_EQ(feature["qualifiers"][1]["quoted"], false);
+    EXPECT_EQ(feature["ranges"][0]["length"], 5);
+}
+
 TEST_F(CliSequenceTest, GenBankRangesCarryTheirStrandAndALinearRecordImportsLinear) {
     const std::string file = writeFile(
         "lin.gb", "LOCUS       L 30 bp DNA linear\nFEATURES             Location/Qualifiers\n"
