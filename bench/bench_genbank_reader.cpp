@@ -1,5 +1,6 @@
-// Reading a large generated GenBank record: 5 Mb of sequence and 5000 features (coding
-// sequences with translations), side by side with the time it takes to read the file's bytes.
+// Reading and writing a large generated GenBank record: 5 Mb of sequence and 5000 features
+// (coding sequences with translations), side by side with the time it takes to read the file's
+// bytes. Writing a record should take no longer than reading it.
 //
 //   bench_genbank_reader                    run the benchmarks
 //   bench_genbank_reader --write FILE       write the generated record (to time other readers)
@@ -7,6 +8,7 @@
 #include "core/import/genbank_reader.h"
 #include "core/import/sequence_format.h"
 #include "core/import/sequence_reader.h"
+#include "core/import/sequence_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,6 +152,38 @@ void BM_ReadSequenceFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * FileBytes());
 }
 BENCHMARK(BM_ReadSequenceFile)->Unit(benchmark::kMillisecond);
+
+const orbicle::SequenceData& ReadRecord() {
+    static const orbicle::SequenceData data = [] {
+        orbicle::SequenceData read;
+        orbicle::readGenBankFile(read, RecordFile());
+        return read;
+    }();
+    return data;
+}
+
+// The record read above written back in each format, in memory (the safe file writer adds one
+// write of the finished text).
+void BM_WriteRecord(benchmark::State& state, orbicle::SequenceFileFormat format) {
+    const orbicle::SequenceData& data = ReadRecord();
+    orbicle::SequenceWriteOptions options;
+    options.circular = true;
+    std::int64_t written = 0;
+    for (auto _ : state) {
+        std::string text;
+        if (!orbicle::appendSequenceRecord(text, data, format, options))
+            state.SkipWithError("record not written");
+        written = static_cast<std::int64_t>(text.size());
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * written);
+}
+BENCHMARK_CAPTURE(BM_WriteRecord, GenBank, orbicle::SequenceFileFormat::GenBank)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteRecord, Embl, orbicle::SequenceFileFormat::Embl)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteRecord, Fasta, orbicle::SequenceFileFormat::Fasta)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "core/import/record_text.h"
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace orbicle {
@@ -66,30 +68,21 @@ void appendHeader(std::string& out, const SequenceData& data, const SequenceWrit
 }
 
 void appendSequence(std::string& out, const std::string& bases) {
-    std::array<std::size_t, 4> counts{}; // a, c, g, t
-    for (char base : bases) {
-        switch (base) {
-        case 'A':
-        case 'a':
-            ++counts[0];
-            break;
-        case 'C':
-        case 'c':
-            ++counts[1];
-            break;
-        case 'G':
-        case 'g':
-            ++counts[2];
-            break;
-        case 'T':
-        case 't':
-            ++counts[3];
-            break;
-        default:
-            break;
+    // Counted through a table: a branch per base would mispredict on every other base.
+    static constexpr std::array<std::uint8_t, 256> kSlot = [] {
+        std::array<std::uint8_t, 256> slot{};
+        slot.fill(4);
+        const std::string_view letters = "ACGT";
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            slot[static_cast<unsigned char>(letters[i])] = static_cast<std::uint8_t>(i);
+            slot[static_cast<unsigned char>(letters[i] - 'A' + 'a')] = static_cast<std::uint8_t>(i);
         }
-    }
-    const std::size_t other = bases.size() - counts[0] - counts[1] - counts[2] - counts[3];
+        return slot;
+    }();
+    std::array<std::size_t, 5> counts{}; // a, c, g, t, other
+    for (const char base : bases)
+        ++counts[kSlot[static_cast<unsigned char>(base)]];
+    const std::size_t other = counts[4];
     out += "SQ   Sequence " + std::to_string(bases.size()) + " BP; " + std::to_string(counts[0]) +
            " A; " + std::to_string(counts[1]) + " C; " + std::to_string(counts[2]) + " G; " +
            std::to_string(counts[3]) + " T; " + std::to_string(other) + " other;\n";
@@ -97,11 +90,7 @@ void appendSequence(std::string& out, const std::string& bases) {
         const std::size_t lineStart = out.size();
         out += "    ";
         const std::size_t end = std::min(bases.size(), line + kBasesPerLine);
-        for (std::size_t at = line; at < end; ++at) {
-            if ((at - line) % kBasesPerBlock == 0)
-                out += ' ';
-            out += writtenBase(bases[at]);
-        }
+        appendBaseBlocks(out, std::string_view(bases).substr(line, end - line), kBasesPerBlock);
         const std::string number = std::to_string(end);
         const std::size_t used = out.size() - lineStart;
         out.append(used + number.size() < kNumberEndColumn ? kNumberEndColumn - used - number.size()
@@ -120,7 +109,8 @@ Result appendEmbl(std::string& out, const SequenceData& data, const SequenceWrit
         return Result::failure(ResultStatus::Unsupported, "the entry holds no bases");
     if (Result nucleotides = checkNucleotides(data.bases, "EMBL"); !nucleotides)
         return nucleotides;
-    out.reserve(out.size() + data.bases.size() * 12 / 10 + data.features.size() * 120 + 1024);
+    // Sequence lines hold 60 bases in 80 columns.
+    out.reserve(out.size() + data.bases.size() * 4 / 3 + data.features.size() * 120 + 1024);
     appendHeader(out, data, options);
     out += "FH   Key             Location/Qualifiers\nFH\n";
     FeatureTableWriter("FT   ", "FT                   ").append(out, data, options.circular);

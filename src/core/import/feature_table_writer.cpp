@@ -4,6 +4,7 @@
 #include "core/model/text_chars.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orbicle {
 
@@ -150,18 +151,42 @@ std::vector<FeatureQualifier> writtenQualifiers(const Feature& feature) {
     return qualifiers;
 }
 
+namespace {
+
+/// Which bytes are nucleotide codes, unknown bases or gaps, in either letter case.
+constexpr std::array<bool, 256> nucleotideTable() {
+    std::array<bool, 256> table{};
+    for (const char c : std::string_view("ACGTURYSWKMBDHVNX-.")) {
+        table[static_cast<unsigned char>(c)] = true;
+        if (c >= 'A' && c <= 'Z')
+            table[static_cast<unsigned char>(c - 'A' + 'a')] = true;
+    }
+    return table;
+}
+
+} // namespace
+
 Result checkNucleotides(std::string_view bases, std::string_view format) {
-    constexpr std::string_view kNucleotides = "ACGTURYSWKMBDHVNX-.";
+    static constexpr std::array<bool, 256> kNucleotide = nucleotideTable();
     for (std::size_t i = 0; i < bases.size(); ++i) {
         const char c = bases[i];
-        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (kNucleotides.find(upper) == std::string_view::npos)
+        if (!kNucleotide[static_cast<unsigned char>(c)])
             return Result::failure(ResultStatus::Unsupported,
                                    "base " + std::to_string(i + 1) + " is '" + std::string(1, c) +
                                        "', no nucleotide: " + std::string(format) +
                                        " is written of DNA and RNA only");
     }
     return Result::success();
+}
+
+void appendBaseBlocks(std::string& out, std::string_view bases, std::size_t blockSize) {
+    for (std::size_t at = 0; at < bases.size(); at += blockSize) {
+        out += ' ';
+        const std::size_t first = out.size();
+        out.append(bases.substr(at, blockSize));
+        std::transform(out.begin() + std::ptrdiff_t(first), out.end(),
+                       out.begin() + std::ptrdiff_t(first), writtenBase);
+    }
 }
 
 void FeatureTableWriter::append(std::string& out, const SequenceData& data, bool circular) const {

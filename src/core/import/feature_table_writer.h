@@ -52,6 +52,10 @@ std::vector<FeatureQualifier> writtenQualifiers(const Feature& feature);
 /// (an amino acid letter means a protein) and its position.
 Result checkNucleotides(std::string_view bases, std::string_view format);
 
+/// Appends `bases` in blocks of `blockSize`, each after a space, as the sequence lines of
+/// GenBank and EMBL hold them, every base as writtenBase() gives it.
+void appendBaseBlocks(std::string& out, std::string_view bases, std::size_t blockSize);
+
 /// The base to write for a stored base: X (an unknown base, as blank segments hold) becomes n.
 constexpr char writtenBase(char base) {
     return base == 'X' ? 'N' : base == 'x' ? 'n' : base;

@@ -119,11 +119,7 @@ void appendOrigin(std::string& out, const std::string& bases) {
         out.append(9 - std::min<std::size_t>(number.size(), 9), ' ');
         out += number;
         const std::size_t end = std::min(bases.size(), line + kBasesPerLine);
-        for (std::size_t at = line; at < end; ++at) {
-            if ((at - line) % kBasesPerBlock == 0)
-                out += ' ';
-            out += writtenBase(bases[at]);
-        }
+        appendBaseBlocks(out, std::string_view(bases).substr(line, end - line), kBasesPerBlock);
         out += '\n';
     }
     out += "//\n";
