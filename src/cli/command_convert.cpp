@@ -9,7 +9,6 @@
 #include "core/import/sequence_writer.h"
 #include "core/model/file_io.h"
 
-#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <ostream>
@@ -19,20 +18,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-/// Today as a GenBank LOCUS line gives dates ("13-DEC-2026").
-std::string todayForLocus() {
-    static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    if (gmtime_r(&now, &parts) == nullptr)
-        return "01-JAN-1980";
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%s-%04d", parts.tm_mday, kMonths[parts.tm_mon],
-                  parts.tm_year + 1900);
-    return text;
-}
 
 /// The output format: --format, else the output's extension. Prints the usage error when
 /// neither names one.
@@ -123,7 +108,7 @@ int runConvert(const std::vector<std::string>& arguments, CliStreams& io) {
         return kExitBadInput;
     SequenceWriteOptions options;
     options.circular = record.circular;
-    options.date = todayForLocus();
+    options.date = locusDate(std::time(nullptr));
     const Result written = writeSequenceFile(*output, record, *format, options);
     if (reportIfFailed(io.err, written.fileFailed() ? *output : input, written))
         return kExitBadInput;

@@ -5,6 +5,8 @@
 #include "core/import/genbank_writer.h"
 #include "core/model/file_io.h"
 
+#include <cstdio>
+
 namespace orbicle {
 
 namespace {
@@ -18,6 +20,18 @@ std::string lowerCase(std::string_view text) {
 }
 
 } // namespace
+
+std::string locusDate(std::time_t when) {
+    static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    std::tm parts{};
+    if (gmtime_r(&when, &parts) == nullptr)
+        return "01-JAN-1980";
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%s-%04d", parts.tm_mday, kMonths[parts.tm_mon],
+                  parts.tm_year + 1900);
+    return text;
+}
 
 std::optional<SequenceFileFormat> sequenceFormatForPath(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");

@@ -4,6 +4,7 @@
 #include "core/model/result.h"
 #include "core/model/sequence_data.h"
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ enum class SequenceFileFormat { GenBank, Fasta, Embl };
 std::optional<SequenceFileFormat> sequenceFormatForPath(std::string_view path);
 /// The format of a name as a user gives it ("genbank", "fasta", "embl"), or none.
 std::optional<SequenceFileFormat> sequenceFormatNamed(std::string_view name);
+
+/// A day as a GenBank LOCUS line gives dates ("13-DEC-2026"), in UTC.
+std::string locusDate(std::time_t when);
 
 /// Appends one record in `format` to `out`; fails, appending nothing, when the format cannot
 /// hold it (see the writer of each format).

@@ -36,6 +36,7 @@ enum CommandId : int {
     kCmCloseSequence = 104,
     kCmOpenSequence = 105,
     kCmExportGraphic = 106,
+    kCmExportSequence = 107,
     kCmGlobalProperties = 108,
     // Insert
     kCmAddText = 111,

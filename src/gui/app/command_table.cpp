@@ -22,6 +22,8 @@ const std::vector<CommandInfo>& commandTable() {
         {kCmFilePrinterSetup, "Printer Set&up...", "", "Choose a printer and its settings", ""},
         {kCmExportGraphic, "&Export Graphic File...", "", "Export this Plasmid as a Graphic File",
          ""},
+        {kCmExportSequence, "Export Se&quence...", "",
+         "Write the sequence and its features as GenBank, FASTA or EMBL", ""},
         {kCmExit, "E&xit", "", "Quit Orbicle", ""},
         {kCmEditUndo, "&Undo\tCtrl+Z", "Ctrl+Z", "Undo the last change", ""},
         {kCmEditRedo, "&Redo\tCtrl+Shift+Z", "Ctrl+Shift+Z", "Redo the last change undone", ""},

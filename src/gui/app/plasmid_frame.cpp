@@ -9,6 +9,7 @@
 #include "gui/app/help_window.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
+#include "gui/import/export_sequence_command.h"
 #include "gui/map/export_graphic_command.h"
 #include "gui/map/print_commands.h"
 
@@ -50,6 +51,7 @@ const std::vector<int> kFileMenu = {kCmFileNew,
                                     kCmFilePrinterSetup,
                                     0,
                                     kCmExportGraphic,
+                                    kCmExportSequence,
                                     0,
                                     kCmExit};
 const std::vector<int> kWindowMenu = {kCmCascade,      kCmTileVertical,  kCmTileHorizontal,
@@ -292,6 +294,7 @@ bool PlasmidFrame::frameCommandEnabled(int id) const {
     case kCmFileSaveAs:
     case kCmFileClose:
     case kCmExportGraphic:
+    case kCmExportSequence:
     case kCmFilePrint:
         return document != nullptr;
     case kCmFilePrinterSetup:
@@ -406,6 +409,9 @@ void PlasmidFrame::frameCommand(int id) {
         break;
     case kCmExportGraphic:
         runExportGraphicCommand(*document, this);
+        break;
+    case kCmExportSequence:
+        runExportSequenceCommand(*document, this);
         break;
     default:
         if (isViewCommand(id) && document != nullptr)

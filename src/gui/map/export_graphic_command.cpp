@@ -2,6 +2,7 @@
 
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
+#include "gui/controls/export_file_dialog.h"
 #include "gui/map/image_size_dialog.h"
 #include "gui/map/map_painting.h"
 #include "render/graphic_export.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <optional>
 #include <string>
 
@@ -18,40 +17,10 @@ namespace orbicle {
 
 namespace {
 
-struct ExportTarget {
-    QString path;
-    int filterIndex = 0; // 1-based, as the filter list counts
-};
-
 struct ExportFile {
     QString path;
     GraphicFormat format;
 };
-
-/// The extension a filter names, for a file name typed without one.
-QString filterSuffix(const QString& filter) {
-    const qsizetype star = filter.lastIndexOf(QStringLiteral("*."));
-    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
-    if (star < 0 || close <= star)
-        return QString();
-    return filter.mid(star + 2, close - star - 2);
-}
-
-std::optional<ExportTarget> askExportTarget(QWidget* parent) {
-    const QStringList filters = exportFileFilters();
-    QFileDialog dialog(parent, QStringLiteral("Export Graphic File"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(filterSuffix(filters.front()));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return ExportTarget{dialog.selectedFiles().front(),
-                        int(filters.indexOf(dialog.selectedNameFilter())) + 1};
-}
 
 void showExportError(QWidget* parent, const QString& text, UserPrompts::Icon icon) {
     UserPrompts::current().message(parent, text, QString::fromLatin1(kExportErrorCaption), icon);
@@ -68,16 +37,6 @@ ExportFile exportFileFor(const ExportTarget& target, GraphicFormat filterFormat)
     return {target.path + QLatin1Char('.') + suffix, filterFormat};
 }
 
-/// The file dialog asked about the name it returned; a corrected name is asked about here.
-bool mayReplaceCorrectedName(QWidget* parent, const ExportTarget& target, const ExportFile& file) {
-    if (file.path == target.path || !QFileInfo::exists(file.path))
-        return true;
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(file.path).fileName());
-    return UserPrompts::current().askYesNoCancel(
-               parent, question, QStringLiteral("Export Graphic File")) == UserPrompts::Answer::Yes;
-}
-
 } // namespace
 
 QStringList exportFileFilters() {
@@ -91,7 +50,9 @@ QStringList exportFileFilters() {
 }
 
 void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
-    const std::optional<ExportTarget> target = askExportTarget(parent);
+    const QString caption = QStringLiteral("Export Graphic File");
+    const std::optional<ExportTarget> target =
+        askExportTarget(parent, caption, exportFileFilters());
     if (!target)
         return;
     const std::optional<GraphicFormat> filterFormat =
@@ -102,7 +63,7 @@ void runExportGraphicCommand(const PlasmidDocument& document, QWidget* parent) {
         return;
     }
     const ExportFile file = exportFileFor(*target, *filterFormat);
-    if (!mayReplaceCorrectedName(parent, *target, file))
+    if (!mayReplaceCorrectedName(parent, caption, target->path, file.path))
         return;
     ExportImageSize size;
     if (file.format != GraphicFormat::Metafile) {
