@@ -60,7 +60,7 @@ void appendHeader(std::string& out, const SequenceData& data, const SequenceWrit
     out += "ID   " + name + "; SV 1; " + (options.circular ? "circular" : "linear") + "; " +
            id.moleculeType + "; " + id.dataClass + "; " + id.division + "; " +
            std::to_string(data.length()) + " BP.\nXX\n";
-    const std::string accession = singleLine(data.accession);
+    const std::string accession = splitAccession(data.accession).accession;
     out += "AC   " + (accession.empty() ? name : accession) + ";\nXX\n";
     const std::string definition = singleLine(data.definition);
     appendWrappedText(out, "DE   ", "DE   ", definition.empty() ? "." : definition);

@@ -106,9 +106,11 @@ void appendLocus(std::string& out, const SequenceData& data, const SequenceWrite
 void appendHeader(std::string& out, const SequenceData& data) {
     const std::string definition = singleLine(data.definition);
     appendWrappedText(out, "DEFINITION  ", kHeaderIndent, definition.empty() ? "." : definition);
-    const std::string accession = singleLine(data.accession);
+    const AccessionText accession = splitAccession(data.accession);
     appendWrappedText(out, "ACCESSION   ", kHeaderIndent,
-                      accession.empty() ? entryIdentifier(data) : accession);
+                      accession.accession.empty() ? entryIdentifier(data) : accession.accession);
+    if (!accession.version.empty())
+        appendWrappedText(out, "VERSION     ", kHeaderIndent, accession.version);
     out += "KEYWORDS    .\nSOURCE      .\n  ORGANISM  .\n";
 }
 

@@ -29,6 +29,17 @@ std::string entryIdentifier(const SequenceData& data) {
     return "unnamed";
 }
 
+AccessionText splitAccession(std::string_view text) {
+    const std::string padded = " " + singleLine(text) + " ";
+    constexpr std::string_view kVersion = " VERSION ";
+    const std::size_t at = padded.find(kVersion);
+    const std::string_view all(padded);
+    if (at == std::string::npos)
+        return {std::string(trimBlanks(all)), {}};
+    return {std::string(trimBlanks(all.substr(0, at))),
+            std::string(trimBlanks(all.substr(at + kVersion.size())))};
+}
+
 std::string singleLine(std::string_view text) {
     std::string line(text);
     for (char& c : line)

@@ -12,6 +12,15 @@ namespace orbicle {
 /// "unnamed".
 std::string entryIdentifier(const SequenceData& data);
 
+/// A record's accession as read from GenBank, where the header's VERSION line runs on after the
+/// ACCESSION line's text ("U49845 VERSION     U49845.1"): the accession numbers and the version,
+/// either empty when the text has none.
+struct AccessionText {
+    std::string accession;
+    std::string version;
+};
+AccessionText splitAccession(std::string_view text);
+
 /// Text made one line: every line end, tab or other control character becomes a space.
 std::string singleLine(std::string_view text);
 

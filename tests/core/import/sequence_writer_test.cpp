@@ -252,6 +252,8 @@ TEST(SequenceWriter, QualifiersAreQuotedAndWrappedAtColumn79) {
     EXPECT_NE(text.find("ORIGIN\n        1 aaaaaaaaaa"), std::string::npos);
     EXPECT_NE(text.find("\n      121"), std::string::npos - 1); // no third line
 
+    EXPECT_NE(text.find("\nACCESSION   pTest\nKEYWORDS"), std::string::npos);
+
     SequenceData again;
     ASSERT_TRUE(readGenBankText(again, text, "written.gb"));
     ASSERT_EQ(again.features.size(), 1u);
@@ -261,6 +263,21 @@ TEST(SequenceWriter, QualifiersAreQuotedAndWrappedAtColumn79) {
     EXPECT_EQ(read[0].value.substr(0, 9), "say \"hi\" ");
     EXPECT_EQ(std::vector(read.begin() + 1, read.end()),
               std::vector(cds.qualifiers.begin() + 1, cds.qualifiers.end()));
+}
+
+TEST(SequenceWriter, TheVersionLineReadWithTheAccessionIsWrittenAsItsOwnLine) {
+    SequenceData data;
+    data.name = "pTest";
+    data.bases = "acgt";
+    data.accession = "U49845 VERSION     U49845.1  GI:1293613";
+    std::string genbank;
+    ASSERT_TRUE(appendGenBank(genbank, data, {}));
+    EXPECT_NE(genbank.find("\nACCESSION   U49845\nVERSION     U49845.1  GI:1293613\n"),
+              std::string::npos)
+        << genbank;
+    std::string embl;
+    ASSERT_TRUE(appendEmbl(embl, data, {}));
+    EXPECT_NE(embl.find("\nAC   U49845;\n"), std::string::npos) << embl;
 }
 
 TEST(SequenceWriter, RefusesWhatTheFormatCannotHold) {
