@@ -7,72 +7,23 @@
 #include "core/import/genbank_tables.h"
 #include "core/model/file_io.h"
 
+#include <algorithm>
 #include <ostream>
+#include <span>
 #include <sstream>
 
 namespace orbicle::cli {
 
 namespace {
 
-void appendParts(std::string& out, const Feature& feature) {
-    out += '[';
-    for (std::size_t i = 0; i < feature.parts.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        const FeaturePart& part = feature.parts[i];
-        JsonObjectText(out)
-            .field("offset", std::int64_t(part.offset))
-            .field("length", std::int64_t(part.length))
-            .field("complement", part.complement)
-            .close();
-    }
-    out += ']';
-}
-
-void appendQualifiers(std::string& out, const Feature& feature) {
-    out += '[';
-    for (std::size_t i = 0; i < feature.qualifiers.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        const FeatureQualifier& qualifier = feature.qualifiers[i];
-        JsonObjectText(out)
-            .text("name", qualifier.name)
-            .text("value", qualifier.value)
-            .field("quoted", qualifier.quoted)
-            .close();
-    }
-    out += ']';
-}
-
-void appendRanges(std::string& out, const Feature& feature, std::int32_t sequenceLength) {
-    out += '[';
-    bool first = true;
-    for (const FeatureRange& range : feature.ranges(sequenceLength)) {
-        if (!first)
-            out += ',';
-        first = false;
-        JsonObjectText(out)
-            .field("first", std::int64_t(range.first))
-            .field("length", std::int64_t(range.length))
-            .field("complement", range.complement)
-            .close();
-    }
-    out += ']';
-}
-
 /// One feature as a compact JSON object: the stored fields under their model names, then the
 /// key's text, the names lists and maps use, and the stretches it covers.
 void appendFeature(std::string& out, const Feature& feature, std::int32_t sequenceLength) {
     JsonObjectText item(out);
     item.field("key", std::int64_t(feature.key)).field("count", std::int64_t(feature.count));
-    std::string& positions = item.open("positions");
-    positions += '[';
-    for (std::uint32_t i = 0; i < feature.count && i < Feature::kMaxPositions; ++i) {
-        if (i > 0)
-            positions += ',';
-        positions += std::to_string(feature.positions[i]);
-    }
-    positions += ']';
+    const std::size_t positions = std::min<std::size_t>(feature.count, Feature::kMaxPositions);
+    appendJsonArray(item.open("positions"), std::span(feature.positions.data(), positions),
+                    [&out](std::int32_t position) { out += std::to_string(position); });
     item.field("complement", std::int64_t(feature.complement))
         .text("product", feature.product)
         .text("standardName", feature.standardName)
@@ -82,12 +33,32 @@ void appendFeature(std::string& out, const Feature& feature, std::int32_t sequen
         .text("label", feature.label)
         .text("gene", feature.gene)
         .text("locusTag", feature.locusTag);
-    appendParts(item.open("parts"), feature);
-    appendQualifiers(item.open("qualifiers"), feature);
+    appendJsonArray(item.open("parts"), feature.parts, [&out](const FeaturePart& part) {
+        JsonObjectText(out)
+            .field("offset", std::int64_t(part.offset))
+            .field("length", std::int64_t(part.length))
+            .field("complement", part.complement)
+            .close();
+    });
+    appendJsonArray(item.open("qualifiers"), feature.qualifiers,
+                    [&out](const FeatureQualifier& qualifier) {
+                        JsonObjectText(out)
+                            .text("name", qualifier.name)
+                            .text("value", qualifier.value)
+                            .field("quoted", qualifier.quoted)
+                            .close();
+                    });
     item.text("keyName", feature.keyName())
         .text("name", feature.name())
         .text("shortName", feature.shortName());
-    appendRanges(item.open("ranges"), feature, sequenceLength);
+    appendJsonArray(item.open("ranges"), feature.ranges(sequenceLength),
+                    [&out](const FeatureRange& range) {
+                        JsonObjectText(out)
+                            .field("first", std::int64_t(range.first))
+                            .field("length", std::int64_t(range.length))
+                            .field("complement", range.complement)
+                            .close();
+                    });
     item.close();
 }
 

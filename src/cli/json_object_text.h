@@ -33,4 +33,18 @@ class JsonObjectText {
     bool first_ = true;
 };
 
+/// Appends a JSON array of `items`, each appended by `appendItem`, separated by commas.
+template <class Items, class AppendItem>
+void appendJsonArray(std::string& out, const Items& items, AppendItem appendItem) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendItem(item);
+    }
+    out += ']';
+}
+
 } // namespace orbicle::cli
