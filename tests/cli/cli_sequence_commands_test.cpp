@@ -271,7 +271,7 @@ TEST_F(CliSequenceTest, GenBankJsonEscapesQuotesBackslashesControlsAndLatin1) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     const auto& feature = json["features"][0];
-    EXPECT_EQ(feature["note"], "a \"\"q\"\" \xc3\xa9 b\\s\tt");
+    EXPECT_EQ(feature["note"], "a \"q\" \xc3\xa9 b\\s\tt");
     EXPECT_EQ(feature["qualifiers"][1]["name"], "pseudo");
     EXPECT_EQ(feature["qualifiers"][1]["quoted"], false);
     EXPECT_EQ(feature["ranges"][0]["length"], 5);
