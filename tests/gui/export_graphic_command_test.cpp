@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +34,9 @@ auto chooseFile(int filterIndex, QString path) {
     return [filterIndex, path](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Export Graphic File");
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-        dialog.selectNameFilter(dialog.nameFilters().value(filterIndex - 1));
+        const QString filter = dialog.nameFilters().value(filterIndex - 1);
+        dialog.selectNameFilter(filter);
+        emit dialog.filterSelected(filter); // as the user's choice of the filter does
         dialog.selectFile(path);
         static_cast<QDialog&>(dialog).accept(); // the file dialog checks the name first
     };
@@ -69,9 +72,11 @@ class ExportGraphicCommandTest : public ::testing::Test {
     PlasmidDocument document;
 };
 
-TEST_F(ExportGraphicCommandTest, FiltersAreTheFourFormatsInOrder) {
-    EXPECT_EQ(exportFileFilters(), (QStringList{"Compuserve GIF file (*.GIF)", "PCX file (*.PCX)",
-                                                "TIFF file (*.TIF)", "Windows Metafile (*.WMF)"}));
+TEST_F(ExportGraphicCommandTest, FiltersAreTheFourClassicFormatsThenThePictures) {
+    EXPECT_EQ(exportFileFilters(),
+              (QStringList{"Compuserve GIF file (*.GIF)", "PCX file (*.PCX)", "TIFF file (*.TIF)",
+                           "Windows Metafile (*.WMF)", "PNG picture (*.png)", "SVG drawing (*.svg)",
+                           "PDF document (*.pdf)"}));
 }
 
 TEST_F(ExportGraphicCommandTest, EachFilterWritesItsFormat) {
@@ -109,6 +114,34 @@ TEST_F(ExportGraphicCommandTest, EachFilterWritesItsFormat) {
     }
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
     EXPECT_FALSE(document.isModified()) << "exporting does not change the plasmid";
+}
+
+TEST_F(ExportGraphicCommandTest, PicturesAreWrittenLargerThanTheClassicBitmapsAllow) {
+    struct Case {
+        int filter;
+        const char* typed;
+        const char* written;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {5, "big", "big.png", "\x89PNG"},
+        {1, "drawing.svg", "drawing.svg", "<?xml"}, // the typed extension wins over the filter
+        {7, "page", "page.pdf", "%PDF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString startWidth;
+        test::OnModalDialog<QFileDialog> file(chooseFile(c.filter, path(c.typed)));
+        test::OnModalDialog<ImageSizeDialog> size([&](ImageSizeDialog& dialog) {
+            startWidth = dialog.widthEdit()->text();
+            chooseSize("3000", "2000")(dialog);
+        });
+        runExportGraphicCommand(document, nullptr);
+        EXPECT_EQ(startWidth, "1200");
+        EXPECT_TRUE(contents(path(c.written)).startsWith(c.magic));
+    }
+    EXPECT_EQ(QImage(path("big.png")).size(), QSize(3000, 2000));
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
 }
 
 TEST_F(ExportGraphicCommandTest, ImageSizeStartsAtDefaultAndRefusesOutOfRange) {
@@ -183,7 +216,7 @@ TEST_F(ExportGraphicCommandTest, TheTypedExtensionDecidesOrTheFilterExtensionIsA
         {1, "x.tif", "x.tif", QByteArray("II\x2a\x00", 4)}, // GIF chosen, TIFF named
         {3, "y.Gif", "y.Gif", "GIF89a"},
         {4, "z.pcx", "z.pcx", QByteArray("\x0a\x05\x01\x08", 4)},
-        {1, "map.png", "map.png.GIF", "GIF89a"}, // not an export extension: the filter's is added
+        {1, "map.txt", "map.txt.GIF", "GIF89a"}, // not an export extension: the filter's is added
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -192,26 +225,26 @@ TEST_F(ExportGraphicCommandTest, TheTypedExtensionDecidesOrTheFilterExtensionIsA
         runExportGraphicCommand(document, nullptr);
         EXPECT_TRUE(contents(path(c.written)).startsWith(c.magic));
     }
-    EXPECT_FALSE(QFile::exists(path("map.png"))) << "no GIF written under a PNG name";
+    EXPECT_FALSE(QFile::exists(path("map.txt"))) << "no GIF written under another name";
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join('|').toStdString();
 }
 
 TEST_F(ExportGraphicCommandTest, ACorrectedNameThatExistsIsReplacedOnlyWhenTheUserSaysSo) {
-    QFile existing(path("map.png.GIF"));
+    QFile existing(path("map.txt.GIF"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep");
     existing.close();
     for (auto answer : {test::RecordingPrompts::Answer::No, test::RecordingPrompts::Answer::Yes}) {
         prompts.answers = {answer};
-        test::OnModalDialog<QFileDialog> file(chooseFile(1, path("map.png")));
+        test::OnModalDialog<QFileDialog> file(chooseFile(1, path("map.txt")));
         test::OnModalDialog<ImageSizeDialog> size(chooseSize("120", "100"));
         runExportGraphicCommand(document, nullptr);
         const bool replaced = answer == test::RecordingPrompts::Answer::Yes;
         EXPECT_EQ(size.shown(), replaced);
-        EXPECT_EQ(contents(path("map.png.GIF")).startsWith("GIF89a"), replaced);
+        EXPECT_EQ(contents(path("map.txt.GIF")).startsWith("GIF89a"), replaced);
     }
     EXPECT_EQ(prompts.questions,
-              QStringList(2, "map.png.GIF already exists.\nDo you want to replace it?"));
+              QStringList(2, "map.txt.GIF already exists.\nDo you want to replace it?"));
 }
 
 TEST(ExportGraphicFrameTest, FrameOffersTheCommandForAnOpenPlasmid) {

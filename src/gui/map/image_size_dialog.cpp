@@ -10,10 +10,9 @@
 
 namespace orbicle {
 
-ImageSizeDialog::ImageSizeDialog(QWidget* parent)
-    : QDialog(parent),
-      width_(new NumberEdit(ExportImageSize::kMinWidth, ExportImageSize::kMaxWidth, this)),
-      height_(new NumberEdit(ExportImageSize::kMinHeight, ExportImageSize::kMaxHeight, this)) {
+ImageSizeDialog::ImageSizeDialog(QWidget* parent, const Range& range)
+    : QDialog(parent), width_(new NumberEdit(range.minWidth, range.maxWidth, this)),
+      height_(new NumberEdit(range.minHeight, range.maxHeight, this)), chosen_(range.start) {
     setWindowTitle(QStringLiteral("Select Image Size"));
     width_->setObjectName(QString::number(kWidth));
     height_->setObjectName(QString::number(kHeight));
