@@ -11,59 +11,91 @@
 namespace orbicle {
 
 LabelCluster::LabelCluster(const MapFrame& frame, MarkerObject& seed) : frame_(frame) {
-    members_.push_back(&seed);
+    join(seed, layoutPosition(seed, frame_));
+}
+
+void LabelCluster::join(MarkerObject& object, std::int64_t position) {
+    members_.push_back({.object = &object, .position = position});
 }
 
 void LabelCluster::gather(std::span<MarkerObject* const> order, std::size_t first,
                           const Admits& admits) {
     const std::size_t count = order.size();
     // Labels in different halves of the map never interfere, and every member shares the
-    // seed's half, so candidates from the other half are left out from the start.
-    const bool firstHalf = frame_.inFirstHalf(layoutPosition(*members_.front(), frame_));
-    std::vector<char> joined(count, 0);
-    for (std::size_t i = 0; i < count; ++i)
-        joined[i] =
-            static_cast<char>(order[i] == members_.front() || !admits(*order[i]) ||
-                              frame_.inFirstHalf(layoutPosition(*order[i], frame_)) != firstHalf);
+    // seed's half, so candidates from the other half are left out from the start. The others
+    // wait in the order they are visited; they do not move until they join.
+    const MarkerObject* seed = members_.front().object;
+    const bool firstHalf = frame_.inFirstHalf(members_.front().position);
+    std::vector<MarkerObject*> waiting;
+    std::vector<std::int64_t> waitingPositions;
+    for (std::size_t step = 0; step < count; ++step) {
+        MarkerObject* candidate = order[(first + step) % count];
+        if (candidate == seed || !admits(*candidate))
+            continue;
+        const std::int64_t position = layoutPosition(*candidate, frame_);
+        if (frame_.inFirstHalf(position) != firstHalf)
+            continue;
+        waiting.push_back(candidate);
+        waitingPositions.push_back(position);
+    }
     std::vector<const MarkerObject*> involved;
-    for (;;) {
+    std::vector<MarkerObject*> stillWaiting;
+    std::vector<std::int64_t> stillWaitingPositions;
+    while (!waiting.empty()) {
         // Labels only move when the cluster is arranged, so one index serves a whole pass.
-        involved.assign(members_.begin(), members_.end());
-        for (std::size_t i = 0; i < count; ++i)
-            if (!joined[i])
-                involved.push_back(order[i]);
-        if (involved.size() == members_.size())
-            return; // no candidate is left to join
+        involved.clear();
+        for (const Member& member : members_)
+            involved.push_back(member.object);
+        involved.insert(involved.end(), waiting.begin(), waiting.end());
         LabelInterferenceIndex index(frame_, firstHalf, involved);
-        for (const MarkerObject* member : members_)
-            index.add(*member);
+        for (const Member& member : members_)
+            index.add(*member.object);
 
-        bool added = false;
-        for (std::size_t step = 0; step < count; ++step) {
-            const std::size_t i = (first + step) % count;
-            if (joined[i] || !index.interferesWithAny(*order[i]))
+        const std::size_t before = members_.size();
+        stillWaiting.clear();
+        stillWaitingPositions.clear();
+        for (std::size_t i = 0; i < waiting.size(); ++i) {
+            if (!index.interferesWithAny(*waiting[i])) {
+                stillWaiting.push_back(waiting[i]);
+                stillWaitingPositions.push_back(waitingPositions[i]);
                 continue;
+            }
             // Members that join during a pass count for the candidates after them.
-            members_.push_back(order[i]);
-            index.add(*order[i]);
-            joined[i] = 1;
-            added = true;
+            join(*waiting[i], waitingPositions[i]);
+            index.add(*waiting[i]);
         }
-        if (!added)
+        if (members_.size() == before)
             return;
+        waiting.swap(stillWaiting);
+        waitingPositions.swap(stillWaitingPositions);
         arrange();
     }
+}
+
+void LabelCluster::placeByDefault(Member& member) {
+    MarkerObject& object = *member.object;
+    if (member.placement == kNotPlaced) {
+        placeLabel(object, frame_);
+        member.placement = placements_.size();
+        placements_.push_back({object.sitePoint, object.elbowPoint, object.labelPoint,
+                               object.bounds, object.alignment});
+        return;
+    }
+    const Placement& placement = placements_[member.placement];
+    object.sitePoint = placement.sitePoint;
+    object.elbowPoint = placement.elbowPoint;
+    object.labelPoint = placement.labelPoint;
+    object.bounds = placement.bounds;
+    object.alignment = placement.alignment;
 }
 
 void LabelCluster::arrange() {
     addMembersToRepaintArea();
     std::stable_sort(members_.begin(), members_.end(),
-                     [this](const MarkerObject* a, const MarkerObject* b) {
-                         return layoutPosition(*a, frame_) < layoutPosition(*b, frame_);
-                     });
-    for (MarkerObject* member : members_)
-        placeLabel(*member, frame_);
-    const int sigma = frame_.inFirstHalf(layoutPosition(*members_.front(), frame_)) ? 1 : -1;
+                     [](const Member& a, const Member& b) { return a.position < b.position; });
+    for (Member& member : members_)
+        placeByDefault(member);
+    const int sigma = frame_.inFirstHalf(members_.front().position) ? 1 : -1;
     if (frame_.linear)
         arrangeLinear(sigma);
     else
@@ -72,8 +104,8 @@ void LabelCluster::arrange() {
 }
 
 std::int32_t LabelCluster::overlap(std::size_t earlier, std::size_t later, int sigma) const {
-    const Rect& a = members_[earlier]->bounds;
-    const Rect& b = members_[later]->bounds;
+    const Rect& a = members_[earlier].object->bounds;
+    const Rect& b = members_[later].object->bounds;
     return sigma > 0 ? a.bottom - b.top : b.bottom - a.top;
 }
 
@@ -81,21 +113,21 @@ void LabelCluster::arrangeCircular(int sigma) {
     const std::size_t n = members_.size();
     const std::size_t k = n / 2;
     const bool even = n % 2 == 0;
-    if (even && labelAreasOverlap(*members_[k - 1], *members_[k])) {
+    if (even && labelAreasOverlap(*members_[k - 1].object, *members_[k].object)) {
         const std::int32_t shift = (overlap(k - 1, k, sigma) / 2 + 1) * sigma;
-        moveOnCircle(*members_[k], shift);
-        moveOnCircle(*members_[k - 1], -shift);
+        moveOnCircle(*members_[k].object, shift);
+        moveOnCircle(*members_[k - 1].object, -shift);
     }
     for (std::size_t i = k + 1; i < n; ++i) {
         const std::int32_t excess = overlap(i - 1, i, sigma);
         if (excess > 0)
-            moveOnCircle(*members_[i], sigma * excess);
+            moveOnCircle(*members_[i].object, sigma * excess);
     }
     const std::size_t below = even ? k - 1 : k; // members below this index go down the list
     for (std::size_t i = below; i-- > 0;) {
         const std::int32_t excess = overlap(i, i + 1, sigma);
         if (excess > 0)
-            moveOnCircle(*members_[i], -sigma * excess);
+            moveOnCircle(*members_[i].object, -sigma * excess);
     }
 }
 
@@ -109,10 +141,10 @@ void LabelCluster::arrangeLinear(int sigma) {
     };
     if (sigma > 0) {
         for (std::size_t i = 1; i < n; ++i)
-            stackAgainst(*members_[i], *members_[i - 1]);
+            stackAgainst(*members_[i].object, *members_[i - 1].object);
     } else {
         for (std::size_t i = n - 1; i-- > 0;)
-            stackAgainst(*members_[i], *members_[i + 1]);
+            stackAgainst(*members_[i].object, *members_[i + 1].object);
     }
 }
 
@@ -138,8 +170,8 @@ void LabelCluster::moveOnCircle(MarkerObject& member, std::int32_t dy) {
 }
 
 void LabelCluster::addMembersToRepaintArea() {
-    for (const MarkerObject* member : members_)
-        repaint_ = repaint_.united(repaintAreaOf(*member));
+    for (const Member& member : members_)
+        repaint_ = repaint_.united(repaintAreaOf(*member.object));
 }
 
 } // namespace orbicle
