@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/map_frame.h"
 #include "core/model/geometry_types.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "core/map/classic/label_cluster.h"
+#include "core/model/stored_geometry/label_cluster.h"
 
-#include "core/map/classic/label_interference.h"
-#include "core/map/classic/label_interference_index.h"
-#include "core/map/classic/label_placement.h"
 #include "core/model/marker_object.h"
+#include "core/model/stored_geometry/label_interference.h"
+#include "core/model/stored_geometry/label_interference_index.h"
+#include "core/model/stored_geometry/label_placement.h"
 
 #include <algorithm>
 #include <cmath>
