@@ -2,9 +2,9 @@
 
 #include "core/import/feature_map_label.h"
 #include "core/import/genbank_location.h"
-#include "core/map/map_texts.h"
 #include "core/model/arc_object.h"
 #include "core/model/feature_keys.h"
+#include "core/model/map_text_objects.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/text_object.h"
 

@@ -1,28 +1,16 @@
 #include "core/map/map_texts.h"
 
-#include "core/map/map_frame.h"
-#include "core/model/plasmid_manager.h"
 #include "core/model/sequence_data.h"
+#include "core/model/stored_geometry/map_frame.h"
 #include "core/model/text_measurer.h"
 #include "core/model/text_object.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace orbicle {
 
 namespace {
-
-bool looksLikeSizeText(const std::string& text) {
-    const std::size_t space = text.find(' ');
-    if (space == 0 || space == std::string::npos || text.substr(space) != " bp")
-        return false;
-    for (std::size_t i = 0; i < space; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    return true;
-}
 
 std::int32_t centreOffset(const Rect& box, Point center) {
     return floorHalf(box.left + box.right - 2 * center.x);
@@ -54,27 +42,6 @@ StyleText suffix(const StyleText& text, std::size_t from) {
 }
 
 } // namespace
-
-MapTextObjects findMapTexts(const PlasmidManager& plasmid) {
-    MapTextObjects found;
-    const TextObject* previous = nullptr;
-    for (const auto& object : plasmid.objects()) {
-        if (object->kind() != ObjectKind::Text)
-            continue;
-        const auto* text = static_cast<const TextObject*>(object.get());
-        if (found.size == nullptr && looksLikeSizeText(text->text.text)) {
-            found.size = text;
-            if (previous != nullptr) {
-                found.title = previous;
-                found.others.pop_back();
-            }
-            continue;
-        }
-        found.others.push_back(text);
-        previous = text;
-    }
-    return found;
-}
 
 Rect saneBox(const Rect& box) {
     return {clampCoordinate(box.left), clampCoordinate(box.top), clampCoordinate(box.right),

@@ -2,27 +2,16 @@
 
 #include "core/model/font_descr.h"
 #include "core/model/geometry_types.h"
+#include "core/model/map_text_objects.h"
 #include "core/model/style_text.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace orbicle {
 
-class PlasmidManager;
 class TextMeasurer;
 class TextObject;
-
-/// The plain texts of a map: the size text ("N bp"), the title (the text object just before
-/// it in the list, as the plasmid makes them) and the user's other texts.
-struct MapTextObjects {
-    const TextObject* title = nullptr;
-    const TextObject* size = nullptr;
-    std::vector<const TextObject*> others;
-};
-
-MapTextObjects findMapTexts(const PlasmidManager& plasmid);
 
 /// How far a title or size text was moved from where the plasmid first put it (centred on the
 /// map centre, the title above and the size text below or on it), in stored map units:

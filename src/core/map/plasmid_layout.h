@@ -4,7 +4,7 @@
 #include "core/map/map_style.h"
 #include "core/model/font_descr.h"
 #include "core/model/geometry_types.h"
-#include "core/model/object_layout.h"
+#include "core/model/stored_geometry/stored_object_layout.h"
 #include "core/model/style_text.h"
 
 #include <memory>
@@ -16,14 +16,6 @@ namespace orbicle {
 class Canvas;
 class ObjectBase;
 class TextMeasurer;
-
-/// What sets the geometry one layout stores in the map objects apart from another's.
-struct StoredLayoutRules {
-    /// Crowded labels are arranged in clusters (the classic map draws the stored labels).
-    bool clustersLabels = false;
-    /// An arc that would overlap another is refused (the classic map has one ring of arcs).
-    bool arcsMustNotOverlap = false;
-};
 
 /// A label that stands for several names, as a printout's legend lists it.
 struct MapGroup {
@@ -66,7 +58,7 @@ class MapDrawing {
 /// layout), and the drawing made for a page. Made once by `create` from the style the caller chose;
 /// the document and each command-line command own theirs and hand it to everything that lays out,
 /// draws or hit-tests.
-class PlasmidLayout : public ObjectLayout {
+class PlasmidLayout : public StoredObjectLayout {
   public:
     static std::unique_ptr<PlasmidLayout> create(MapStyle style);
 
@@ -79,17 +71,8 @@ class PlasmidLayout : public ObjectLayout {
                                                 const TextMeasurer& measurer,
                                                 const MapPageSpec& page) const = 0;
 
-    void computeArcGeometry(PlasmidManager& plasmid) const final;
-    void layoutLabels(PlasmidManager& plasmid) const final;
-    void layoutChangedObject(PlasmidManager& plasmid, ObjectBase& object) const final;
-    MarkerObject* offerMarker(PlasmidManager& plasmid,
-                              std::unique_ptr<MarkerObject> marker) const final;
-    ArcObject* offerArc(PlasmidManager& plasmid, std::unique_ptr<ArcObject> arc) const final;
-    bool arcsMustNotOverlap() const final { return storedRules().arcsMustNotOverlap; }
-    bool refusesArc(const PlasmidManager& plasmid, ArcObject& arc) const final;
-
   protected:
-    virtual StoredLayoutRules storedRules() const = 0;
+    StoredLayoutRules storedRules() const override = 0;
 };
 
 } // namespace orbicle

@@ -11,8 +11,8 @@ class PlasmidManager;
 
 /// The geometry a plasmid stores in its map objects (label boxes, leader points, arc
 /// outlines): computed whenever an object is added or changed, or the whole map is laid out
-/// again. The map library implements it; a plasmid holds the one its owner chose, so the model
-/// never depends on how a map is laid out.
+/// again. A plasmid holds the one its owner chose (a map layout, which decides the rules), so
+/// the model never depends on how a map is drawn.
 class ObjectLayout {
   public:
     virtual ~ObjectLayout() = default;
@@ -34,8 +34,8 @@ class ObjectLayout {
     virtual bool refusesArc(const PlasmidManager& plasmid, ArcObject& arc) const = 0;
 };
 
-/// The layout of a plasmid whose owner chose none: the standard map's (the map library
-/// defines it).
+/// The layout of a plasmid whose owner chose none: labels placed by their sites without
+/// clusters, arcs free to overlap (the rules the standard map stores by).
 const ObjectLayout& defaultObjectLayout();
 
 } // namespace orbicle

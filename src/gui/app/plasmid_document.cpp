@@ -1,7 +1,7 @@
 #include "gui/app/plasmid_document.h"
 
-#include "core/map/classic/arc_interference_listener.h"
 #include "core/model/plasmid_file.h"
+#include "core/model/stored_geometry/arc_interference_listener.h"
 #include "gui/app/change_objects_command.h"
 #include "gui/app/move_texts_command.h"
 #include "gui/app/replace_plasmid_command.h"

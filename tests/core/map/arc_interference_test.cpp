@@ -1,7 +1,7 @@
 // Arcs may not share a base pair: the rule, its message and what happens to refused arcs.
-#include "core/map/classic/arc_interference.h"
-#include "core/map/classic/arc_interference_listener.h"
 #include "core/map/plasmid_layout.h"
+#include "core/model/stored_geometry/arc_interference.h"
+#include "core/model/stored_geometry/arc_interference_listener.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>

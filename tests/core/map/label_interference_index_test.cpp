@@ -1,7 +1,7 @@
 // The cluster index must answer exactly as testing every member would.
-#include "core/map/classic/label_interference.h"
-#include "core/map/classic/label_interference_index.h"
 #include "core/model/arc_object.h"
+#include "core/model/stored_geometry/label_interference.h"
+#include "core/model/stored_geometry/label_interference_index.h"
 
 #include <gtest/gtest.h>
 

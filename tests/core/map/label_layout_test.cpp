@@ -1,8 +1,8 @@
 // Where marker and arc labels go and how crowded labels are spread apart in the classic layout.
-#include "core/map/classic/label_interference.h"
-#include "core/map/classic/label_placement.h"
-#include "core/map/map_frame.h"
 #include "core/map/plasmid_layout.h"
+#include "core/model/stored_geometry/label_interference.h"
+#include "core/model/stored_geometry/label_placement.h"
+#include "core/model/stored_geometry/map_frame.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Golden cases of the standard layout: each folder of tests/data/map_golden holds a plasmid
 // and what its map draws, call by call.
+#include "core/map/plasmid_layout.h"
 #include "core/map/recording_canvas.h"
 #include "core/map/standard/map_layout_engine.h"
 #include "core/map/standard/map_layout_renderer.h"
@@ -55,6 +56,22 @@ TEST(StandardLayoutGolden, EveryCaseDrawsWhatItsFolderExpects) {
         EXPECT_EQ(drawn, readText(expected));
     }
     EXPECT_EQ(cases, 3);
+}
+
+// The standard map arranges its labels for the page it draws, so the label geometry a plasmid
+// stores (clustered or not) changes nothing it draws.
+TEST(StandardLayoutGolden, DrawsTheSameWhateverLabelGeometryIsStored) {
+    const fs::path input = fs::path(ORBICLE_TEST_DATA) / "map_golden" / "mcs-crowd" / "input.pls";
+    PlasmidManager plasmid;
+    ASSERT_TRUE(readPlasmidFile(input.string(), plasmid));
+    const std::string unclustered = writePlasmid(plasmid);
+    const std::string drawn = drawnMap(plasmid);
+
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
+    plasmid.setObjectLayout(classic.get());
+    plasmid.layoutAllLabels();
+    ASSERT_NE(writePlasmid(plasmid), unclustered);
+    EXPECT_EQ(drawnMap(plasmid), drawn);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "core/map/standard/linear_map_layout.h"
 
-#include "core/map/map_frame.h"
 #include "core/map/standard/feature_palette.h"
 #include "core/map/standard/map_layout_context.h"
 #include "core/map/standard/position_ticks.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
+#include "core/model/stored_geometry/map_frame.h"
 #include "core/model/text_measurer.h"
 
 #include <algorithm>

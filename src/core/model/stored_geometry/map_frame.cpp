@@ -1,4 +1,4 @@
-#include "core/map/map_frame.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include "core/model/plasmid_manager.h"
 

@@ -1,8 +1,8 @@
-#include "core/map/classic/label_interference.h"
+#include "core/model/stored_geometry/label_interference.h"
 
-#include "core/map/classic/label_placement.h"
-#include "core/map/map_frame.h"
 #include "core/model/marker_object.h"
+#include "core/model/stored_geometry/label_placement.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 namespace orbicle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/map_frame.h"
 #include "core/model/geometry_types.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include <cstdint>
 #include <span>
@@ -53,11 +53,14 @@ class LabelInterferenceIndex {
     // Order keys of the members by the rank of their tops: maxima of the key and of the
     // negated key, counted from the top down and (mirrored) from the bottom up.
     MaxTree maxKeyAbove_, negKeyAbove_, maxKeyBelow_, negKeyBelow_;
-    // Member areas by the rank of their top edge: a segment tree of the lowest bottom edge
-    // below each range, and the areas themselves chained per rank.
+    // Member areas by the rank of their top edge: a segment tree of the lowest bottom, the
+    // leftmost left and the rightmost right edge below each range, and the areas themselves
+    // chained per rank.
     std::vector<std::int32_t> areaTops_; // sorted, unique
     std::size_t leaves_ = 1;
     std::vector<std::int32_t> lowestBottom_;
+    std::vector<std::int32_t> leftmostLeft_;
+    std::vector<std::int32_t> rightmostRight_;
     std::vector<std::int32_t> firstArea_;
     std::vector<std::int32_t> nextArea_;
     std::vector<Rect> areas_;

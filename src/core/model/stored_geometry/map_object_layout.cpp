@@ -1,13 +1,13 @@
-#include "core/map/classic/map_object_layout.h"
+#include "core/model/stored_geometry/map_object_layout.h"
 
-#include "core/map/classic/arc_interference.h"
-#include "core/map/classic/arc_interference_listener.h"
-#include "core/map/classic/arc_outline.h"
-#include "core/map/classic/label_cluster.h"
-#include "core/map/classic/label_placement.h"
-#include "core/map/map_frame.h"
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
+#include "core/model/stored_geometry/arc_interference.h"
+#include "core/model/stored_geometry/arc_interference_listener.h"
+#include "core/model/stored_geometry/arc_outline.h"
+#include "core/model/stored_geometry/label_cluster.h"
+#include "core/model/stored_geometry/label_placement.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/plasmid_layout.h"
+#include "core/model/stored_geometry/stored_layout_rules.h"
 
 #include <memory>
 #include <span>

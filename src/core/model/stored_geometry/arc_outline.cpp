@@ -1,7 +1,7 @@
-#include "core/map/classic/arc_outline.h"
+#include "core/model/stored_geometry/arc_outline.h"
 
-#include "core/map/map_frame.h"
 #include "core/model/arc_object.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include <algorithm>
 #include <climits>

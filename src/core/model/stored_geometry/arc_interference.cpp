@@ -1,4 +1,4 @@
-#include "core/map/classic/arc_interference.h"
+#include "core/model/stored_geometry/arc_interference.h"
 
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"

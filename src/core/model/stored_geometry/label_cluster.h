@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/map/map_frame.h"
 #include "core/model/geometry_types.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -31,11 +32,29 @@ class LabelCluster {
     /// from the middle (circular) or stacks them away from the sequence line (linear).
     void arrange();
 
-    const std::vector<MarkerObject*>& members() const { return members_; }
     /// Every area the members covered before and after they were arranged.
     const Rect& repaintArea() const { return repaint_; }
 
   private:
+    /// The geometry placeLabel gives a member, which stays the same while it is in the
+    /// cluster (the label box keeps its size when members move).
+    struct Placement {
+        Point sitePoint;
+        Point elbowPoint;
+        Point labelPoint;
+        Rect bounds;
+        std::uint16_t alignment = 0;
+    };
+    struct Member {
+        MarkerObject* object = nullptr;
+        std::int64_t position = 0;
+        std::size_t placement = kNotPlaced; ///< index into placements_
+    };
+    static constexpr std::size_t kNotPlaced = SIZE_MAX;
+
+    void join(MarkerObject& object, std::int64_t position);
+    /// Moves a member to where placeLabel puts it, placing it once and copying after that.
+    void placeByDefault(Member& member);
     void arrangeCircular(int sigma);
     void arrangeLinear(int sigma);
     /// How far the label of the member further along the plasmid (`later`) reaches into the
@@ -46,7 +65,8 @@ class LabelCluster {
     void addMembersToRepaintArea();
 
     MapFrame frame_;
-    std::vector<MarkerObject*> members_;
+    std::vector<Member> members_;
+    std::vector<Placement> placements_;
     Rect repaint_;
 };
 

@@ -1,7 +1,7 @@
-#include "core/map/classic/label_interference_index.h"
+#include "core/model/stored_geometry/label_interference_index.h"
 
-#include "core/map/classic/label_placement.h"
 #include "core/model/marker_object.h"
+#include "core/model/stored_geometry/label_placement.h"
 
 #include <algorithm>
 #include <climits>
@@ -57,6 +57,8 @@ LabelInterferenceIndex::LabelInterferenceIndex(const MapFrame& frame, bool first
     while (leaves_ < areaTops_.size())
         leaves_ *= 2;
     lowestBottom_.assign(2 * leaves_, kNoBottom);
+    leftmostLeft_.assign(2 * leaves_, INT32_MAX);
+    rightmostRight_.assign(2 * leaves_, INT32_MIN);
     firstArea_.assign(areaTops_.size(), -1);
 }
 
@@ -87,8 +89,15 @@ void LabelInterferenceIndex::add(const MarkerObject& label) {
     nextArea_.push_back(firstArea_[areaRank]);
     firstArea_[areaRank] = static_cast<std::int32_t>(areas_.size());
     areas_.push_back(area);
-    for (std::size_t node = leaves_ + areaRank; node > 0; node /= 2)
+    // A range that already reaches as far as the area on every side has ancestors that do too.
+    for (std::size_t node = leaves_ + areaRank; node > 0; node /= 2) {
+        if (lowestBottom_[node] >= area.bottom && leftmostLeft_[node] <= area.left &&
+            rightmostRight_[node] >= area.right)
+            break;
         lowestBottom_[node] = std::max(lowestBottom_[node], area.bottom);
+        leftmostLeft_[node] = std::min(leftmostLeft_[node], area.left);
+        rightmostRight_[node] = std::max(rightmostRight_[node], area.right);
+    }
 }
 
 bool LabelInterferenceIndex::outOfOrderWithAny(std::int64_t key, std::int32_t top) const {
@@ -104,9 +113,10 @@ bool LabelInterferenceIndex::outOfOrderWithAny(std::int64_t key, std::int32_t to
 
 bool LabelInterferenceIndex::areaOverlapsIn(std::size_t node, std::size_t first, std::size_t last,
                                             std::size_t end, const Rect& area) const {
-    // Only ranges whose areas start above `end` and reach below the area's top can hold
-    // an overlapping member.
-    if (first >= end || lowestBottom_[node] <= area.top)
+    // Only ranges whose areas start above `end` and reach below the area's top, left of its
+    // right edge and right of its left edge can hold an overlapping member.
+    if (first >= end || lowestBottom_[node] <= area.top || leftmostLeft_[node] >= area.right ||
+        rightmostRight_[node] <= area.left)
         return false;
     if (node >= leaves_) {
         for (std::int32_t i = firstArea_[first]; i >= 0; i = nextArea_[std::size_t(i)])

@@ -1,7 +1,7 @@
-#include "core/map/classic/label_placement.h"
+#include "core/model/stored_geometry/label_placement.h"
 
-#include "core/map/map_frame.h"
 #include "core/model/arc_object.h"
+#include "core/model/stored_geometry/map_frame.h"
 
 #include <algorithm>
 
