@@ -104,8 +104,10 @@ int runClone(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!args.onlyKnown({"-o", "--orientation", "--enzyme-file", "--json"}) || !output ||
         args.positional().size() != 2 || cuts.size() != 2)
         return reportUsage(io.err, args, "clone");
-    if (!checkPlasmidOutput(*output, io.err))
+    if (!checkProductOutput(*output, io.err))
         return kExitUsage;
+    if (reportOutputIsAnInput(args.positional(), *output, io.err))
+        return kExitBadInput;
     std::optional<InsertOrientation> orientation;
     if (const auto text = args.value("--orientation")) {
         orientation = orientationOf(*text);

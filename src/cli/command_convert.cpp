@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "cli/sequence_output.h"
 #include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
@@ -9,8 +10,6 @@
 #include "core/import/sequence_writer.h"
 #include "core/model/file_io.h"
 
-#include <cstdio>
-#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,20 +18,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-/// Today as a GenBank LOCUS line gives dates ("13-DEC-2026").
-std::string todayForLocus() {
-    static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                              "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    if (gmtime_r(&now, &parts) == nullptr)
-        return "01-JAN-1980";
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%s-%04d", parts.tm_mday, kMonths[parts.tm_mon],
-                  parts.tm_year + 1900);
-    return text;
-}
 
 /// The output format: --format, else the output's extension. Prints the usage error when
 /// neither names one.
@@ -46,8 +31,8 @@ std::optional<SequenceFileFormat> outputFormat(const CliArgs& args, const std::s
     }
     const auto format = sequenceFormatForPath(output);
     if (!format)
-        reportUsageError(err, output + ": the extension names no format (.gb, .gbk, .genbank, .fa, "
-                                       ".fasta, .embl); give --format");
+        reportUsageError(err, output + ": the extension names no format (" + kSequenceExtensions +
+                                  "); give --format");
     return format;
 }
 
@@ -121,10 +106,7 @@ int runConvert(const std::vector<std::string>& arguments, CliStreams& io) {
     SequenceData record;
     if (!readInput(input, *entry, record, io.err))
         return kExitBadInput;
-    SequenceWriteOptions options;
-    options.circular = record.circular;
-    options.date = todayForLocus();
-    const Result written = writeSequenceFile(*output, record, *format, options);
+    const Result written = writeSequenceOutput(*output, record, *format);
     if (reportIfFailed(io.err, written.fileFailed() ? *output : input, written))
         return kExitBadInput;
     return kExitOk;

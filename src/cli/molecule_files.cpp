@@ -4,6 +4,7 @@
 #include "cli/cli_context.h"
 #include "cli/cli_enzyme_file.h"
 #include "cli/plasmid_loading.h"
+#include "cli/sequence_output.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ std::string firstWord(const std::string& text) {
     return text.substr(start, text.find_first_of(" \t", start) - start);
 }
 
+bool writesPlasmidFile(const std::string& path) {
+    return lowerExtension(path) == ".pls";
+}
+
 } // namespace
 
 std::optional<Molecule> loadMolecule(const std::string& path, std::ostream& err) {
@@ -62,11 +67,19 @@ std::optional<Molecule> loadMolecule(const std::string& path, std::ostream& err)
     return molecule;
 }
 
-bool checkPlasmidOutput(const std::string& path, std::ostream& err) {
-    if (lowerExtension(path) == ".pls")
+bool checkProductOutput(const std::string& path, std::ostream& err) {
+    if (writesPlasmidFile(path) || sequenceFormatForPath(path))
         return true;
-    reportUsageError(err, path + ": the output must end in .pls");
+    reportUsageError(err,
+                     path + ": the extension names no format (.pls, " + kSequenceExtensions + ")");
     return false;
+}
+
+bool reportOutputIsAnInput(const std::vector<std::string>& inputs, const std::string& output,
+                           std::ostream& err) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const std::string& input) {
+        return reportOutputIsInput(err, input, output);
+    });
 }
 
 bool saveMolecule(const std::string& path, const Molecule& molecule, const std::string& title,
@@ -76,6 +89,11 @@ bool saveMolecule(const std::string& path, const Molecule& molecule, const std::
     data->definition = title;
     data->bases = molecule.bases;
     data->features = molecule.features;
+    data->circular = molecule.circular;
+    if (!writesPlasmidFile(path)) {
+        const Result written = writeSequenceOutput(path, *data, *sequenceFormatForPath(path));
+        return !reportIfFailed(err, path, written);
+    }
     PlasmidManager plasmid;
     plasmid.setMeasurer(&labelMeasurer());
     plasmid.setSequence(std::move(data), !molecule.circular);

@@ -40,6 +40,33 @@ TEST_F(CloningCommands, PcrWritesTheProductAndRefusesAPrimerThatBindsNowhere) {
     EXPECT_TRUE(readBytes(path("none.pls")).empty());
 }
 
+TEST_F(CloningCommands, ProductsAreWrittenInTheFormatTheOutputsExtensionNames) {
+    const struct {
+        const char* file;
+        const char* start;
+        const char* feature;
+    } cases[] = {
+        {"m13.gb", "LOCUS", "/label=lacZ-alpha (partial)"},
+        {"m13.embl", "ID", "FT                   /label=M13 fwd"},
+        {"m13.fa", ">", "GTAAAACGACGGCCAGTgaattc"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runCommand(
+            {"pcr", puc19(), "GTAAAACGACGGCCAGT", "CAGGAAACAGCTATGAC", "-o", path(c.file)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string written = readBytes(path(c.file));
+        EXPECT_EQ(written.rfind(c.start, 0), 0u) << written;
+        EXPECT_NE(written.find(c.feature), std::string::npos) << written;
+    }
+    const std::string copy = writeFile("copy.gb", readBytes(puc19()));
+    CliRun r = runCommand({"pcr", copy, "GTAAAACGACGGCCAGT", "CAGGAAACAGCTATGAC", "-o", copy});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(readBytes(copy), readBytes(puc19()));
+    r = runCommand({"pcr", puc19(), "GTAAAACGACGGCCAGT", "CAGGAAACAGCTATGAC", "-o", path("p.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("p.txt: the extension names no format (.pls, .gb,"), std::string::npos);
+}
+
 TEST_F(CloningCommands, CloneJoinsAnEcoRIHindIIIInsertIntoPuc19) {
     const std::string enzymes = enzymeFile();
     const std::string insert =

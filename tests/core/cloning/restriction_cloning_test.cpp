@@ -89,6 +89,16 @@ TEST(RestrictionCloning, EcoRIOnBothEndsLigatesEitherWayAndMustBeChosen) {
     EXPECT_EQ(forward.product.length(), vector().length() + 6 + kInsert.size());
     EXPECT_NE(forward.product.bases, reverse.product.bases);
     EXPECT_EQ(reverse.product.features.back().complement, 1);
+
+    // A join turned round keeps its parts, each now on the other strand.
+    Molecule joined = insert;
+    joined.features[0].parts = {{0, 5, false}, {10, 5, false}};
+    const CloneResult turned =
+        cloneInsert({vector(), {kEcoRI}, joined, {kEcoRI}, InsertOrientation::Reverse});
+    ASSERT_TRUE(turned) << turned.error;
+    const std::vector<FeaturePart> parts = {{0, 5, true}, {10, 5, true}};
+    EXPECT_EQ(turned.product.features.back().parts, parts);
+    EXPECT_EQ(turned.product.features.back().complement, 1);
 }
 
 TEST(RestrictionCloning, EndsThatCannotLigateOrEnzymesThatDoNotCutGiveNoProduct) {
