@@ -86,6 +86,26 @@ TEST_F(CloningCommands, CloneJoinsAnEcoRIHindIIIInsertIntoPuc19) {
     EXPECT_NE(r.err.find("BamHI does not cut ins"), std::string::npos) << r.err;
 }
 
+TEST_F(CloningCommands, CloneCutsBothStrandsOfATypeIISSiteWhereTheListSays) {
+    const CliRun imported = runCommand(
+        {"enzymes", "import", dataPath("enzymes/rebase-commercial.txt"), "-o", path("rebase.ENZ")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    // BsmBI sites face into the vector's stuffer and out of the part: the backbone's ends are
+    // GCTT and TGCC, the part's too.
+    const std::string backbone = "AATGTAGGCGAAATAGTAAACCATTTTACGGAGGATACCAAATTCCTCCTTATTCAGGAC";
+    const std::string vector = writeFile(
+        "v.fa", ">pGG\nGCTT" + backbone + "TGCCAGAGACGTTTCCTCATGCAATTCAAAACCATGTCCGTCGTCTCA\n");
+    const std::string part =
+        writeFile("p.fa", ">part\nCCCGTCTCATGCCCTAACCTGAGGTAAACCAGGGCTTAGAGACGGG\n");
+    const CliRun r = runCommand({"clone", vector, "--cut", "BsmBI", part, "--cut", "BsmBI", "-o",
+                                 path("gg.fa"), "--enzyme-file", path("rebase.ENZ")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string written = readBytes(path("gg.fa"));
+    EXPECT_EQ(written.substr(written.find('\n') + 1), "GCTT" + backbone.substr(0, 56) + "\n" +
+                                                          backbone.substr(56) +
+                                                          "TGCCCTAACCTGAGGTAAACCAGG\n");
+}
+
 TEST_F(CloningCommands, GelDrawsTheDigestBesideALadder) {
     const std::string enzymes = enzymeFile();
     ASSERT_EQ(runCommand({"import", puc19(), "-o", path("puc.pls")}).status, 0);
