@@ -3,11 +3,14 @@
 #include "core/analysis/enzyme_list.h"
 #include "core/cloning/dna_strands.h"
 #include "core/cloning/molecule_file.h"
+#include "core/model/marker_object.h"
+#include "gui/analysis/digest_view.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/cloning/assembly_dialog.h"
 #include "gui/cloning/cloning_commands.h"
+#include "gui/cloning/gel_panel.h"
 #include "gui/cloning/melting_temperature_dialog.h"
 #include "gui/cloning/molecule_picker.h"
 #include "gui/cloning/pcr_dialog.h"
@@ -15,6 +18,7 @@
 #include "modal_dialog_driver.h"
 #include "recording_prompts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -147,6 +151,30 @@ TEST_F(CloningDialogsTest, MeltingTemperatureFollowsThePrimerAndTheConditions) {
     dialog.magnesiumBox()->setValue(0.0);
     dialog.sodiumBox()->setValue(0.0);
     EXPECT_FALSE(dialog.tmLabel()->text().endsWith("°C")) << dialog.tmLabel()->text().toStdString();
+}
+
+TEST_F(CloningDialogsTest, TheDigestViewRunsItsFragmentsOnAGelBesideALadder) {
+    for (const auto& [name, cut] : {std::pair{"EcoRI", 397}, std::pair{"HindIII", 448}}) {
+        auto marker = std::make_unique<MarkerObject>(StyleText(name), cut);
+        marker->automatic = true;
+        marker->sitePosition = cut - 1;
+        marker->siteLength = 6;
+        ASSERT_NE(puc19->addObject(std::move(marker)), nullptr);
+    }
+    DigestView view(*puc19);
+    view.resize(700, 400);
+    view.show();
+    QApplication::processEvents();
+    const GelLayout gel = view.gelPanel()->layout();
+    ASSERT_EQ(gel.lanes.size(), 2u);
+    ASSERT_EQ(gel.lanes[1].bands.size(), 2u);
+    EXPECT_EQ(gel.lanes[1].bands[0].sizes, std::vector<std::int32_t>{2635});
+    EXPECT_EQ(gel.lanes[1].bands[1].sizes, std::vector<std::int32_t>{51});
+    EXPECT_GT(view.gelPanel()->width(), 0);
+    EXPECT_TRUE(view.gelPanel()->isVisible());
+    const std::size_t kbBands = gel.lanes[0].bands.size();
+    view.gelPanel()->ladderBox()->setCurrentIndex(1);
+    EXPECT_NE(view.gelPanel()->layout().lanes[0].bands.size(), kbBands) << "the 100 bp ladder";
 }
 
 } // namespace
