@@ -5,6 +5,7 @@
 #include "cli/cli_enzyme_file.h"
 #include "cli/plasmid_loading.h"
 #include "cli/sequence_output.h"
+#include "core/cloning/molecule_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -84,20 +85,19 @@ bool reportOutputIsAnInput(const std::vector<std::string>& inputs, const std::st
 
 bool saveMolecule(const std::string& path, const Molecule& molecule, const std::string& title,
                   std::ostream& err) {
-    auto data = std::make_unique<SequenceData>();
-    data->name = molecule.name;
-    data->definition = title;
-    data->bases = molecule.bases;
-    data->features = molecule.features;
-    data->circular = molecule.circular;
     if (!writesPlasmidFile(path)) {
-        const Result written = writeSequenceOutput(path, *data, *sequenceFormatForPath(path));
+        SequenceData record;
+        record.name = molecule.name;
+        record.definition = title;
+        record.bases = molecule.bases;
+        record.features = molecule.features;
+        record.circular = molecule.circular;
+        const Result written = writeSequenceOutput(path, record, *sequenceFormatForPath(path));
         return !reportIfFailed(err, path, written);
     }
     PlasmidManager plasmid;
     plasmid.setMeasurer(&labelMeasurer());
-    plasmid.setSequence(std::move(data), !molecule.circular);
-    plasmid.labelFeatures(molecule.features);
+    makePlasmidOf(plasmid, molecule, title);
     return static_cast<bool>(savePlasmid(path, plasmid, err));
 }
 

@@ -11,6 +11,7 @@
 #include "gui/cloning/assembly_dialog.h"
 #include "gui/cloning/cloning_commands.h"
 #include "gui/cloning/gel_panel.h"
+#include "gui/cloning/map_preview.h"
 #include "gui/cloning/melting_temperature_dialog.h"
 #include "gui/cloning/molecule_picker.h"
 #include "gui/cloning/pcr_dialog.h"
@@ -64,6 +65,7 @@ TEST_F(CloningDialogsTest, PcrListsTheProductOrWhyThereIsNoneAndOpensIt) {
         d.runButton()->click();
         EXPECT_EQ(d.productList()->count(), 0);
         EXPECT_FALSE(d.openButton()->isEnabled());
+        EXPECT_EQ(d.mapPreview()->plasmid(), nullptr);
         EXPECT_EQ(d.reportLabel()->text(),
                   "No product: primer reverse (CCCCCCCCCCCCCCCCCCCC) binds nowhere on pUC19");
         d.reverseEdit()->setText("CAGGAAACAGCTATGAC");
@@ -71,6 +73,8 @@ TEST_F(CloningDialogsTest, PcrListsTheProductOrWhyThereIsNoneAndOpensIt) {
         ASSERT_EQ(d.productList()->count(), 1);
         EXPECT_TRUE(d.productList()->item(0)->text().startsWith("103 bp: forward on the top "
                                                                 "strand at 379..395"));
+        ASSERT_NE(d.mapPreview()->plasmid(), nullptr) << "the map before the product is made";
+        EXPECT_EQ(d.mapPreview()->plasmid()->length, 103);
         d.openButton()->click();
     });
     cloning::runCloningCommand(kCmPcr, manager, puc19, nullptr);

@@ -96,4 +96,14 @@ std::optional<Molecule> moleculeOfPlasmid(const PlasmidManager& plasmid, const s
     return Molecule{name, plasmid.sequence->bases, !plasmid.linear, plasmid.sequence->features};
 }
 
+void makePlasmidOf(PlasmidManager& plasmid, const Molecule& molecule, const std::string& title) {
+    auto record = std::make_unique<SequenceData>();
+    record->name = molecule.name;
+    record->definition = title;
+    record->bases = molecule.bases;
+    record->features = molecule.features;
+    plasmid.setSequence(std::move(record), !molecule.circular);
+    plasmid.labelFeatures(molecule.features);
+}
+
 } // namespace orbicle

@@ -26,4 +26,9 @@ MoleculeRead readMoleculeFile(const std::string& path);
 /// Nullopt for a plasmid without bases.
 std::optional<Molecule> moleculeOfPlasmid(const PlasmidManager& plasmid, const std::string& name);
 
+/// Makes the plasmid hold the molecule: its sequence (titled `title`), its topology, its
+/// features, and an arc or marker on the map for each feature (laid out with the plasmid's
+/// measurer).
+void makePlasmidOf(PlasmidManager& plasmid, const Molecule& molecule, const std::string& title);
+
 } // namespace orbicle

@@ -1,5 +1,6 @@
 #include "gui/cloning/cloning_commands.h"
 
+#include "core/cloning/molecule_file.h"
 #include "gui/analysis/enzyme_list_holder.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
@@ -68,13 +69,7 @@ PlasmidDocument* openProduct(DocumentManager& manager, const Molecule& product,
                              const QString& title) {
     PlasmidDocument* document = manager.newDocument();
     document->replaceContents(QStringLiteral("Make Product"), [&](PlasmidManager& plasmid) {
-        auto data = std::make_unique<SequenceData>();
-        data->name = product.name;
-        data->definition = title.toStdString();
-        data->bases = product.bases;
-        data->features = product.features;
-        plasmid.setSequence(std::move(data), !product.circular);
-        plasmid.labelFeatures(product.features);
+        makePlasmidOf(plasmid, product, title.toStdString());
     });
     // A new plasmid, not saved anywhere yet: its history starts here.
     document->undoStack()->clear();

@@ -1,5 +1,7 @@
 #include "gui/cloning/product_dialog.h"
 
+#include "gui/cloning/map_preview.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -11,7 +13,7 @@ namespace orbicle {
 
 ProductDialog::ProductDialog(const QString& caption, const QString& runText, QWidget* parent)
     : QDialog(parent), form_(new QFormLayout), run_(new QPushButton(runText, this)),
-      list_(new QListWidget(this)), report_(new QLabel(this)),
+      list_(new QListWidget(this)), report_(new QLabel(this)), preview_(new MapPreview(this)),
       open_(new QPushButton(QStringLiteral("&Open Product"), this)) {
     setWindowTitle(caption);
     run_->setObjectName(QStringLiteral("run"));
@@ -35,13 +37,17 @@ ProductDialog::ProductDialog(const QString& caption, const QString& runText, QWi
     layout->addLayout(form_);
     layout->addLayout(runRow);
     layout->addWidget(new QLabel(QStringLiteral("Products:"), this));
-    layout->addWidget(list_, 1);
+    auto* products = new QHBoxLayout;
+    products->addWidget(list_, 1);
+    products->addWidget(preview_, 1);
+    layout->addLayout(products, 1);
     layout->addWidget(report_);
     layout->addWidget(buttons);
-    resize(560, 480);
+    preview_->setObjectName(QStringLiteral("preview"));
+    resize(720, 600);
 
     connect(run_, &QPushButton::clicked, this, [this] { makeProducts(); });
-    connect(list_, &QListWidget::currentRowChanged, this, &ProductDialog::updateOpenButton);
+    connect(list_, &QListWidget::currentRowChanged, this, &ProductDialog::productChosen);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -62,7 +68,7 @@ void ProductDialog::showProducts(std::vector<OfferedProduct> products, const QSt
     if (!products_.empty())
         list_->setCurrentRow(0);
     report_->setText(report);
-    updateOpenButton();
+    productChosen();
 }
 
 void ProductDialog::showReason(const QString& reason) {
@@ -75,8 +81,13 @@ void ProductDialog::forgetProducts() {
     showProducts({}, QString());
 }
 
-void ProductDialog::updateOpenButton() {
-    open_->setEnabled(list_->currentRow() >= 0);
+void ProductDialog::productChosen() {
+    const int row = list_->currentRow();
+    const OfferedProduct* product =
+        row >= 0 && std::size_t(row) < products_.size() ? &products_[std::size_t(row)] : nullptr;
+    preview_->setMolecule(product ? &product->molecule : nullptr,
+                          product ? product->title.toStdString() : std::string());
+    open_->setEnabled(product != nullptr);
     open_->setDefault(open_->isEnabled());
     run_->setDefault(!open_->isEnabled());
 }

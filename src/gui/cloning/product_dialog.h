@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace orbicle {
 
+class MapPreview;
+
 /// What a cloning dialog offers: the product, how the list shows it, and the title its
 /// plasmid takes.
 struct OfferedProduct {
@@ -22,8 +24,8 @@ struct OfferedProduct {
 };
 
 /// The frame of the cloning dialogs: the step's choices on top, a button that carries the
-/// step out, the products it gives (or the reason there is none), and Open Product, which
-/// closes the dialog with the product chosen.
+/// step out, the products it gives (or the reason there is none) with the chosen one's map,
+/// and Open Product, which closes the dialog with the product chosen.
 class ProductDialog : public QDialog {
     Q_OBJECT
   public:
@@ -34,6 +36,7 @@ class ProductDialog : public QDialog {
     QPushButton* openButton() const { return open_; }
     QListWidget* productList() const { return list_; }
     QLabel* reportLabel() const { return report_; }
+    MapPreview* mapPreview() const { return preview_; }
 
   protected:
     ProductDialog(const QString& caption, const QString& runText, QWidget* parent);
@@ -49,12 +52,13 @@ class ProductDialog : public QDialog {
     void forgetProducts();
 
   private:
-    void updateOpenButton();
+    void productChosen();
 
     QFormLayout* form_;
     QPushButton* run_;
     QListWidget* list_;
     QLabel* report_;
+    MapPreview* preview_;
     QPushButton* open_;
     std::vector<OfferedProduct> products_;
 };
