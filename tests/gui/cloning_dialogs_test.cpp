@@ -92,7 +92,19 @@ TEST_F(CloningDialogsTest, RestrictionCloningLigatesAnInsertFromAFileIntoTheActi
     EnzymeList enzymes;
     ASSERT_TRUE(EnzymeList::importText(ORBICLE_TEST_DATA "/enzymes/small.txt", enzymes));
     const QString insert = writeFasta("ins", "CCGAATTCAAACCCGGGTTTACGTACGTAAGCTTGG");
+    const QString twoEcoRI = writeFasta("ecori", "CCGAATTCAAACCCGGGTTTGAATTCGG");
     test::OnModalDialog<RestrictionCloningDialog> dialog([&](RestrictionCloningDialog& d) {
+        // EcoRI ends ligate either way round: both products are offered.
+        ASSERT_TRUE(d.insertPicker()->addFile(twoEcoRI));
+        d.enzymeBox(0)->setCurrentText("EcoRI");
+        d.enzymeBox(2)->setCurrentText("EcoRI");
+        d.runButton()->click();
+        ASSERT_EQ(d.productList()->count(), 2);
+        EXPECT_TRUE(d.productList()->item(0)->text().endsWith("forward (both orientations "
+                                                              "ligate)"));
+        EXPECT_TRUE(d.productList()->item(1)->text().endsWith("reverse (both orientations "
+                                                              "ligate)"));
+
         ASSERT_TRUE(d.insertPicker()->addFile(insert));
         d.enzymeBox(0)->setCurrentText("EcoRI");
         d.enzymeBox(1)->setCurrentText("HindIII");

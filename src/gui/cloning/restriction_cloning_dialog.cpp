@@ -44,6 +44,21 @@ QString junctionText(const CloneResult& clone) {
     return lines.join(QLatin1Char('\n'));
 }
 
+QString orientationName(const CloneResult& clone) {
+    return clone.orientation == InsertOrientation::Forward ? QStringLiteral("forward")
+                                                           : QStringLiteral("reverse");
+}
+
+QString productText(const CloneResult& clone) {
+    return QStringLiteral("%1 bp: vector piece %2 bp, insert piece %3 bp, %4 %5")
+        .arg(clone.product.length())
+        .arg(clone.vectorPiece)
+        .arg(clone.insertPiece)
+        .arg(orientationName(clone), clone.directional
+                                         ? QStringLiteral("(the only orientation the ends allow)")
+                                         : QStringLiteral("(both orientations ligate)"));
+}
+
 } // namespace
 
 RestrictionCloningDialog::RestrictionCloningDialog(const std::vector<PlasmidDocument*>& documents,
@@ -108,25 +123,33 @@ void RestrictionCloningDialog::makeProducts() {
     if (orientation_->currentIndex() > 0)
         request.orientation = orientation_->currentIndex() == 1 ? InsertOrientation::Forward
                                                                 : InsertOrientation::Reverse;
-    const CloneResult clone = cloneInsert(request);
-    if (!clone) {
-        showReason(QString::fromStdString(clone.error) +
-                   (clone.needsOrientation ? QStringLiteral(" (Orientation)") : QString()));
-        return;
+    std::vector<CloneResult> clones = {cloneInsert(request)};
+    if (clones[0].needsOrientation) {
+        // Both orientations ligate: both products are offered.
+        clones.clear();
+        for (InsertOrientation orientation :
+             {InsertOrientation::Forward, InsertOrientation::Reverse}) {
+            request.orientation = orientation;
+            clones.push_back(cloneInsert(request));
+        }
     }
-    const QString orientation = clone.orientation == InsertOrientation::Forward
-                                    ? QStringLiteral("forward")
-                                    : QStringLiteral("reverse");
-    const QString description =
-        QStringLiteral("%1 bp: vector piece %2 bp, insert piece %3 bp, %4 %5")
-            .arg(clone.product.length())
-            .arg(clone.vectorPiece)
-            .arg(clone.insertPiece)
-            .arg(orientation, clone.directional
-                                  ? QStringLiteral("(the only orientation the ends allow)")
-                                  : QStringLiteral("(both orientations ligate)"));
-    const QString title = QString::fromStdString(vector->name + " with " + insert->name);
-    showProducts({{clone.product, description, title}}, junctionText(clone));
+    std::vector<OfferedProduct> offered;
+    QStringList report;
+    for (const CloneResult& clone : clones) {
+        if (!clone) {
+            showReason(QString::fromStdString(clone.error));
+            return;
+        }
+        const QString title =
+            QString::fromStdString(vector->name + " with " + insert->name) +
+            (clone.directional || clones.size() == 1
+                 ? QString()
+                 : QStringLiteral(" (") + orientationName(clone) + QLatin1Char(')'));
+        offered.push_back({clone.product, productText(clone), title});
+        report.append(QStringLiteral("%1: ").arg(orientationName(clone)) +
+                      junctionText(clone).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    }
+    showProducts(std::move(offered), report.join(QLatin1Char('\n')));
 }
 
 } // namespace orbicle
