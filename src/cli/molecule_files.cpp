@@ -16,17 +16,6 @@ namespace orbicle::cli {
 
 namespace {
 
-/// Whether the file starts with a GenBank LOCUS line that calls the molecule circular.
-bool locusSaysCircular(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!std::getline(in, line) || line.rfind("LOCUS", 0) != 0)
-        return false;
-    std::transform(line.begin(), line.end(), line.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return line.find(" circular") != std::string::npos;
-}
-
 std::string lowerExtension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -63,7 +52,9 @@ std::optional<Molecule> loadMolecule(const std::string& path, std::ostream& err)
     if (molecule.name.empty())
         molecule.name = std::filesystem::path(path).stem().string();
     molecule.bases = std::move(data->bases);
-    molecule.circular = plasmidFile ? topology == Topology::Circular : locusSaysCircular(path);
+    // A sequence file is circular when it says so (a GenBank LOCUS line, SnapGene's flags).
+    molecule.circular =
+        plasmidFile ? topology == Topology::Circular : data->circular && !data->linear;
     molecule.features = std::move(data->features);
     return molecule;
 }

@@ -10,7 +10,8 @@
 namespace orbicle::cli {
 
 /// A molecule from a plasmid file (its topology kept) or from the first entry of any readable
-/// sequence file: circular when a GenBank LOCUS line says so, else linear. Named by the
+/// sequence file: circular when the file says so (a GenBank LOCUS line, SnapGene's flags),
+/// else linear. Named by the
 /// record's name, else by the file's name without its extension. Nullopt after printing the
 /// error line.
 std::optional<Molecule> loadMolecule(const std::string& path, std::ostream& err);

@@ -38,6 +38,12 @@ TEST_F(CloningCommands, PcrWritesTheProductAndRefusesAPrimerThatBindsNowhere) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("primer reverse (CCCCCCCCCCCCCCCCCCCC) binds nowhere"), std::string::npos);
     EXPECT_TRUE(readBytes(path("none.pls")).empty());
+
+    // A SnapGene file says its molecule is circular: the product runs across the origin.
+    r = runCommand({"pcr", dataPath("sequences/snapgene/pFA-KanMX4.dna"), "AACCTTATGTATCATACACA",
+                    "CGACCTGCAGCGTACGAAGC", "-o", path("origin.fa"), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["products"][0]["length"], 3941 - 3900 + 40);
 }
 
 TEST_F(CloningCommands, ProductsAreWrittenInTheFormatTheOutputsExtensionNames) {
