@@ -55,13 +55,17 @@ const std::vector<CliCommand>& allCommands() {
          "gel FILE.pls -o OUT.png|OUT.svg|OUT.pdf [--enzymes NAME[,NAME...] | --cuts MIN-MAX] "
          "[--enzyme-file FILE.ENZ] [--ladder 1kb|100bp|SIZE,SIZE...] [--size WxH] [--json]",
          runGel},
-        {"pcr", "pcr TEMPLATE FWD REV -o OUT.pls [--mismatches K] [--product N] [--json]", runPcr},
+        {"pcr",
+         "pcr TEMPLATE FWD REV -o OUT.pls|OUT.gb|OUT.fa|OUT.embl [--mismatches K] [--product N] "
+         "[--json]",
+         runPcr},
         {"clone",
-         "clone VECTOR --cut E1[,E2] INSERT --cut E3[,E4] -o OUT.pls "
+         "clone VECTOR --cut E1[,E2] INSERT --cut E3[,E4] -o OUT.pls|OUT.gb|OUT.fa|OUT.embl "
          "[--orientation forward|reverse] [--enzyme-file FILE.ENZ] [--json]",
          runClone},
         {"assemble",
-         "assemble FRAGMENT... --method gibson|golden-gate [--enzyme BsaI] -o OUT.pls [--json]",
+         "assemble FRAGMENT... --method gibson|golden-gate [--enzyme BsaI] "
+         "-o OUT.pls|OUT.gb|OUT.fa|OUT.embl [--json]",
          runAssemble},
         {"tm", "tm SEQ [--na mM] [--mg mM] [--dntp mM] [--primer-nm nM] [--json]", runTm, true},
     };

@@ -47,8 +47,10 @@ int runAssemble(const std::vector<std::string>& arguments, CliStreams& io) {
         return reportUsageError(io.err, "--method takes gibson or golden-gate");
     if (*method == "gibson" && args.value("--enzyme"))
         return reportUsageError(io.err, "--enzyme goes with --method golden-gate");
-    if (!checkPlasmidOutput(*output, io.err))
+    if (!checkProductOutput(*output, io.err))
         return kExitUsage;
+    if (reportOutputIsAnInput(args.positional(), *output, io.err))
+        return kExitBadInput;
     std::vector<Molecule> parts;
     for (const std::string& path : args.positional()) {
         auto part = loadMolecule(path, io.err);

@@ -27,24 +27,27 @@ std::vector<std::string> takeCutOptions(std::vector<std::string>& arguments) {
     return cuts;
 }
 
-/// The enzymes named in "E1,E2" from the list; nullopt after printing the usage error.
-std::optional<std::vector<Enzyme>> enzymesNamed(const std::string& names, const EnzymeList& list,
-                                                std::ostream& err) {
-    std::vector<Enzyme> enzymes;
+/// The enzymes named in "E1,E2" from the list read from `listPath`; nullopt after printing the
+/// error and setting the exit status (a usage error for a name the list does not hold).
+std::optional<std::vector<CloningEnzyme>> enzymesNamed(const std::string& names,
+                                                       const EnzymeList& list,
+                                                       const std::string& listPath, int& status,
+                                                       std::ostream& err) {
+    std::vector<CloningEnzyme> enzymes;
     std::size_t start = 0;
     while (start <= names.size()) {
         const std::size_t comma = std::min(names.find(',', start), names.size());
         const std::string name = names.substr(start, comma - start);
-        bool found = false;
-        for (std::size_t i = 0; i < list.count() && !found; ++i)
-            if (list.at(i).name == name) {
-                enzymes.push_back(list.at(i));
-                found = true;
-            }
-        if (!found) {
-            reportUsageError(err, "no enzyme '" + name + "' in the enzyme list");
+        EnzymeLookup lookup = cloningEnzyme(list, name);
+        if (!lookup.enzyme) {
+            status = lookup.listed ? kExitBadInput : kExitUsage;
+            if (lookup.listed)
+                reportFileError(err, listPath, lookup.error);
+            else
+                reportUsageError(err, lookup.error);
             return std::nullopt;
         }
+        enzymes.push_back(std::move(*lookup.enzyme));
         start = comma + 1;
     }
     return enzymes;
@@ -104,8 +107,10 @@ int runClone(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!args.onlyKnown({"-o", "--orientation", "--enzyme-file", "--json"}) || !output ||
         args.positional().size() != 2 || cuts.size() != 2)
         return reportUsage(io.err, args, "clone");
-    if (!checkPlasmidOutput(*output, io.err))
+    if (!checkProductOutput(*output, io.err))
         return kExitUsage;
+    if (reportOutputIsAnInput(args.positional(), *output, io.err))
+        return kExitBadInput;
     std::optional<InsertOrientation> orientation;
     if (const auto text = args.value("--orientation")) {
         orientation = orientationOf(*text);
@@ -113,12 +118,15 @@ int runClone(const std::vector<std::string>& arguments, CliStreams& io) {
             return reportUsageError(io.err, "--orientation takes forward or reverse");
     }
     EnzymeList list;
-    if (!loadEnzymeFile(args.value("--enzyme-file").value_or(defaultEnzymeFile()), list, io.err))
+    const std::string listPath = args.value("--enzyme-file").value_or(defaultEnzymeFile());
+    if (!loadEnzymeFile(listPath, list, io.err))
         return kExitBadInput;
-    const auto vectorEnzymes = enzymesNamed(cuts[0], list, io.err);
-    const auto insertEnzymes = vectorEnzymes ? enzymesNamed(cuts[1], list, io.err) : std::nullopt;
+    int status = kExitOk;
+    const auto vectorEnzymes = enzymesNamed(cuts[0], list, listPath, status, io.err);
+    const auto insertEnzymes =
+        vectorEnzymes ? enzymesNamed(cuts[1], list, listPath, status, io.err) : std::nullopt;
     if (!insertEnzymes)
-        return kExitUsage;
+        return status;
     auto vector = loadMolecule(args.positional()[0], io.err);
     auto insert = loadMolecule(args.positional()[1], io.err);
     if (!vector || !insert)

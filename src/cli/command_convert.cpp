@@ -1,6 +1,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/plasmid_loading.h"
+#include "cli/sequence_output.h"
 #include "core/import/feature_record_reader.h"
 #include "core/import/format_detector.h"
 #include "core/import/genbank_reader.h"
@@ -9,7 +10,6 @@
 #include "core/import/sequence_writer.h"
 #include "core/model/file_io.h"
 
-#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,8 +31,8 @@ std::optional<SequenceFileFormat> outputFormat(const CliArgs& args, const std::s
     }
     const auto format = sequenceFormatForPath(output);
     if (!format)
-        reportUsageError(err, output + ": the extension names no format (.gb, .gbk, .genbank, .fa, "
-                                       ".fasta, .embl); give --format");
+        reportUsageError(err, output + ": the extension names no format (" + kSequenceExtensions +
+                                  "); give --format");
     return format;
 }
 
@@ -106,10 +106,7 @@ int runConvert(const std::vector<std::string>& arguments, CliStreams& io) {
     SequenceData record;
     if (!readInput(input, *entry, record, io.err))
         return kExitBadInput;
-    SequenceWriteOptions options;
-    options.circular = record.circular;
-    options.date = locusDate(std::time(nullptr));
-    const Result written = writeSequenceFile(*output, record, *format, options);
+    const Result written = writeSequenceOutput(*output, record, *format);
     if (reportIfFailed(io.err, written.fileFailed() ? *output : input, written))
         return kExitBadInput;
     return kExitOk;

@@ -89,8 +89,10 @@ int runPcr(const std::vector<std::string>& arguments, CliStreams& io) {
     if (!args.onlyKnown({"-o", "--mismatches", "--product", "--json"}) || !output ||
         args.positional().size() != 3)
         return reportUsage(io.err, args, "pcr");
-    if (!checkPlasmidOutput(*output, io.err))
+    if (!checkProductOutput(*output, io.err))
         return kExitUsage;
+    if (reportOutputIsAnInput({args.positional()[0]}, *output, io.err))
+        return kExitBadInput;
     PrimerBindingRules rules;
     if (const auto text = args.value("--mismatches")) {
         const auto k = parseInteger(*text);

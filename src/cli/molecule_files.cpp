@@ -4,6 +4,8 @@
 #include "cli/cli_context.h"
 #include "cli/cli_enzyme_file.h"
 #include "cli/plasmid_loading.h"
+#include "cli/sequence_output.h"
+#include "core/cloning/molecule_file.h"
 #include "core/model/plasmid_manager.h"
 
 #include <algorithm>
@@ -13,17 +15,6 @@
 namespace orbicle::cli {
 
 namespace {
-
-/// Whether the file starts with a GenBank LOCUS line that calls the molecule circular.
-bool locusSaysCircular(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!std::getline(in, line) || line.rfind("LOCUS", 0) != 0)
-        return false;
-    std::transform(line.begin(), line.end(), line.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return line.find(" circular") != std::string::npos;
-}
 
 std::string lowerExtension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -38,6 +29,10 @@ std::string firstWord(const std::string& text) {
     if (start == std::string::npos)
         return {};
     return text.substr(start, text.find_first_of(" \t", start) - start);
+}
+
+bool writesPlasmidFile(const std::string& path) {
+    return lowerExtension(path) == ".pls";
 }
 
 } // namespace
@@ -57,29 +52,43 @@ std::optional<Molecule> loadMolecule(const std::string& path, std::ostream& err)
     if (molecule.name.empty())
         molecule.name = std::filesystem::path(path).stem().string();
     molecule.bases = std::move(data->bases);
-    molecule.circular = plasmidFile ? topology == Topology::Circular : locusSaysCircular(path);
+    // A sequence file is circular when it says so (a GenBank LOCUS line, SnapGene's flags).
+    molecule.circular =
+        plasmidFile ? topology == Topology::Circular : data->circular && !data->linear;
     molecule.features = std::move(data->features);
     return molecule;
 }
 
-bool checkPlasmidOutput(const std::string& path, std::ostream& err) {
-    if (lowerExtension(path) == ".pls")
+bool checkProductOutput(const std::string& path, std::ostream& err) {
+    if (writesPlasmidFile(path) || sequenceFormatForPath(path))
         return true;
-    reportUsageError(err, path + ": the output must end in .pls");
+    reportUsageError(err,
+                     path + ": the extension names no format (.pls, " + kSequenceExtensions + ")");
     return false;
+}
+
+bool reportOutputIsAnInput(const std::vector<std::string>& inputs, const std::string& output,
+                           std::ostream& err) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const std::string& input) {
+        return reportOutputIsInput(err, input, output);
+    });
 }
 
 bool saveMolecule(const std::string& path, const Molecule& molecule, const std::string& title,
                   std::ostream& err) {
-    auto data = std::make_unique<SequenceData>();
-    data->name = molecule.name;
-    data->definition = title;
-    data->bases = molecule.bases;
-    data->features = molecule.features;
+    if (!writesPlasmidFile(path)) {
+        SequenceData record;
+        record.name = molecule.name;
+        record.definition = title;
+        record.bases = molecule.bases;
+        record.features = molecule.features;
+        record.circular = molecule.circular;
+        const Result written = writeSequenceOutput(path, record, *sequenceFormatForPath(path));
+        return !reportIfFailed(err, path, written);
+    }
     PlasmidManager plasmid;
     plasmid.setMeasurer(&labelMeasurer());
-    plasmid.setSequence(std::move(data), !molecule.circular);
-    plasmid.labelFeatures(molecule.features);
+    makePlasmidOf(plasmid, molecule, title);
     return static_cast<bool>(savePlasmid(path, plasmid, err));
 }
 

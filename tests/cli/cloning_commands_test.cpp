@@ -38,6 +38,39 @@ TEST_F(CloningCommands, PcrWritesTheProductAndRefusesAPrimerThatBindsNowhere) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("primer reverse (CCCCCCCCCCCCCCCCCCCC) binds nowhere"), std::string::npos);
     EXPECT_TRUE(readBytes(path("none.pls")).empty());
+
+    // A SnapGene file says its molecule is circular: the product runs across the origin.
+    r = runCommand({"pcr", dataPath("sequences/snapgene/pFA-KanMX4.dna"), "AACCTTATGTATCATACACA",
+                    "CGACCTGCAGCGTACGAAGC", "-o", path("origin.fa"), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["products"][0]["length"], 3941 - 3900 + 40);
+}
+
+TEST_F(CloningCommands, ProductsAreWrittenInTheFormatTheOutputsExtensionNames) {
+    const struct {
+        const char* file;
+        const char* start;
+        const char* feature;
+    } cases[] = {
+        {"m13.gb", "LOCUS", "/label=lacZ-alpha (partial)"},
+        {"m13.embl", "ID", "FT                   /label=M13 fwd"},
+        {"m13.fa", ">", "GTAAAACGACGGCCAGTgaattc"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = runCommand(
+            {"pcr", puc19(), "GTAAAACGACGGCCAGT", "CAGGAAACAGCTATGAC", "-o", path(c.file)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string written = readBytes(path(c.file));
+        EXPECT_EQ(written.rfind(c.start, 0), 0u) << written;
+        EXPECT_NE(written.find(c.feature), std::string::npos) << written;
+    }
+    const std::string copy = writeFile("copy.gb", readBytes(puc19()));
+    CliRun r = runCommand({"pcr", copy, "GTAAAACGACGGCCAGT", "CAGGAAACAGCTATGAC", "-o", copy});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(readBytes(copy), readBytes(puc19()));
+    r = runCommand({"pcr", puc19(), "GTAAAACGACGGCCAGT", "CAGGAAACAGCTATGAC", "-o", path("p.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("p.txt: the extension names no format (.pls, .gb,"), std::string::npos);
 }
 
 TEST_F(CloningCommands, CloneJoinsAnEcoRIHindIIIInsertIntoPuc19) {
@@ -57,6 +90,26 @@ TEST_F(CloningCommands, CloneJoinsAnEcoRIHindIIIInsertIntoPuc19) {
                     "-o", path("bad.pls"), "--enzyme-file", enzymes});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("BamHI does not cut ins"), std::string::npos) << r.err;
+}
+
+TEST_F(CloningCommands, CloneCutsBothStrandsOfATypeIISSiteWhereTheListSays) {
+    const CliRun imported = runCommand(
+        {"enzymes", "import", dataPath("enzymes/rebase-commercial.txt"), "-o", path("rebase.ENZ")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    // BsmBI sites face into the vector's stuffer and out of the part: the backbone's ends are
+    // GCTT and TGCC, the part's too.
+    const std::string backbone = "AATGTAGGCGAAATAGTAAACCATTTTACGGAGGATACCAAATTCCTCCTTATTCAGGAC";
+    const std::string vector = writeFile(
+        "v.fa", ">pGG\nGCTT" + backbone + "TGCCAGAGACGTTTCCTCATGCAATTCAAAACCATGTCCGTCGTCTCA\n");
+    const std::string part =
+        writeFile("p.fa", ">part\nCCCGTCTCATGCCCTAACCTGAGGTAAACCAGGGCTTAGAGACGGG\n");
+    const CliRun r = runCommand({"clone", vector, "--cut", "BsmBI", part, "--cut", "BsmBI", "-o",
+                                 path("gg.fa"), "--enzyme-file", path("rebase.ENZ")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string written = readBytes(path("gg.fa"));
+    EXPECT_EQ(written.substr(written.find('\n') + 1), "GCTT" + backbone.substr(0, 56) + "\n" +
+                                                          backbone.substr(56) +
+                                                          "TGCCCTAACCTGAGGTAAACCAGG\n");
 }
 
 TEST_F(CloningCommands, GelDrawsTheDigestBesideALadder) {

@@ -493,7 +493,7 @@ TEST(SequenceEditorFrameTest, OpensFromTheViewMenuWithItsCaptionMenusAndCaretPan
         QStringList menus;
         for (QAction* action : frame.menuBar()->actions())
             menus.append(action->text());
-        EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Window", "&Help"}));
+        EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Cloning", "&Window", "&Help"}));
         EXPECT_EQ(frame.paneText(2), "    2 : 120  ") << "before base 2, counted from 1";
         EXPECT_EQ(frame.paneText(0), "120 bp");
         ASSERT_NE(frame.action(kCmDeferUpdates), nullptr);

@@ -169,7 +169,7 @@ class FrameTest : public ::testing::Test {
 TEST_F(FrameTest, EmptyFrameHasCaptionMenusAndEmptyStatusBar) {
     EXPECT_EQ(frame->windowTitle(), "Orbicle 2.7");
     frame->refreshOnIdle();
-    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Window", "&Help"}));
+    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Cloning", "&Window", "&Help"}));
     for (int pane = 0; pane < 3; ++pane)
         EXPECT_TRUE(frame->paneText(pane).isEmpty());
     EXPECT_FALSE(frame->commandEnabled(kCmFileSave));
@@ -197,8 +197,8 @@ TEST_F(FrameTest, CommandLineFilesOpenOnceEach) {
     EXPECT_TRUE(prompts.messages.isEmpty());
 
     frame->refreshOnIdle();
-    EXPECT_EQ(menuTitles(),
-              (QStringList{"&File", "&Edit", "&Insert", "&Sequence", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(menuTitles(), (QStringList{"&File", "&Edit", "&Insert", "&Sequence", "&View",
+                                         "&Cloning", "&Window", "&Help"}));
     EXPECT_EQ(frame->paneText(0), "4000 bp");
     EXPECT_TRUE(frame->paneText(1).isEmpty()) << "nothing selected";
     PlasmidDocument* active = frame->activeDocument();

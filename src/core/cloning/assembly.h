@@ -24,10 +24,12 @@ struct AssemblyResult {
 };
 
 /// Joins linear fragments by identical terminal overlaps of kMinGibsonOverlap bases or more
-/// (the longest for each pair): in the order given when each fragment's end overlaps the
-/// next one's start, else in the one order the overlaps allow. The product is circular when
-/// the last fragment's end overlaps the first one's start. Fragments without overlaps, or
-/// with overlaps that allow several orders, give no product.
+/// (the longest for each pair), each fragment as given or turned round (a fragment given as
+/// its other strand joins by its reverse complement's overlaps): in the order given when each
+/// fragment's end overlaps the next one's start, else in the one order the overlaps allow. The
+/// first fragment sets the product's strand. The product is circular when the last fragment's
+/// end overlaps the first one's start. Fragments without overlaps, or with overlaps that allow
+/// several orders, give no product.
 AssemblyResult gibsonAssembly(const std::vector<Molecule>& fragments);
 
 /// Golden Gate: each part (linear, or a circular donor or vector) cut with the Type IIS

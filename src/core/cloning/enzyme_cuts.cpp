@@ -1,10 +1,12 @@
 #include "core/cloning/enzyme_cuts.h"
 
+#include "core/analysis/site_cuts.h"
 #include "core/analysis/site_letters.h"
 #include "core/cloning/dna_strands.h"
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 namespace orbicle {
 
@@ -79,24 +81,73 @@ std::optional<DnaCut> cutAt(const Molecule& molecule, const std::string& enzyme,
     return DnaCut{enzyme, site, from, to, kindOf(topCut, bottomCut)};
 }
 
+/// The recognition site of a pattern: without the N letters at its ends, which only reach a
+/// cut outside the site.
+std::string recognitionSite(const std::string& pattern) {
+    const std::string site = upper(pattern);
+    const std::size_t first = site.find_first_not_of('N');
+    if (first == std::string::npos)
+        return site;
+    return site.substr(first, site.find_last_not_of('N') - first + 1);
+}
+
+/// Whether the list says where an entry cuts the bottom strand: its site is palindromic, or
+/// an entry of the same name holds the other strand's site.
+bool bottomCutKnown(const EnzymeList& list, std::size_t index) {
+    const Enzyme& enzyme = list.at(index);
+    const std::string site = recognitionSite(enzyme.site);
+    const std::string other = reversePattern(site);
+    if (other == site)
+        return true;
+    for (std::size_t i = 0; i < list.count(); ++i)
+        if (list.at(i).name == enzyme.name && recognitionSite(list.at(i).site) == other)
+            return true;
+    return false;
+}
+
 } // namespace
 
-CutSearch palindromicCuts(const Molecule& molecule, const Enzyme& enzyme) {
-    CutSearch search;
-    const std::string site = upper(enzyme.site);
-    if (site.empty() || reversePattern(site) != site) {
-        search.error = enzyme.name + " (" + enzyme.patternWithMarker() +
-                       ") is not palindromic: where it cuts the other strand is not known";
-        return search;
+EnzymeLookup cloningEnzyme(const EnzymeList& list, const std::string& name) {
+    EnzymeLookup lookup;
+    CloningEnzyme enzyme{name, {}};
+    for (std::size_t i = 0; i < list.count(); ++i) {
+        const Enzyme& entry = list.at(i);
+        if (entry.name != name)
+            continue;
+        lookup.listed = true;
+        if (entry.site.empty() || !bottomCutKnown(list, i)) {
+            lookup.error = name + " (" + entry.patternWithMarker() +
+                           ") is not palindromic and the enzyme list has no entry for its other "
+                           "strand: where it cuts that strand is not known";
+            return lookup;
+        }
+        const EnzymeCutOffsets cuts = enzymeCutOffsets(list, i);
+        enzyme.patterns.push_back({upper(entry.site), cuts.top, cuts.bottom});
     }
-    const std::int64_t n = static_cast<std::int64_t>(site.size());
-    for (std::int32_t start : siteStarts(molecule, site)) {
-        const std::int64_t top = start + std::int64_t(enzyme.cutOffset);
-        const std::int64_t bottom = start + n - std::int64_t(enzyme.cutOffset);
-        if (auto cut = cutAt(molecule, enzyme.name, start, top, bottom))
-            search.cuts.push_back(*cut);
-    }
-    return search;
+    if (enzyme.patterns.empty())
+        lookup.error = "no enzyme '" + name + "' in the enzyme list";
+    else
+        lookup.enzyme = std::move(enzyme);
+    return lookup;
+}
+
+std::vector<DnaCut> enzymeCuts(const Molecule& molecule, const CloningEnzyme& enzyme) {
+    std::vector<DnaCut> cuts;
+    for (const CutPattern& pattern : enzyme.patterns)
+        for (std::int32_t start : siteStarts(molecule, pattern.site))
+            if (auto cut = cutAt(molecule, enzyme.name, start, start + std::int64_t(pattern.top),
+                                 start + std::int64_t(pattern.bottom)))
+                cuts.push_back(*cut);
+    std::sort(cuts.begin(), cuts.end(), [](const DnaCut& a, const DnaCut& b) {
+        return std::tie(a.from, a.to) < std::tie(b.from, b.to);
+    });
+    // Two entries may find one site (a pattern listed twice): it is cut once.
+    cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                           [](const DnaCut& a, const DnaCut& b) {
+                               return a.from == b.from && a.to == b.to;
+                           }),
+               cuts.end());
+    return cuts;
 }
 
 std::optional<TypeIISEnzyme> typeIISEnzyme(const std::string& name) {

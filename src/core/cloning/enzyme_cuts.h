@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/analysis/enzyme.h"
+#include "core/analysis/enzyme_list.h"
 #include "core/cloning/dna_fragment.h"
 
 #include <optional>
@@ -9,17 +9,37 @@
 
 namespace orbicle {
 
-/// The cuts of an enzyme, or why they cannot be known.
-struct CutSearch {
-    std::vector<DnaCut> cuts;
-    std::string error;
+/// One pattern an enzyme is listed with, and where it cuts the two strands, as numbers of
+/// pattern letters before each cut counted on the top strand from the pattern's first letter.
+struct CutPattern {
+    std::string site;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
 };
 
-/// Every cut of an enzyme whose site reads the same on both strands (EcoRI, SmaI, BglI): the
-/// bottom strand is cut as far from the site's end as the top strand from its start. An
-/// enzyme whose site is not palindromic is refused: its list entry does not say where it
-/// cuts the other strand. On a linear molecule a cut must leave bases on both sides.
-CutSearch palindromicCuts(const Molecule& molecule, const Enzyme& enzyme);
+/// An enzyme as cloning cuts with it: every pattern the enzyme list holds under its name. A
+/// palindromic site is one pattern; an asymmetric one (a Type IIS enzyme) is one pattern per
+/// strand, the bottom cut of each read from the other strand's entry.
+struct CloningEnzyme {
+    std::string name;
+    std::vector<CutPattern> patterns;
+};
+
+/// An enzyme of the list, or why it cannot be cloned with.
+struct EnzymeLookup {
+    std::optional<CloningEnzyme> enzyme;
+    std::string error;
+    bool listed = false; ///< the list holds the name
+};
+
+/// The enzyme named from the list. An enzyme the list does not hold, or one with an
+/// asymmetric site and no entry for its other strand (so that where it cuts that strand is
+/// not known), is refused.
+EnzymeLookup cloningEnzyme(const EnzymeList& list, const std::string& name);
+
+/// Every cut of the enzyme, ordered by position; on a linear molecule a cut must leave bases
+/// on both sides.
+std::vector<DnaCut> enzymeCuts(const Molecule& molecule, const CloningEnzyme& enzyme);
 
 /// A Type IIS enzyme: it cuts outside its site, `topCut` bases after the site on the strand
 /// it is read on and `bottomCut` bases after it on the other (BsaI GGTCTC(1/5)).

@@ -67,9 +67,31 @@ std::int32_t wrapped(std::int64_t position, std::int32_t productLength, bool cir
 std::vector<FeaturePart> reversedParts(const std::vector<FeaturePart>& parts, std::int64_t span) {
     std::vector<FeaturePart> flipped;
     for (auto part = parts.rbegin(); part != parts.rend(); ++part)
-        flipped.push_back(
-            {static_cast<std::int32_t>(span - part->offset - part->length), part->length});
+        flipped.push_back({static_cast<std::int32_t>(span - part->offset - part->length),
+                           part->length, !part->complement});
     return flipped;
+}
+
+bool allComplement(const std::vector<FeaturePart>& parts) {
+    return std::all_of(parts.begin(), parts.end(),
+                       [](const FeaturePart& part) { return part.complement; });
+}
+
+/// Names the feature as a part of what it was, in its /label too, so that a record written
+/// from the product says so; a translation of the whole protein no longer fits its bases.
+void markPartial(Feature& feature) {
+    feature.parts.clear();
+    feature.label = feature.shortName();
+    if (!feature.label.ends_with(kPartialMark))
+        feature.label += kPartialMark;
+    std::erase_if(feature.qualifiers,
+                  [](const FeatureQualifier& q) { return q.name == "translation"; });
+    const auto label = std::find_if(feature.qualifiers.begin(), feature.qualifiers.end(),
+                                    [](const FeatureQualifier& q) { return q.name == "label"; });
+    if (label != feature.qualifiers.end())
+        label->value = feature.label;
+    else if (!feature.qualifiers.empty())
+        feature.qualifiers.insert(feature.qualifiers.begin(), {"label", feature.label, true});
 }
 
 std::string locationOf(const Feature& feature, bool openStart, bool openEnd) {
@@ -85,19 +107,24 @@ Feature placedPiece(const Feature& feature, const Piece& piece, const SegmentPla
     const std::int64_t start = placement.reversed
                                    ? placement.productStart + (placement.length - piece.to)
                                    : placement.productStart + piece.from;
-    const bool openStart = placement.reversed ? piece.cutAtEnd : piece.cutAtStart;
-    const bool openEnd = placement.reversed ? piece.cutAtStart : piece.cutAtEnd;
+    // A feature that was already partial in its source stays open at that end.
+    const bool sourceStartOpen =
+        piece.cutAtStart || feature.locationText.find('<') != std::string::npos;
+    const bool sourceEndOpen =
+        piece.cutAtEnd || feature.locationText.find('>') != std::string::npos;
+    const bool openStart = placement.reversed ? sourceEndOpen : sourceStartOpen;
+    const bool openEnd = placement.reversed ? sourceStartOpen : sourceEndOpen;
     Feature placed = feature;
     placed.positions[0] = wrapped(start + 1, productLength, productCircular);
     if (feature.count >= 2)
         placed.positions[1] = wrapped(start + length, productLength, productCircular);
     if (placement.reversed)
         placed.complement = feature.complement ? 0 : 1;
-    if (openStart || openEnd) {
-        placed.parts.clear();
-        placed.label = feature.shortName() + kPartialMark;
-    } else if (placement.reversed) {
+    if (piece.cutAtStart || piece.cutAtEnd) {
+        markPartial(placed);
+    } else if (placement.reversed && !feature.parts.empty()) {
         placed.parts = reversedParts(feature.parts, length);
+        placed.complement = allComplement(placed.parts) ? 1 : 0;
     }
     placed.locationText = locationOf(placed, openStart, openEnd);
     return placed;

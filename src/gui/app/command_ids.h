@@ -64,6 +64,11 @@ enum CommandId : int {
     kCmViewOutline = 504,
     kCmViewSequenceEditor = 505,
     kCmDeferUpdates = 507,
+    // Cloning
+    kCmPcr = 601,
+    kCmRestrictionCloning = 602,
+    kCmAssembly = 603,
+    kCmMeltingTemperature = 604,
     kCmZoom = 701,
     kCmClassicLayout = 702
 };

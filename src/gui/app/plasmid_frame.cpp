@@ -9,6 +9,7 @@
 #include "gui/app/help_window.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/app/user_prompts.h"
+#include "gui/cloning/cloning_commands.h"
 #include "gui/import/export_sequence_command.h"
 #include "gui/map/export_graphic_command.h"
 #include "gui/map/print_commands.h"
@@ -62,6 +63,8 @@ const std::vector<int> kUndoCommands = {kCmEditUndo, kCmEditRedo, 0};
 /// The windows the Window menu numbers, as a keyboard user reaches them.
 constexpr int kNumberedWindows = 9;
 const std::vector<int> kHelpMenu = {kCmHelpIndex, kCmHelpUsing, 0, kCmAbout};
+const std::vector<int> kCloningMenu = {kCmPcr, kCmRestrictionCloning, kCmAssembly, 0,
+                                       kCmMeltingTemperature};
 
 bool isViewCommand(int id) {
     return id >= kCmViewSequence && id <= kCmViewSequenceEditor;
@@ -205,6 +208,7 @@ void PlasmidFrame::rebuildMenus() {
                 commands.insert(commands.begin(), kUndoCommands.begin(), kUndoCommands.end());
             addMenu(layout.title, commands);
         }
+    addMenu(QStringLiteral("&Cloning"), kCloningMenu);
     windowMenu_ = addMenu(QStringLiteral("&Window"), kWindowMenu);
     connect(windowMenu_, &QMenu::aboutToShow, this, &PlasmidFrame::fillWindowMenu);
     addMenu(QStringLiteral("&Help"), kHelpMenu);
@@ -317,7 +321,7 @@ bool PlasmidFrame::frameCommandEnabled(int id) const {
     default:
         if (isViewCommand(id))
             return document != nullptr && manager_.canCreateViewForCommand(id);
-        return false;
+        return cloning::isCloningCommand(id);
     }
 }
 
@@ -416,6 +420,8 @@ void PlasmidFrame::frameCommand(int id) {
     default:
         if (isViewCommand(id) && document != nullptr)
             manager_.createViewForCommand(*document, id);
+        else if (cloning::isCloningCommand(id))
+            cloning::runCloningCommand(id, manager_, document, this);
         break;
     }
 }

@@ -46,12 +46,49 @@ TEST(GibsonAssembly, RefusesFragmentsWithoutOverlaps) {
     const AssemblyResult assembly = gibsonAssembly(
         {gibsonFragments()[0], linear("B", kBody2 + kOverlap2), linear("C", kBody3)});
     EXPECT_FALSE(assembly);
-    EXPECT_EQ(assembly.error, "A's end overlaps no other fragment's start by 15 bases or more");
+    EXPECT_EQ(assembly.error,
+              "A shares no end with another fragment by 15 bases or more, either way round");
     // Fourteen shared bases are too few.
     const AssemblyResult shortOverlap =
         gibsonAssembly({linear("X", kBody1 + kOverlap1.substr(0, 14)),
                         linear("Y", kOverlap1.substr(0, 14) + kBody2)});
     EXPECT_FALSE(shortOverlap);
+}
+
+TEST(GibsonAssembly, AFragmentGivenAsItsOtherStrandJoinsTurnedRound) {
+    const std::vector<Molecule> plain = gibsonFragments();
+    auto turned = [&](std::size_t i) {
+        Molecule fragment = plain[i];
+        fragment.bases = reverseComplementDna(fragment.bases);
+        return fragment;
+    };
+    const struct {
+        std::vector<Molecule> fragments;
+        std::vector<std::size_t> order;
+        std::vector<bool> reversed;
+    } cases[] = {
+        {{plain[0], turned(1), plain[2]}, {0, 1, 2}, {false, true, false}},
+        {{plain[0], turned(2), plain[1]}, {0, 2, 1}, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        const AssemblyResult assembly = gibsonAssembly(c.fragments);
+        ASSERT_TRUE(assembly) << assembly.error;
+        EXPECT_EQ(assembly.order, c.order);
+        EXPECT_EQ(assembly.reversed, c.reversed);
+        EXPECT_TRUE(assembly.product.circular);
+        EXPECT_EQ(assembly.product.bases,
+                  kOverlap3 + kBody1 + kOverlap1 + kBody2 + kOverlap2 + kBody3);
+    }
+    // The turned fragment's feature lands where its bases do, on the other strand.
+    const AssemblyResult assembly = gibsonAssembly(cases[0].fragments);
+    EXPECT_EQ(assembly.product.features[1].positions[0], 50 + 21);
+    EXPECT_EQ(assembly.product.features[1].complement, 1);
+
+    // B and D both begin and end with A's end: either may follow A.
+    const AssemblyResult ambiguous =
+        gibsonAssembly({linear("B", kOverlap1 + kBody2 + kOverlap1), plain[0],
+                        linear("D", kOverlap1 + kBody3 + kOverlap1)});
+    EXPECT_EQ(ambiguous.error, "the overlaps allow more than one order: A, B, D; A, D, B");
 }
 
 /// A part between BsaI sites facing inwards: GGTCTC N then the left overhang, the body, the

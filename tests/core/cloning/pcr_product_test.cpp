@@ -20,7 +20,9 @@ Feature range(const std::string& label, std::int32_t first, std::int32_t last) {
 }
 
 Molecule circularTemplate() {
-    return {"pT", kTemplate, true, {range("inside", 55, 60), range("cut", 40, 52)}};
+    Feature cut = range("cut", 40, 52);
+    cut.qualifiers = {{"label", "cut", false}, {"translation", "MRL", true}};
+    return {"pT", kTemplate, true, {range("inside", 55, 60), cut}};
 }
 
 TEST(Pcr, ProductRunsAcrossTheOriginWithBothTailsAndTheFeaturesInside) {
@@ -45,6 +47,10 @@ TEST(Pcr, ProductRunsAcrossTheOriginWithBothTailsAndTheFeaturesInside) {
     EXPECT_EQ(features[1].positions[0], 7);
     EXPECT_EQ(features[1].positions[1], 8);
     EXPECT_EQ(features[1].locationText, "<7..8");
+    // A record written from the product names the piece partial and no longer claims the
+    // whole protein.
+    const std::vector<FeatureQualifier> qualifiers = {{"label", "cut (partial)", false}};
+    EXPECT_EQ(features[1].qualifiers, qualifiers);
     EXPECT_EQ(features[2].label, "F");
     EXPECT_EQ(features[3].label, "R");
     EXPECT_EQ(features[3].complement, 1);

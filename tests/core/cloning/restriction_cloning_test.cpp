@@ -9,14 +9,26 @@ const std::string kStuffer = "TTTCCTCATGCAATTCAAAACCATGTCCGT";
 const std::string kBackbone = "AATGTAGGCGAAATAGTAAACCATTTTACGGAGGATACCAAATTCCTCCTTATTCAGGAC";
 const std::string kInsert = "CTAACCTGAGGTAAACCAGG";
 
-Enzyme enzyme(const std::string& name, const std::string& site, std::uint16_t cut) {
+Enzyme entry(const std::string& name, const std::string& site, std::uint16_t cut) {
     return {name, site, cut, static_cast<std::uint16_t>(site.size())};
 }
 
-const Enzyme kEcoRI = enzyme("EcoRI", "GAATTC", 1);
-const Enzyme kHindIII = enzyme("HindIII", "AAGCTT", 1);
-const Enzyme kBamHI = enzyme("BamHI", "GGATCC", 1);
-const Enzyme kPstI = enzyme("PstI", "CTGCAG", 5);
+/// The enzyme of a list holding only the entries given.
+EnzymeLookup lookUp(const std::vector<Enzyme>& entries) {
+    EnzymeList list;
+    for (const Enzyme& e : entries)
+        list.add(e);
+    return cloningEnzyme(list, entries.front().name);
+}
+
+CloningEnzyme enzyme(const std::string& name, const std::string& site, std::uint16_t cut) {
+    return *lookUp({entry(name, site, cut)}).enzyme;
+}
+
+const CloningEnzyme kEcoRI = enzyme("EcoRI", "GAATTC", 1);
+const CloningEnzyme kHindIII = enzyme("HindIII", "AAGCTT", 1);
+const CloningEnzyme kBamHI = enzyme("BamHI", "GGATCC", 1);
+const CloningEnzyme kPstI = enzyme("PstI", "CTGCAG", 5);
 
 Feature range(const std::string& label, std::int32_t first, std::int32_t last) {
     Feature feature;
@@ -89,12 +101,22 @@ TEST(RestrictionCloning, EcoRIOnBothEndsLigatesEitherWayAndMustBeChosen) {
     EXPECT_EQ(forward.product.length(), vector().length() + 6 + kInsert.size());
     EXPECT_NE(forward.product.bases, reverse.product.bases);
     EXPECT_EQ(reverse.product.features.back().complement, 1);
+
+    // A join turned round keeps its parts, each now on the other strand.
+    Molecule joined = insert;
+    joined.features[0].parts = {{0, 5, false}, {10, 5, false}};
+    const CloneResult turned =
+        cloneInsert({vector(), {kEcoRI}, joined, {kEcoRI}, InsertOrientation::Reverse});
+    ASSERT_TRUE(turned) << turned.error;
+    const std::vector<FeaturePart> parts = {{0, 5, true}, {10, 5, true}};
+    EXPECT_EQ(turned.product.features.back().parts, parts);
+    EXPECT_EQ(turned.product.features.back().complement, 1);
 }
 
 TEST(RestrictionCloning, EndsThatCannotLigateOrEnzymesThatDoNotCutGiveNoProduct) {
     const struct {
         Molecule insert;
-        std::vector<Enzyme> insertEnzymes;
+        std::vector<CloningEnzyme> insertEnzymes;
         const char* error;
     } cases[] = {
         {insertBetween("GAATTC", "GGATCC"),
@@ -106,9 +128,6 @@ TEST(RestrictionCloning, EndsThatCannotLigateOrEnzymesThatDoNotCutGiveNoProduct)
          "the ends cannot ligate: the vector's EcoRI 5' AATT end does not ligate to the "
          "insert's PstI 3' TGCA end"},
         {insertBetween("GAATTC", "AAGCTT"), {kEcoRI, kBamHI}, "BamHI does not cut ins"},
-        {insertBetween("GAATTC", "AAGCTT"),
-         {enzyme("BsaI", "GGTCTCN", 7)},
-         "BsaI (GGTCTCN^) is not palindromic: where it cuts the other strand is not known"},
     };
     for (const auto& c : cases) {
         const CloneResult clone =
@@ -116,6 +135,27 @@ TEST(RestrictionCloning, EndsThatCannotLigateOrEnzymesThatDoNotCutGiveNoProduct)
         EXPECT_FALSE(clone);
         EXPECT_EQ(clone.error, c.error);
     }
+}
+
+TEST(RestrictionCloning, TypeIISEndsComeFromBothStrandsEntries) {
+    const EnzymeLookup bsaI =
+        lookUp({entry("BsaI", "GGTCTCN", 7), entry("BsaI", "NNNNNGAGACC", 0)});
+    ASSERT_TRUE(bsaI.enzyme) << bsaI.error;
+    // The sites face into the stuffer, so the backbone keeps none; its ends are GCTT and TGCC.
+    const std::string& backbone = kBackbone;
+    const Molecule vector{
+        "pGG", "GCTT" + backbone + "TGCCAGAGACC" + kStuffer + "GGTCTCA", true, {}};
+    const Molecule insert{"part", "CCGGTCTCATGCC" + kInsert + "GCTTAGAGACCGG", false, {}};
+    const CloneResult clone = cloneInsert({vector, {*bsaI.enzyme}, insert, {*bsaI.enzyme}, {}});
+    ASSERT_TRUE(clone) << clone.error;
+    EXPECT_TRUE(clone.directional);
+    EXPECT_EQ(clone.product.bases, "GCTT" + backbone + "TGCC" + kInsert);
+
+    // Without the other strand's entry the bottom cut is not known.
+    const EnzymeLookup alone = lookUp({entry("BsaI", "GGTCTCN", 7)});
+    EXPECT_FALSE(alone.enzyme);
+    EXPECT_EQ(alone.error, "BsaI (GGTCTCN^) is not palindromic and the enzyme list has no entry "
+                           "for its other strand: where it cuts that strand is not known");
 }
 
 } // namespace

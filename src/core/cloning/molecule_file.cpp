@@ -1,0 +1,109 @@
+#include "core/cloning/molecule_file.h"
+
+#include "core/import/base_letters.h"
+#include "core/import/feature_record_reader.h"
+#include "core/import/format_detector.h"
+#include "core/import/genbank_reader.h"
+#include "core/import/sequence_format.h"
+#include "core/import/sequence_loader.h"
+#include "core/model/plasmid_file.h"
+#include "core/model/plasmid_manager.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace orbicle {
+
+namespace {
+
+/// Plasmid files begin with the stream header's ':'.
+bool startsLikePlasmidFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char first = 0;
+    return in.get(first) && first == ':';
+}
+
+/// The record's name without what a LOCUS line writes after it (length, type, date).
+std::string firstWord(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return {};
+    return text.substr(start, text.find_first_of(" \t", start) - start);
+}
+
+Result readSequenceRecord(const std::string& path, SequenceData& data,
+                          std::vector<std::string>& warnings) {
+    const FormatDetection detection = detectSequenceFormat(path);
+    if (!detection.outcome)
+        return detection.outcome;
+    if (carriesFeatures(detection.format)) {
+        GenBankReadResult read = readFeatureRecordFile(data, path);
+        for (const GenBankWarning& warning : read.warnings)
+            warnings.push_back(warning.describe());
+        return read.outcome;
+    }
+    SequenceLoader loader;
+    if (loader.detect(path) < 1 || !loader.load(1))
+        return loader.outcome;
+    if (!fromLoader(data, loader))
+        return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");
+    if (std::string warning = nonBaseWarning(data.bases); !warning.empty())
+        warnings.push_back(std::move(warning));
+    return loader.outcome;
+}
+
+} // namespace
+
+MoleculeRead readMoleculeFile(const std::string& path) {
+    MoleculeRead read;
+    const std::string stem = std::filesystem::path(path).stem().string();
+    if (startsLikePlasmidFile(path)) {
+        PlasmidManager plasmid;
+        const Result result = readPlasmidFile(path, plasmid);
+        if (!result) {
+            read.error = result.reasonWithPlace();
+            return read;
+        }
+        read.molecule = moleculeOfPlasmid(plasmid, stem);
+        if (!read.molecule)
+            read.error = "the plasmid has no bases";
+        return read;
+    }
+    SequenceData data;
+    const Result result = readSequenceRecord(path, data, read.warnings);
+    if (!result) {
+        read.error = result.reasonWithPlace();
+        return read;
+    }
+    if (data.bases.empty()) {
+        read.error = "the record holds no bases";
+        return read;
+    }
+    Molecule molecule;
+    molecule.name = firstWord(data.name);
+    if (molecule.name.empty())
+        molecule.name = stem;
+    molecule.bases = std::move(data.bases);
+    molecule.circular = data.circular && !data.linear;
+    molecule.features = std::move(data.features);
+    read.molecule = std::move(molecule);
+    return read;
+}
+
+std::optional<Molecule> moleculeOfPlasmid(const PlasmidManager& plasmid, const std::string& name) {
+    if (!plasmid.sequence || plasmid.sequence->bases.empty())
+        return std::nullopt;
+    return Molecule{name, plasmid.sequence->bases, !plasmid.linear, plasmid.sequence->features};
+}
+
+void makePlasmidOf(PlasmidManager& plasmid, const Molecule& molecule, const std::string& title) {
+    auto record = std::make_unique<SequenceData>();
+    record->name = molecule.name;
+    record->definition = title;
+    record->bases = molecule.bases;
+    record->features = molecule.features;
+    plasmid.setSequence(std::move(record), !molecule.circular);
+    plasmid.labelFeatures(molecule.features);
+}
+
+} // namespace orbicle
