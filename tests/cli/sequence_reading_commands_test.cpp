@@ -94,6 +94,26 @@ TEST_F(CliReadingTest, FindListsHitsOfBothStrandsAcrossTheOrigin) {
               "{\n  \"matches\": []\n}\n");
 }
 
+TEST_F(CliReadingTest, ALinearRecordHasNoFrameNorHitAcrossItsEnds) {
+    // The bases of twoFrames() in a record whose LOCUS line says linear.
+    const std::string record =
+        "LOCUS       twoframes                 43 bp    DNA     %s SYN 01-JAN-2000\n"
+        "ORIGIN\n        1 gggtaacctc agggcccaaa catccagtcc agctatgaaa ccc\n//\n";
+    const auto withTopology = [&record](const char* topology) {
+        std::string text = record;
+        text.replace(text.find("%s"), 2, topology);
+        return text;
+    };
+    const std::string linear = writeFile("linear.gb", withTopology("linear  "));
+    const std::string circular = writeFile("circular.gb", withTopology("circular"));
+    const std::vector<std::string> minus = {"9\t23\t-1\t15\tMFGP"};
+    EXPECT_EQ(rows(runCommand({"orfs", linear, "--min-codons", "4"}).out), minus);
+    EXPECT_EQ(rows(runCommand({"find", linear, "CCCGGGTAA"}).out), std::vector<std::string>{});
+    EXPECT_EQ(rows(runCommand({"orfs", circular, "--min-codons", "4", "--linear"}).out), minus);
+    EXPECT_EQ(rows(runCommand({"orfs", circular, "--min-codons", "4"}).out).size(), 2u);
+    EXPECT_EQ(rows(runCommand({"find", circular, "CCCGGGTAA"}).out).size(), 1u);
+}
+
 TEST_F(CliReadingTest, RefusesPatternsCountsAndTablesItCannotTake) {
     const std::string file = twoFrames();
     struct Case {
