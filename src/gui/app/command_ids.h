@@ -64,7 +64,9 @@ enum CommandId : int {
     kCmViewSequenceEditor = 505,
     kCmDeferUpdates = 507,
     kCmZoom = 701,
-    kCmClassicLayout = 702
+    kCmClassicLayout = 702,
+    kCmShowOrfs = 703,
+    kCmShowGcContent = 704
 };
 
 } // namespace orbicle

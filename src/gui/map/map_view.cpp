@@ -195,6 +195,7 @@ const MapDrawing& MapView::drawing() const {
         MapPageSpec page;
         page.area = pageRect_;
         page.geometricArcs = GlobalOptions::current().geometricArcs;
+        page.reading = document_.readingTracks();
         drawing_ = document_.layout().arrange(document_.plasmid(), screenMeasurer(), page);
     }
     return *drawing_;
@@ -212,6 +213,8 @@ QString MapView::toolTipAt(Point point) const {
     QStringList names;
     for (const std::string& name : drawing().groupNamesAt(point))
         names.append(QString::fromStdString(name));
+    if (names.isEmpty())
+        return QString::fromStdString(drawing().orfTipAt(point));
     return names.join(QStringLiteral("\n"));
 }
 
@@ -445,7 +448,7 @@ std::vector<DocumentView::MenuLayout> MapView::menus() const {
         {QStringLiteral("&Sequence"), {kCmRestrictionEnzymes, kCmFeatures}},
         {QStringLiteral("&View"),
          {kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmZoom,
-          kCmClassicLayout}},
+          kCmClassicLayout, 0, kCmShowOrfs, kCmShowGcContent}},
     };
 }
 
@@ -467,6 +470,8 @@ bool MapView::commandState(int id, bool& enabled) const {
         return true;
     case kCmAddMarker:
     case kCmAddArc:
+    case kCmShowOrfs:
+    case kCmShowGcContent:
         enabled = plasmid.sequence != nullptr;
         return true;
     case kCmInsertPlasmidFile:
@@ -492,7 +497,17 @@ bool MapView::commandState(int id, bool& enabled) const {
 }
 
 bool MapView::commandChecked(int id) const {
-    return id == kCmClassicLayout && document_.layout().style() == MapStyle::Classic;
+    const ReadingTracks& tracks = document_.readingTracks();
+    switch (id) {
+    case kCmClassicLayout:
+        return document_.layout().style() == MapStyle::Classic;
+    case kCmShowOrfs:
+        return tracks.orfs;
+    case kCmShowGcContent:
+        return tracks.gcWindow != 0;
+    default:
+        return false;
+    }
 }
 
 void MapView::carryOutCommand(int id) {
@@ -505,6 +520,10 @@ void MapView::carryOutCommand(int id) {
         break;
     case kCmClassicLayout:
         toggleClassicLayout();
+        break;
+    case kCmShowOrfs:
+    case kCmShowGcContent:
+        toggleReadingTrack(id);
         break;
     case kCmDeleteItem:
         deleteItem();
@@ -591,6 +610,15 @@ void MapView::toggleClassicLayout() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     document_.chooseMapStyle(style);
     QApplication::restoreOverrideCursor();
+}
+
+void MapView::toggleReadingTrack(int id) {
+    ReadingTracks tracks = document_.readingTracks();
+    if (id == kCmShowOrfs)
+        tracks.orfs = !tracks.orfs;
+    else
+        tracks.gcWindow = tracks.gcWindow != 0 ? 0 : ReadingTracks::kAutomaticGcWindow;
+    document_.setReadingTracks(tracks);
 }
 
 void MapView::closeEvent(QCloseEvent* event) {

@@ -67,6 +67,8 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     void askZoom();
     /// Switches the program between the classic and the standard map style.
     void toggleClassicLayout();
+    /// Shows or hides the ORFs (kCmShowOrfs) or the GC plot (kCmShowGcContent).
+    void toggleReadingTrack(int id);
 
   protected:
     void carryOutCommand(int id) override;

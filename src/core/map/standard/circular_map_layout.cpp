@@ -233,6 +233,10 @@ void CircularMapLayout::placeOrfs(const Rings& rings, MapLayout& layout) const {
         MapOrf orf;
         orf.strand = span.strand;
         orf.frame = span.frame;
+        orf.radius = r;
+        orf.reach = rings.orfLaneStep / 2;
+        orf.startAngle = normalized(from);
+        orf.sweep = sweep;
         appendArc(orf.line, layout.center, r, forward ? from : base, forward ? base : from + sweep);
         orf.head = {at(layout.center, r + halfHead, base), at(layout.center, r, tip),
                     at(layout.center, r - halfHead, base)};

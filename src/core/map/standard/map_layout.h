@@ -84,6 +84,12 @@ struct MapOrf {
     std::vector<Point> head; ///< closed triangle
     Strand strand = Strand::Forward;
     std::size_t frame = 0; ///< index into the layout's `frames`
+    // Where it lies, for hit tests: its lane's middle radius and half the lane's width, and
+    // the angles it spans from `startAngle` clockwise (radians, 0 at 12 o'clock).
+    double radius = 0;
+    double reach = 0;
+    double startAngle = 0;
+    double sweep = 0;
 };
 
 /// The sliding-window GC plot on a ring inside the backbone: the stretches richer in GC than
@@ -151,6 +157,8 @@ class MapLayout {
     std::vector<Rect> boxesOf(const ObjectBase& object) const;
     /// The band of an arc, or null.
     const MapBand* bandOf(const ArcObject& arc) const;
+    /// The open reading frame whose lane and span hold the point, or null.
+    const MapOrf* orfAt(Point point) const;
     /// Labels that stand for more than one name.
     std::vector<const MapLabel*> groups() const;
 

@@ -1,5 +1,6 @@
 #include "core/map/standard/reading_track_source.h"
 
+#include "core/map/standard/band_rings.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/sequence_data.h"
 #include "core/sequence/gc_content.h"
@@ -34,32 +35,18 @@ ReadingTrackSource::ReadingTrackSource(const PlasmidManager& plasmid, const Read
 }
 
 void ReadingTrackSource::assignLanes(std::int64_t length) {
-    // Greedy by first base: each frame takes the first lane it fits in. A frame across the
-    // origin must also clear the first frame of its lane.
-    std::vector<std::int64_t> laneEnd;
-    std::vector<std::int64_t> laneStart;
+    // Frames that share a base go on different lanes, as overlapping bands go on rings.
+    std::vector<BandSpan> spans;
+    spans.reserve(frames.size());
+    for (const OpenReadingFrame& frame : frames)
+        spans.push_back({frame.first, frame.length});
+    const std::vector<int> lanes = assignBandRings(spans, length, true);
     orfs.reserve(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        const OpenReadingFrame& frame = frames[i];
-        OrfSpan span{frame.first, frame.length, frame.strand, 0, i};
-        const std::int64_t end = span.start + span.length;
-        const auto fits = [&](std::size_t lane) {
-            return laneEnd[lane] <= span.start &&
-                   (end <= length || end - length <= laneStart[lane]);
-        };
-        std::size_t lane = 0;
-        while (lane < laneEnd.size() && !fits(lane))
-            ++lane;
-        if (lane == laneEnd.size() && laneEnd.size() < std::size_t(kMostLanes)) {
-            laneEnd.push_back(0);
-            laneStart.push_back(span.start);
-        }
-        lane = std::min(lane, laneEnd.size() - 1);
-        laneEnd[lane] = std::max(laneEnd[lane], end);
-        span.lane = int(lane);
-        orfs.push_back(span);
+        const int lane = std::min(lanes[i], kMostLanes - 1);
+        orfs.push_back({frames[i].first, frames[i].length, frames[i].strand, lane, i});
+        laneCount = std::max(laneCount, lane + 1);
     }
-    laneCount = int(laneEnd.size());
 }
 
 void ReadingTrackSource::sampleGc(const PlasmidManager& plasmid, std::int32_t window) {
