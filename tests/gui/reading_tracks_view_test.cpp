@@ -8,7 +8,9 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/map/map_painting.h"
 #include "gui/map/map_view.h"
+#include "modal_dialog_driver.h"
 
+#include <QInputDialog>
 #include <gtest/gtest.h>
 
 namespace orbicle {
@@ -105,6 +107,20 @@ TEST_F(ReadingTracksViewTest, GcContentDrawsThePlotAroundItsBaseline) {
     EXPECT_FALSE(document.isModified());
     toggle(kCmShowGcContent);
     EXPECT_EQ(layout().gcPlot.baseRadius, 0);
+
+    // GC Window... offers the window the length gives (a hundredth, at least 50) and shows
+    // the plot with the one chosen.
+    int offered = 0;
+    test::OnModalDialog<QInputDialog> choose([&offered](QInputDialog& dialog) {
+        offered = dialog.intValue();
+        dialog.setIntValue(400);
+        dialog.accept();
+    });
+    toggle(kCmGcWindow);
+    EXPECT_EQ(offered, 50);
+    EXPECT_EQ(document.readingTracks().gcWindow, 400);
+    EXPECT_TRUE(view->commandChecked(kCmShowGcContent));
+    EXPECT_GT(layout().gcPlot.baseRadius, 0);
 }
 
 } // namespace

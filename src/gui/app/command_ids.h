@@ -66,7 +66,8 @@ enum CommandId : int {
     kCmZoom = 701,
     kCmClassicLayout = 702,
     kCmShowOrfs = 703,
-    kCmShowGcContent = 704
+    kCmShowGcContent = 704,
+    kCmGcWindow = 705
 };
 
 } // namespace orbicle

@@ -73,6 +73,8 @@ const std::vector<CommandInfo>& commandTable() {
         {kCmShowOrfs, "Open &Reading Frames", "",
          "Show the open reading frames inside the map circle", ""},
         {kCmShowGcContent, "&GC Content", "", "Plot the GC content inside the map circle", ""},
+        {kCmGcWindow, "GC &Window...", "", "Choose how many bases each point of the GC plot covers",
+         ""},
         {kCmCascade, "&Cascade", "", "Arrange the windows so that they overlap", ""},
         {kCmTileVertical, "&Tile Vertical", "", "Arrange the windows side by side", ""},
         {kCmTileHorizontal, "Tile &Horizontal", "", "Arrange the windows one above the other", ""},

@@ -2,6 +2,7 @@
 
 #include "core/model/arc_object.h"
 #include "core/model/global_options.h"
+#include "core/model/sequence_data.h"
 #include "core/model/string_format.h"
 #include "gui/analysis/restriction_enzymes_command.h"
 #include "gui/app/command_ids.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -448,7 +450,7 @@ std::vector<DocumentView::MenuLayout> MapView::menus() const {
         {QStringLiteral("&Sequence"), {kCmRestrictionEnzymes, kCmFeatures}},
         {QStringLiteral("&View"),
          {kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmZoom,
-          kCmClassicLayout, 0, kCmShowOrfs, kCmShowGcContent}},
+          kCmClassicLayout, 0, kCmShowOrfs, kCmShowGcContent, kCmGcWindow}},
     };
 }
 
@@ -472,6 +474,7 @@ bool MapView::commandState(int id, bool& enabled) const {
     case kCmAddArc:
     case kCmShowOrfs:
     case kCmShowGcContent:
+    case kCmGcWindow:
         enabled = plasmid.sequence != nullptr;
         return true;
     case kCmInsertPlasmidFile:
@@ -524,6 +527,9 @@ void MapView::carryOutCommand(int id) {
     case kCmShowOrfs:
     case kCmShowGcContent:
         toggleReadingTrack(id);
+        break;
+    case kCmGcWindow:
+        askGcWindow();
         break;
     case kCmDeleteItem:
         deleteItem();
@@ -618,6 +624,23 @@ void MapView::toggleReadingTrack(int id) {
         tracks.orfs = !tracks.orfs;
     else
         tracks.gcWindow = tracks.gcWindow != 0 ? 0 : ReadingTracks::kAutomaticGcWindow;
+    document_.setReadingTracks(tracks);
+}
+
+void MapView::askGcWindow() {
+    const PlasmidManager& plasmid = document_.plasmid();
+    if (!plasmid.sequence || plasmid.sequence->bases.empty())
+        return;
+    const auto length = std::int32_t(plasmid.sequence->bases.size());
+    ReadingTracks tracks = document_.readingTracks();
+    const std::int32_t current = tracks.gcWindow > 0 ? tracks.gcWindow : defaultGcWindow(length);
+    bool ok = false;
+    const int window = QInputDialog::getInt(this, QStringLiteral("GC Window"),
+                                            QStringLiteral("Bases per window of the GC plot:"),
+                                            std::min(current, length), 1, length, 1, &ok);
+    if (!ok)
+        return;
+    tracks.gcWindow = window;
     document_.setReadingTracks(tracks);
 }
 

@@ -69,6 +69,8 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     void toggleClassicLayout();
     /// Shows or hides the ORFs (kCmShowOrfs) or the GC plot (kCmShowGcContent).
     void toggleReadingTrack(int id);
+    /// Asks for the GC plot's window and shows the plot with it.
+    void askGcWindow();
 
   protected:
     void carryOutCommand(int id) override;
