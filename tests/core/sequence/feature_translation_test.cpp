@@ -36,6 +36,42 @@ TEST_F(FeatureTranslationTest, AJoinWithCodonStartTwoMatchesItsTranslation) {
                                       "This matches /translation.");
 }
 
+TEST(FeatureTranslation, EveryCdsOfRealRecordsMatchesItsTranslation) {
+    // Complement joins, GTG and TTG starts in table 11, a CDS across the origin, partial ends.
+    struct Case {
+        const char* file;
+        int entries;
+        int translations;
+    };
+    const Case cases[] = {{"pUC19.gb", 1, 2},
+                          {"pBR322.gb", 1, 3},
+                          {"NC_005816.gb", 1, 10},
+                          {"addgene-plasmid-39296-sequence-49545.gbk", 1, 2},
+                          {"cor6_6.gb", 6, 6}};
+    for (const Case& c : cases) {
+        int translations = 0;
+        for (int entry = 1; entry <= c.entries; ++entry) {
+            SequenceData data;
+            GenBankReadOptions options;
+            options.entry = entry;
+            ASSERT_TRUE(readGenBankFile(
+                data, std::string(ORBICLE_TEST_DATA "/sequences/genbank/") + c.file, options));
+            const Topology topology = data.linear ? Topology::Linear : Topology::Circular;
+            for (const Feature& feature : data.features) {
+                if (!isCodingFeature(feature))
+                    continue;
+                const FeatureTranslation translation = translateFeature(data, feature, topology);
+                if (!translation.recorded)
+                    continue;
+                ++translations;
+                EXPECT_TRUE(translation.comparison.same)
+                    << c.file << " " << feature.locationText << ": " << translation.describe();
+            }
+        }
+        EXPECT_EQ(translations, c.translations) << c.file;
+    }
+}
+
 TEST_F(FeatureTranslationTest, AMismatchIsShownWithTheRecordsProtein) {
     // The 16th codon is CA|G across the intron (bases 47, 48 and 143): TAG makes it a stop.
     ASSERT_EQ(data.bases.substr(46, 2), "ca");
