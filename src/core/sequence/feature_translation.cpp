@@ -5,7 +5,9 @@
 #include "core/model/sequence_data.h"
 #include "core/sequence/reading_location.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace orbicle {
 
@@ -46,6 +48,46 @@ void appendLines(std::string& text, std::string_view residues) {
     }
 }
 
+/// How a CDS is read: its location as it now lies, codon start and table; or why it cannot be.
+struct CodingPlan {
+    std::string location;
+    int codonStart = 1;
+    int table = 1;
+    std::string problem;
+};
+
+CodingPlan codingPlanOf(const SequenceData& data, const Feature& feature, Topology topology) {
+    CodingPlan plan;
+    const std::optional<int> codonStart = numberQualifier(feature, "codon_start", 1);
+    const std::optional<int> table = numberQualifier(feature, "transl_table", 1);
+    if (!codonStart || !table) {
+        const std::string_view name = !codonStart ? "codon_start" : "transl_table";
+        plan.problem =
+            "/" + std::string(name) + "=" + qualifierNamed(feature, name)->value + " is no number";
+        return plan;
+    }
+    plan.codonStart = *codonStart;
+    plan.table = *table;
+    plan.location = featureLocation(feature, data.length(), topology == Topology::Circular);
+    if (plan.location.empty())
+        plan.problem = "the feature has no location";
+    return plan;
+}
+
+/// The bases of a part (from 0) in the order they are read: up the top strand, or down it
+/// for a part on the other strand; across the origin when its end lies below its start.
+void appendReadingOrder(std::vector<std::int32_t>& order, const LocationPart& part,
+                        std::int32_t length) {
+    const std::size_t first = order.size();
+    for (std::int32_t base = part.start;; base = base % length + 1) {
+        order.push_back(base - 1);
+        if (base == part.end)
+            break;
+    }
+    if (part.strand == Strand::Reverse)
+        std::reverse(order.begin() + std::ptrdiff_t(first), order.end());
+}
+
 } // namespace
 
 bool isCodingFeature(const Feature& feature) {
@@ -84,6 +126,30 @@ FeatureTranslation translateFeature(const SequenceData& data, const Feature& fea
         result.comparison = compareTranslation(result.protein, result.recordedProtein);
     }
     return result;
+}
+
+std::string residuesUnderCodons(const SequenceData& data, Topology topology) {
+    std::string residues(data.bases.size(), ' ');
+    const std::int32_t length = data.length();
+    for (const Feature& feature : data.features) {
+        if (!isCodingFeature(feature))
+            continue;
+        const CodingPlan plan = codingPlanOf(data, feature, topology);
+        const FeatureTranslation translation = translateFeature(data, feature, topology);
+        const ReadingLocation reading = readingLocation(plan.location);
+        if (!translation.problem.empty() || !reading)
+            continue;
+        // translateFeature checked that every part lies inside the sequence.
+        std::vector<std::int32_t> order;
+        for (const LocationPart& part : reading.parts)
+            appendReadingOrder(order, part, length);
+        const std::string& protein = translation.protein;
+        std::size_t codon = 0;
+        for (std::size_t at = std::size_t(plan.codonStart - 1); at + 3 <= order.size();
+             at += 3, ++codon)
+            residues[std::size_t(order[at + 1])] = codon < protein.size() ? protein[codon] : '*';
+    }
+    return residues;
 }
 
 std::string FeatureTranslation::describe() const {

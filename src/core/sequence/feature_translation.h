@@ -27,6 +27,12 @@ struct FeatureTranslation {
     std::string describe() const;
 };
 
+/// The residues of every CDS written under its codons: one character per base of the
+/// sequence, the one-letter code of each codon's residue under its middle base ('*' under a
+/// stop codon), blanks elsewhere. Where coding sequences overlap the later one's residues are
+/// shown. A CDS whose protein cannot be made (see translateFeature) shows none.
+std::string residuesUnderCodons(const SequenceData& data, Topology topology);
+
 /// Whether a feature codes for a protein (a CDS).
 bool isCodingFeature(const Feature& feature);
 

@@ -86,6 +86,25 @@ TEST_F(FeatureTranslationTest, AMismatchIsShownWithTheRecordsProtein) {
               "DKAKDAAAAAGASAQQAGKNISDAAAGGVNFVKEKTG");
 }
 
+TEST_F(FeatureTranslationTest, ResiduesStandUnderTheMiddleBasesOfTheirCodons) {
+    // From base 2 on: codon 1 is 2..4, codon 16 is CA|G across the intron (47, 48, 143),
+    // codon 17 is 144..146; the intron has none.
+    const std::string residues = residuesUnderCodons(data, Topology::Linear);
+    ASSERT_EQ(residues.size(), data.bases.size());
+    EXPECT_EQ(residues.substr(0, 7), "  D  K ");
+    EXPECT_EQ(residues[47], 'Q');
+    EXPECT_EQ(residues.substr(48, 94), std::string(94, ' '));
+    EXPECT_EQ(residues.substr(142, 4), "  A ");
+
+    // The other strand reads from the right: pUC19's lacZ-alpha, complement(146..469), starts
+    // with ATG at 467..469 and stops at 146..148.
+    SequenceData puc19;
+    ASSERT_TRUE(readGenBankFile(puc19, ORBICLE_TEST_DATA "/sequences/genbank/pUC19.gb"));
+    const std::string both = residuesUnderCodons(puc19, Topology::Circular);
+    EXPECT_EQ(both.substr(145, 6), " *  A ");
+    EXPECT_EQ(both.substr(463, 7), " T  M  ");
+}
+
 TEST_F(FeatureTranslationTest, QualifiersAndLocationsThatGiveNoProtein) {
     const auto withQualifier = [this](const char* name, const char* value) {
         Feature changed = cds;
