@@ -60,7 +60,8 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
         const int x = cellX(mark.offset) - halfGap_;
         const QString label = QString::fromStdString(mark.label);
         const QRect above(x - textWidth() / 2, y0, textWidth(), lh);
-        const QRect below(x - textWidth() / 2, y0 + 4 * lh, textWidth(), lh);
+        const int belowLine = linesPerItem() - 1;
+        const QRect below(x - textWidth() / 2, y0 + belowLine * lh, textWidth(), lh);
         switch (mark.strand) {
         case ListingMark::Strand::Both:
             painter.drawLine(x, y0 + lh, x, y0 + 3 * lh);
@@ -71,8 +72,8 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
             painter.drawText(above, Qt::AlignHCenter | Qt::AlignBottom, label);
             break;
         case ListingMark::Strand::Bottom:
-            // Past the residues' line to the label under it.
-            painter.drawLine(x, y0 + 2 * lh, x, y0 + 4 * lh);
+            // Past the residues' line, when there is one, to the label under it.
+            painter.drawLine(x, y0 + 2 * lh, x, y0 + belowLine * lh);
             painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop, label);
             break;
         }

@@ -42,6 +42,7 @@ SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid,
         bases_ = plasmid.sequence->bases;
         residues_ = residuesUnderCodons(*plasmid.sequence,
                                         plasmid.linear ? Topology::Linear : Topology::Circular);
+        showsResidues_ = residues_.find_first_not_of(' ') != std::string::npos;
     }
     placeMarks(plasmid, objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker), enzymes);
 }

@@ -30,6 +30,8 @@ class SequenceListingLayout {
     /// Character count / 50 + 1: a length that is a multiple of 50 ends in an empty block.
     std::int32_t blockCount() const;
     std::int32_t characterCount() const { return static_cast<std::int32_t>(bases_.size()); }
+    /// Whether any coding sequence shows its residues, so blocks need a line for them.
+    bool showsResidues() const { return showsResidues_; }
     /// Block b; a block starting at or beyond the end has no bases and no marks.
     ListingBlock block(std::int32_t b) const;
 
@@ -56,6 +58,7 @@ class SequenceListingLayout {
 
     std::string bases_;    // a copy: the view must not read a sequence being edited
     std::string residues_; ///< residuesUnderCodons of the sequence
+    bool showsResidues_ = false;
     std::vector<PlacedMark> marks_;
     std::vector<const ArcObject*> arcs_;
 };
