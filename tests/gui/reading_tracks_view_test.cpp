@@ -92,6 +92,16 @@ TEST_F(ReadingTracksViewTest, OpenReadingFramesShowsBlaAndLacZAlphaWithTheirProt
 
     toggle(kCmShowOrfs);
     EXPECT_TRUE(layout().orfs.empty());
+
+    // The classic layout and linear maps draw no tracks: the commands are off there.
+    bool enabled = true;
+    document.setMapStyle(MapStyle::Classic);
+    EXPECT_TRUE(view->commandState(kCmShowOrfs, enabled));
+    EXPECT_FALSE(enabled);
+    document.setMapStyle(MapStyle::Standard);
+    document.plasmid().linear = true;
+    EXPECT_TRUE(view->commandState(kCmShowGcContent, enabled));
+    EXPECT_FALSE(enabled);
 }
 
 TEST_F(ReadingTracksViewTest, GcContentDrawsThePlotAroundItsBaseline) {

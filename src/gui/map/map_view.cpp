@@ -472,10 +472,14 @@ bool MapView::commandState(int id, bool& enabled) const {
         return true;
     case kCmAddMarker:
     case kCmAddArc:
+        enabled = plasmid.sequence != nullptr;
+        return true;
     case kCmShowOrfs:
     case kCmShowGcContent:
     case kCmGcWindow:
-        enabled = plasmid.sequence != nullptr;
+        // Only the standard layout's circle has room for the tracks.
+        enabled = plasmid.sequence != nullptr && !plasmid.linear &&
+                  document_.layout().style() == MapStyle::Standard;
         return true;
     case kCmInsertPlasmidFile:
     case kCmInsertSequenceFile:
