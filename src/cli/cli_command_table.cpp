@@ -17,7 +17,8 @@ const std::vector<CliCommand>& allCommands() {
          runConvert},
         {"edit", "edit IN.pls -o OUT.pls OP [ARGS]", runEdit},
         {"render",
-         "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--layout standard|classic] [--json]",
+         "render FILE -o OUT.png|OUT.svg|OUT.pdf [--size WxH] [--layout standard|classic] "
+         "[--orfs] [--gc [WINDOW]] [--json]",
          runRender},
         {"export",
          "export FILE.pls -o OUT.gif|OUT.pcx|OUT.tif|OUT.wmf [--size WxH] "
@@ -45,7 +46,8 @@ const std::vector<CliCommand>& allCommands() {
          "map FILE -o OUT.png|OUT.svg|OUT.pdf [--entry N] [--features all|none|KEY[,KEY...]] "
          "[--cuts MIN-MAX | --enzymes NAME[,NAME...] | --no-sites] [--enzyme-set default|full] "
          "[--enzyme-file FILE.ENZ] "
-         "[--size WxH] [--layout standard|classic] [--save OUT.pls] [--json]",
+         "[--size WxH] [--layout standard|classic] [--orfs] [--gc [WINDOW]] [--save OUT.pls] "
+         "[--json]",
          runMap},
         {"print",
          "print FILE.pls -o OUT.pdf [--view map|digest|sequence] [--layout standard|classic] "

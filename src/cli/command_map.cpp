@@ -9,6 +9,7 @@
 #include "cli/map_output_options.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
+#include "cli/reading_track_options.h"
 #include "cli/sequence_import.h"
 #include "cli/site_choice.h"
 #include "cli/step_progress.h"
@@ -45,6 +46,7 @@ struct MapRequest {
     std::string enzymeFile;
     std::optional<std::string> saveAs;
     bool json = false;
+    ReadingTracks reading; ///< --orfs, --gc [WINDOW]
 };
 
 /// --features: all unless told otherwise; "none" labels none.
@@ -78,8 +80,10 @@ bool parseSites(const CliArgs& args, MapRequest& request, std::ostream& err) {
 }
 
 /// The request, or the exit code of a usage error already reported.
-std::variant<MapRequest, int> parseRequest(const std::vector<std::string>& arguments,
-                                           std::ostream& err) {
+std::variant<MapRequest, int> parseRequest(std::vector<std::string> arguments, std::ostream& err) {
+    const auto reading = takeReadingTrackOptions(arguments, "map", err);
+    if (!reading)
+        return kExitUsage;
     CliArgs args(arguments, kValueOptions);
     std::vector<std::string> known = kValueOptions;
     known.insert(known.end(), {"--no-sites", "--json"});
@@ -87,6 +91,7 @@ std::variant<MapRequest, int> parseRequest(const std::vector<std::string>& argum
     if (!args.onlyKnown(known) || !output || args.positional().size() != 1)
         return reportUsage(err, args, "map");
     MapRequest request;
+    request.reading = *reading;
     request.input = args.positional()[0];
     request.output = *output;
     const auto layout = mapLayoutOf(args, err);
@@ -233,8 +238,10 @@ class MapPipeline {
     }
 
     bool draw(std::ostream& err) {
-        const FileResult written = writeMapFile(plasmid_, request_.output, request_.format,
-                                                request_.size, mapDrawOptionsFor(*layout_));
+        MapDrawOptions options = mapDrawOptionsFor(*layout_);
+        options.reading = request_.reading;
+        const FileResult written =
+            writeMapFile(plasmid_, request_.output, request_.format, request_.size, options);
         return !reportIfFailed(err, request_.output, written);
     }
 

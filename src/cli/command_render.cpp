@@ -4,6 +4,7 @@
 #include "cli/map_output_options.h"
 #include "cli/plasmid_loading.h"
 #include "cli/qt_application_scope.h"
+#include "cli/reading_track_options.h"
 #include "render/map_image_writer.h"
 
 #include <QGuiApplication>
@@ -13,7 +14,11 @@
 
 namespace orbicle::cli {
 
-int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
+int runRender(const std::vector<std::string>& givenArguments, CliStreams& io) {
+    std::vector<std::string> arguments = givenArguments;
+    const auto reading = takeReadingTrackOptions(arguments, "render", io.err);
+    if (!reading)
+        return kExitUsage;
     CliArgs args(arguments, {"-o", "--size", "--layout"});
     const auto output = args.value("-o");
     if (!args.onlyKnown({"-o", "--size", "--layout", "--json"}) || !output ||
@@ -37,7 +42,8 @@ int runRender(const std::vector<std::string>& arguments, CliStreams& io) {
     plasmid.setObjectLayout(layout.get());
     if (!loadPlasmid(input, plasmid, io.err))
         return kExitBadInput;
-    const MapDrawOptions options = mapDrawOptionsFor(*layout);
+    MapDrawOptions options = mapDrawOptionsFor(*layout);
+    options.reading = *reading;
     const FileResult written = writeMapFile(plasmid, *output, *format, *size, options);
     if (reportIfFailed(io.err, *output, written))
         return kExitBadInput;

@@ -17,7 +17,8 @@ namespace orbicle::cli {
 class CliArgs;
 
 /// The sequence a reading command works on: from a plasmid file (with its topology) or the
-/// first entry of a sequence file (circular, as its import makes it), linear with --linear.
+/// first entry of a sequence file (linear when its record says so, else circular, as its import
+/// makes it), linear with --linear whatever the file says.
 /// Null after printing the error line.
 std::unique_ptr<SequenceData> loadReadSequence(const std::string& path, const CliArgs& args,
                                                Topology& topology, std::ostream& err);

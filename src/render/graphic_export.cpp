@@ -128,6 +128,7 @@ MapMetafile recordMapMetafile(const PlasmidManager& plasmid, const MapDrawOption
     page.area = kMetafilePage;
     page.bandText = canvas.turnsText();
     page.geometricArcs = options.geometricArcs;
+    page.reading = options.reading;
     const std::unique_ptr<MapDrawing> drawing =
         options.layout.arrange(plasmid, screenMeasurer(), page);
     const Rect window = drawing->fitBounds();

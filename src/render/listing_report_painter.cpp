@@ -44,6 +44,12 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
         painter.drawText(QRect(x, y0 + 2 * lh, cellWidth_, lh), align,
                          QString(QChar::fromLatin1(block.bottom[i])));
     }
+    // The residues of the coding sequences, under their codons' middle bases.
+    painter.setPen(Qt::darkBlue);
+    for (std::size_t i = 0; i < block.residues.size(); ++i)
+        if (block.residues[i] != ' ')
+            painter.drawText(QRect(cellX(int(i)), y0 + 3 * lh, cellWidth_, lh), align,
+                             QString(QChar::fromLatin1(block.residues[i])));
 
     QFont markFont(QStringLiteral("Helvetica"));
     markFont.setStyleHint(QFont::SansSerif);
@@ -54,7 +60,8 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
         const int x = cellX(mark.offset) - halfGap_;
         const QString label = QString::fromStdString(mark.label);
         const QRect above(x - textWidth() / 2, y0, textWidth(), lh);
-        const QRect below(x - textWidth() / 2, y0 + 3 * lh, textWidth(), lh);
+        const int belowLine = linesPerItem() - 1;
+        const QRect below(x - textWidth() / 2, y0 + belowLine * lh, textWidth(), lh);
         switch (mark.strand) {
         case ListingMark::Strand::Both:
             painter.drawLine(x, y0 + lh, x, y0 + 3 * lh);
@@ -65,7 +72,8 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
             painter.drawText(above, Qt::AlignHCenter | Qt::AlignBottom, label);
             break;
         case ListingMark::Strand::Bottom:
-            painter.drawLine(x, y0 + 2 * lh, x, y0 + 3 * lh);
+            // Past the residues' line, when there is one, to the label under it.
+            painter.drawLine(x, y0 + 2 * lh, x, y0 + belowLine * lh);
             painter.drawText(below, Qt::AlignHCenter | Qt::AlignTop, label);
             break;
         }

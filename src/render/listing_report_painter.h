@@ -10,11 +10,13 @@ namespace orbicle {
 class EnzymeList;
 class PlasmidManager;
 
-/// The sequence listing report: the double strand in numbered blocks of 50 bases, with arc
-/// colours and the markers' cuts.
+/// The sequence listing report: the double strand in numbered blocks of 50 bases, with the
+/// residues of the coding sequences under their codons, arc colours and the markers' cuts.
 class ListingReportPainter : public ReportPainter {
   public:
-    int linesPerItem() const override { return 4; }
+    /// The label line, both strands, the residues' line when there are residues to show and
+    /// the label line under them.
+    int linesPerItem() const override { return layout_.showsResidues() ? 5 : 4; }
     int headerLines() const override { return 4; }
     int itemCount() const override { return layout_.blockCount(); }
     QString reportTitle() const override { return QStringLiteral("Sequence Listing"); }

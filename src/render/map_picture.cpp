@@ -74,6 +74,7 @@ FittedMap fitMapToTarget(const PlasmidManager& plasmid, const TextMeasurer& meas
     page.area = {0, 0, std::max(1, units(target.width())), std::max(1, units(target.height()))};
     page.bandText = bandText;
     page.geometricArcs = options.geometricArcs;
+    page.reading = options.reading;
     FittedMap map{options.layout.arrange(plasmid, measurer, page), {}};
     map.toDevice = fitted(map.drawing->fitBounds(), target);
     return map;

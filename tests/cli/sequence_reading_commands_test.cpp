@@ -1,8 +1,10 @@
 // The commands that read a sequence: orfs, find, and the GC line of info.
 #include "cli_test_support.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 using namespace orbicle::cli;
 using namespace orbicle::test;
@@ -94,6 +96,26 @@ TEST_F(CliReadingTest, FindListsHitsOfBothStrandsAcrossTheOrigin) {
               "{\n  \"matches\": []\n}\n");
 }
 
+TEST_F(CliReadingTest, ALinearRecordHasNoFrameNorHitAcrossItsEnds) {
+    // The bases of twoFrames() in a record whose LOCUS line says linear.
+    const std::string record =
+        "LOCUS       twoframes                 43 bp    DNA     %s SYN 01-JAN-2000\n"
+        "ORIGIN\n        1 gggtaacctc agggcccaaa catccagtcc agctatgaaa ccc\n//\n";
+    const auto withTopology = [&record](const char* topology) {
+        std::string text = record;
+        text.replace(text.find("%s"), 2, topology);
+        return text;
+    };
+    const std::string linear = writeFile("linear.gb", withTopology("linear  "));
+    const std::string circular = writeFile("circular.gb", withTopology("circular"));
+    const std::vector<std::string> minus = {"9\t23\t-1\t15\tMFGP"};
+    EXPECT_EQ(rows(runCommand({"orfs", linear, "--min-codons", "4"}).out), minus);
+    EXPECT_EQ(rows(runCommand({"find", linear, "CCCGGGTAA"}).out), std::vector<std::string>{});
+    EXPECT_EQ(rows(runCommand({"orfs", circular, "--min-codons", "4", "--linear"}).out), minus);
+    EXPECT_EQ(rows(runCommand({"orfs", circular, "--min-codons", "4"}).out).size(), 2u);
+    EXPECT_EQ(rows(runCommand({"find", circular, "CCCGGGTAA"}).out).size(), 1u);
+}
+
 TEST_F(CliReadingTest, RefusesPatternsCountsAndTablesItCannotTake) {
     const std::string file = twoFrames();
     struct Case {
@@ -124,6 +146,45 @@ TEST_F(CliReadingTest, RefusesPatternsCountsAndTablesItCannotTake) {
     EXPECT_EQ(runCommand({"orfs", file, "--frames"}).status, 1);
     EXPECT_EQ(runCommand({"orfs", path("missing.fa")}).status, 2);
     EXPECT_EQ(runCommand({"find", path("missing.fa"), "GAATTC"}).status, 2);
+}
+
+TEST_F(CliReadingTest, RenderAndMapDrawTheFramesAndTheGcPlotWhenAsked) {
+    const auto svgOf = [](const std::string& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos;
+             at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    // The colours of the top strand's frames, the other strand's and the GC plot's richer part.
+    const std::string forward = "#1b6e3a", reverse = "#8e2c7a", richer = "#2e5ea8";
+    const std::string plain = path("plain.svg"), tracks = path("tracks.svg");
+    ASSERT_EQ(runCommand({"map", puc19(), "-o", plain, "--no-sites"}).status, 0);
+    const CliRun run =
+        runCommand({"map", puc19(), "--orfs", "-o", tracks, "--gc", "100", "--no-sites"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(count(svgOf(plain), forward) + count(svgOf(plain), richer), 0u);
+    EXPECT_GT(count(svgOf(tracks), forward), 0u);
+    EXPECT_GT(count(svgOf(tracks), reverse), count(svgOf(tracks), forward));
+    EXPECT_GT(count(svgOf(tracks), richer), 0u);
+
+    // --gc without a number takes the window from the length; a window below 1 is refused.
+    const std::string plasmid = path("puc19.pls");
+    ASSERT_EQ(runCommand({"import", puc19(), "-o", plasmid}).status, 0);
+    EXPECT_EQ(runCommand({"render", plasmid, "--gc", "-o", path("gc.png")}).status, 0);
+    for (const char* window : {"0", "-5"}) {
+        const CliRun refused =
+            runCommand({"render", plasmid, "-o", path("no.png"), "--gc", window});
+        EXPECT_EQ(refused.status, 1) << window;
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+                  "orbicle-cli: --gc needs a window of a whole number from 1");
+    }
 }
 
 TEST_F(CliReadingTest, InfoGivesGcContent) {

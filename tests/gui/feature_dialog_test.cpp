@@ -1,3 +1,4 @@
+#include "core/import/genbank_reader.h"
 #include "core/model/arc_object.h"
 #include "core/model/feature_keys.h"
 #include "gui/app/command_ids.h"
@@ -9,6 +10,7 @@
 #include "recording_prompts.h"
 
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -164,6 +166,40 @@ TEST_F(FeatureDialogTest, CancelChangesNothingAndOkWithNoChoiceOnlyMarksTheDocum
     PlasmidDocument bare;
     bare.plasmid().initBlank("pBare", 500, false);
     EXPECT_FALSE(features::commandEnabled(bare.plasmid())) << "no sequence data";
+}
+
+TEST(FeatureDialogTranslation, TheCurrentCdsShowsItsProteinAndWhetherItMatches) {
+    // cor6_6.gb's fourth record: csp14, CDS join(<1..48,143..>206) with /codon_start=2.
+    SequenceData data;
+    GenBankReadOptions options;
+    options.entry = 4;
+    ASSERT_TRUE(readGenBankFile(data, ORBICLE_TEST_DATA "/sequences/genbank/cor6_6.gb", options));
+    const auto row = [&data](std::string_view key) {
+        for (std::size_t i = 0; i < data.features.size(); ++i)
+            if (data.features[i].keyName() == key)
+                return int(i);
+        return -1;
+    };
+    std::vector<Feature> chosen;
+    FeatureDialog dialog(data, chosen, nullptr, Topology::Linear);
+    dialog.show();
+    QTreeWidget* grid = dialog.grid();
+    grid->setCurrentItem(grid->topLevelItem(row("CDS")));
+    const QString matching = dialog.translation()->toPlainText();
+    EXPECT_EQ(matching, "Protein, 37 residues:\nDKAKDAAAAAGASAQQAGKNISDAAAGGVNFVKEKTG\n\n"
+                        "This matches /translation.");
+    EXPECT_TRUE(dialog.translation()->styleSheet().isEmpty());
+    grid->setCurrentItem(grid->topLevelItem(row("mRNA")));
+    EXPECT_EQ(dialog.translation()->toPlainText(), "") << "no protein for another key";
+
+    // The 16th codon, CA|G across the intron, made a stop: the mismatch is shown in red.
+    data.bases[46] = 't';
+    grid->setCurrentItem(grid->topLevelItem(row("CDS")));
+    const QString differing = dialog.translation()->toPlainText();
+    EXPECT_TRUE(differing.contains("This differs from /translation at residue 16: * here, Q in "
+                                   "the record."))
+        << differing.toStdString();
+    EXPECT_FALSE(dialog.translation()->styleSheet().isEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "core/import/genbank_reader.h"
 #include "core/import/outline_tree.h"
 #include "core/model/arc_object.h"
 #include "gui/analysis/digest_view.h"
@@ -121,6 +122,19 @@ TEST(SequenceViewTest, BlocksScrollAndPrintOnSeveralPages) {
     EXPECT_GT(pages, 1);
     EXPECT_EQ(pdfPageCount(pdf.path()), pages);
     EXPECT_FALSE(view.isPrinting());
+}
+
+TEST(SequenceViewTest, CodingSequencesGiveEveryBlockALineForTheirResidues) {
+    auto record = std::make_unique<SequenceData>();
+    ASSERT_TRUE(readGenBank(*record, ORBICLE_TEST_DATA "/sequences/genbank/pUC19.gb"));
+    PlasmidDocument document;
+    document.plasmid().setSequence(std::move(record), false);
+    SequenceListingView view(document);
+    view.resize(400, 300);
+    view.show();
+    EXPECT_EQ(view.itemCount(), 54);
+    EXPECT_EQ(view.verticalRange(), 5 * 54 + 4);
+    view.grab();
 }
 
 TEST(ReportViewTest, AViewWithNothingToListPrintsNoPage) {

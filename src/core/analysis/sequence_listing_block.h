@@ -29,6 +29,9 @@ struct ListingBlock {
     std::string number;     ///< the first base counted from 1, formatted as "%4ld"
     std::string top;        ///< the bases as stored
     std::string bottom;     ///< their upper-case complements, '-' for other letters
+    /// The residues of the coding sequences under their codons' middle bases, one character
+    /// per base; empty when no codon's middle lies in the block.
+    std::string residues;
     std::vector<ColorRef> colors;
     std::vector<ListingMark> marks;
 };

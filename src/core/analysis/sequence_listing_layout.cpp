@@ -6,6 +6,7 @@
 #include "core/model/arc_object.h"
 #include "core/model/plasmid_manager.h"
 #include "core/model/string_format.h"
+#include "core/sequence/feature_translation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +38,12 @@ char listingComplement(char base) {
 SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid,
                                              const EnzymeList* enzymes)
     : arcs_(objectsOfKind<ArcObject>(plasmid, ObjectKind::Arc)) {
-    if (plasmid.sequence)
+    if (plasmid.sequence) {
         bases_ = plasmid.sequence->bases;
+        residues_ = residuesUnderCodons(*plasmid.sequence,
+                                        plasmid.linear ? Topology::Linear : Topology::Circular);
+        showsResidues_ = residues_.find_first_not_of(' ') != std::string::npos;
+    }
     placeMarks(plasmid, objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker), enzymes);
 }
 
@@ -100,6 +105,11 @@ ListingBlock SequenceListingLayout::block(std::int32_t b) const {
         block.bottom.push_back(listingComplement(base));
         block.colors.push_back(colorAt(index, arc));
     }
+    if (residues_.size() == bases_.size()) {
+        block.residues = residues_.substr(std::size_t(block.start), block.top.size());
+        if (block.residues.find_first_not_of(' ') == std::string::npos)
+            block.residues.clear();
+    }
     addMarks(block);
     return block;
 }
@@ -156,6 +166,11 @@ std::string SequenceListingLayout::plainText() const {
         text += labelLine(block.marks, false) + '\n';
         text += strandLine(block.number, block.top) + '\n';
         text += strandLine(std::string(), block.bottom) + '\n';
+        if (!block.residues.empty()) {
+            std::string residues = strandLine(std::string(), block.residues);
+            residues.erase(residues.find_last_not_of(' ') + 1);
+            text += residues + '\n';
+        }
         text += labelLine(block.marks, true) + '\n';
     }
     return text;

@@ -14,7 +14,8 @@ class MarkerObject;
 class PlasmidManager;
 
 /// The double-strand listing of a plasmid's sequence in numbered blocks of 50 bases, with
-/// the arcs' colours and the markers' cuts (each strand's cut of a site where its enzyme cuts
+/// the residues of its coding sequences under their codons, the arcs' colours and the markers'
+/// cuts (each strand's cut of a site where its enzyme cuts
 /// it, siteCutsOf; a null enzyme list takes every site as palindromic). It refers to the plasmid's
 /// sequence and objects; build it again after every change.
 class SequenceListingLayout {
@@ -29,6 +30,8 @@ class SequenceListingLayout {
     /// Character count / 50 + 1: a length that is a multiple of 50 ends in an empty block.
     std::int32_t blockCount() const;
     std::int32_t characterCount() const { return static_cast<std::int32_t>(bases_.size()); }
+    /// Whether any coding sequence shows its residues, so blocks need a line for them.
+    bool showsResidues() const { return showsResidues_; }
     /// Block b; a block starting at or beyond the end has no bases and no marks.
     ListingBlock block(std::int32_t b) const;
 
@@ -37,7 +40,8 @@ class SequenceListingLayout {
     static std::int32_t cellOfBase(std::int32_t i) { return kNumberCells + i + i / 10; }
 
     /// The listing as plain text: per block a label line, the number with the top strand, the
-    /// bottom strand and a label line; one character per cell, cuts shown by their labels.
+    /// bottom strand, the residues when the block has any, and a label line; one character per
+    /// cell, cuts shown by their labels.
     std::string plainText() const;
 
   private:
@@ -52,7 +56,9 @@ class SequenceListingLayout {
                     const EnzymeList* enzymes);
     void addMarks(ListingBlock& block) const;
 
-    std::string bases_; // a copy: the view must not read a sequence being edited
+    std::string bases_;    // a copy: the view must not read a sequence being edited
+    std::string residues_; ///< residuesUnderCodons of the sequence
+    bool showsResidues_ = false;
     std::vector<PlacedMark> marks_;
     std::vector<const ArcObject*> arcs_;
 };

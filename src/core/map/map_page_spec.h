@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/map/reading_tracks.h"
 #include "core/model/geometry_types.h"
 
 namespace orbicle {
@@ -12,6 +13,8 @@ struct MapPageSpec {
     bool bandText = true;
     /// Circular bands of the stored geometry are outlined with true arcs.
     bool geometricArcs = true;
+    /// The open reading frames and GC plot a circular standard map shows inside its backbone.
+    ReadingTracks reading;
 };
 
 } // namespace orbicle

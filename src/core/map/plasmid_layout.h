@@ -48,6 +48,9 @@ class MapDrawing {
     virtual std::vector<Rect> boxesOf(const ObjectBase& object) const = 0;
     /// The bounds of an arc's band; empty for other objects.
     virtual Rect bandBoxOf(const ObjectBase& object) const = 0;
+    /// What the open reading frame drawn at a point is (its span, strand, length and protein),
+    /// or empty where none is drawn.
+    virtual std::string orfTipAt(Point /*point*/) const { return {}; }
     /// The labels that stand for several names, for a legend.
     virtual std::vector<MapGroup> groups() const = 0;
     /// A distance in drawing units as a distance of the stored geometry.

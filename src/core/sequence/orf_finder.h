@@ -20,6 +20,8 @@ struct OrfOptions {
     /// Every start codon after the previous stop begins a frame of its own (frames nested in
     /// the longest), not only the first.
     bool nestedStarts = false;
+
+    friend bool operator==(const OrfOptions&, const OrfOptions&) = default;
 };
 
 /// An open reading frame: from a start codon to the stop codon, which it includes.

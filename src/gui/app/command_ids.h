@@ -70,7 +70,10 @@ enum CommandId : int {
     kCmAssembly = 603,
     kCmMeltingTemperature = 604,
     kCmZoom = 701,
-    kCmClassicLayout = 702
+    kCmClassicLayout = 702,
+    kCmShowOrfs = 703,
+    kCmShowGcContent = 704,
+    kCmGcWindow = 705
 };
 
 } // namespace orbicle

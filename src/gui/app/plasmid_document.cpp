@@ -100,6 +100,13 @@ void PlasmidDocument::chooseMapStyle(MapStyle style) {
     emit mapStyleChosen(style);
 }
 
+void PlasmidDocument::setReadingTracks(const ReadingTracks& tracks) {
+    if (tracks == readingTracks_)
+        return;
+    readingTracks_ = tracks;
+    notifyPlasmidChanged(false);
+}
+
 void PlasmidDocument::setPath(const QString& path) {
     if (path == path_)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/plasmid_layout.h"
+#include "core/map/reading_tracks.h"
 #include "core/model/plasmid_manager.h"
 #include "gui/app/document_view.h"
 
@@ -41,6 +42,11 @@ class PlasmidDocument : public QObject {
     /// The user chose a style for every map: this document takes it, and whoever owns the
     /// documents hears of it (mapStyleChosen).
     void chooseMapStyle(MapStyle style);
+    /// What the document's maps show of the sequence inside their backbone: a view option of
+    /// the document, never saved with the plasmid.
+    const ReadingTracks& readingTracks() const { return readingTracks_; }
+    /// Shows other tracks and redraws every view (the modified flag stays).
+    void setReadingTracks(const ReadingTracks& tracks);
 
     /// The file the document belongs to; empty for a new document.
     const QString& path() const { return path_; }
@@ -154,6 +160,7 @@ class PlasmidDocument : public QObject {
     bool readFile(const QString& path);
 
     std::unique_ptr<PlasmidLayout> layout_;
+    ReadingTracks readingTracks_;
     std::unique_ptr<PlasmidManager> plasmid_;
     std::unique_ptr<ArcInterferenceListener> interferenceListener_;
     std::unique_ptr<ChangeRecord> record_;

@@ -134,7 +134,8 @@ void PlasmidFrame::createActions() {
             action->setIcon(QIcon(QString::fromLatin1(info.icon)));
         if (*info.shortcut != '\0')
             action->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
-        if (info.id == kCmDeferUpdates || info.id == kCmClassicLayout)
+        if (info.id == kCmDeferUpdates || info.id == kCmClassicLayout || info.id == kCmShowOrfs ||
+            info.id == kCmShowGcContent)
             action->setCheckable(true);
         // Ctrl+Tab cycles the windows too, as in most programs with several documents.
         if (info.id == kCmNextWindow)

@@ -4,11 +4,14 @@
 
 #include "core/model/sequence_data.h"
 #include "core/model/string_format.h"
+#include "core/sequence/feature_translation.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/help_window.h"
 
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,8 +41,9 @@ QStringList FeatureDialog::rowTexts(const Feature& feature) {
 }
 
 FeatureDialog::FeatureDialog(const SequenceData& sequence, std::vector<Feature>& chosen,
-                             QWidget* parent)
-    : QDialog(parent), sequence_(sequence), chosen_(chosen), grid_(new QTreeWidget(this)) {
+                             QWidget* parent, Topology topology)
+    : QDialog(parent), sequence_(sequence), chosen_(chosen), topology_(topology),
+      grid_(new QTreeWidget(this)), translation_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Select Features"));
     grid_->setObjectName(QStringLiteral("101"));
     setUpGridList(
@@ -57,9 +61,34 @@ FeatureDialog::FeatureDialog(const SequenceData& sequence, std::vector<Feature>&
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [] { HelpWindow::showContext(kCmFeatures); });
 
+    translation_->setObjectName(QStringLiteral("translation"));
+    translation_->setReadOnly(true);
+    translation_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    translation_->setPlaceholderText(QStringLiteral("The protein of the CDS in the current row"));
+    translation_->setMaximumHeight(translation_->fontMetrics().lineSpacing() * 9);
+    connect(grid_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        showTranslationOf(item != nullptr ? grid_->indexOfTopLevelItem(item) : -1);
+    });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
+    layout->addWidget(translation_);
     layout->addWidget(buttons);
+}
+
+void FeatureDialog::showTranslationOf(int row) {
+    translation_->setStyleSheet(QString());
+    if (row < 0 || std::size_t(row) >= sequence_.features.size() ||
+        !isCodingFeature(sequence_.features[std::size_t(row)])) {
+        translation_->clear();
+        return;
+    }
+    const FeatureTranslation translation =
+        translateFeature(sequence_, sequence_.features[std::size_t(row)], topology_);
+    // A protein that differs from the record's, or none at all, is shown in red.
+    if (!translation.problem.empty() || (translation.recorded && !translation.comparison.same))
+        translation_->setStyleSheet(QStringLiteral("color: #b00000"));
+    translation_->setPlainText(QString::fromStdString(translation.describe()));
 }
 
 void FeatureDialog::accept() {

@@ -17,7 +17,8 @@ void labelFeatures(PlasmidDocument& document, QWidget* parent) {
     if (plasmid.length == 0 || !plasmid.sequence)
         return;
     std::vector<Feature> chosen;
-    FeatureDialog dialog(*plasmid.sequence, chosen, parent);
+    FeatureDialog dialog(*plasmid.sequence, chosen, parent,
+                         plasmid.linear ? Topology::Linear : Topology::Circular);
     if (dialog.exec() != QDialog::Accepted)
         return;
     document.changeObjects(QStringLiteral("Label Features"), [&chosen](PlasmidManager& labelled) {

@@ -34,7 +34,7 @@ void paintInto(QPainter& painter, const PlasmidManager& plasmid, const QRectF& t
 } // namespace
 
 MapDrawOptions drawOptionsOf(const PlasmidDocument& document) {
-    return {document.layout(), GlobalOptions::current().geometricArcs};
+    return {document.layout(), GlobalOptions::current().geometricArcs, document.readingTracks()};
 }
 
 void paintSelectionMarks(QPainter& painter, const PlasmidManager& plasmid,

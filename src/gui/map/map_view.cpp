@@ -2,6 +2,7 @@
 
 #include "core/model/arc_object.h"
 #include "core/model/global_options.h"
+#include "core/model/sequence_data.h"
 #include "core/model/string_format.h"
 #include "gui/analysis/restriction_enzymes_command.h"
 #include "gui/app/command_ids.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHelpEvent>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -195,6 +197,7 @@ const MapDrawing& MapView::drawing() const {
         MapPageSpec page;
         page.area = pageRect_;
         page.geometricArcs = GlobalOptions::current().geometricArcs;
+        page.reading = document_.readingTracks();
         drawing_ = document_.layout().arrange(document_.plasmid(), screenMeasurer(), page);
     }
     return *drawing_;
@@ -212,6 +215,8 @@ QString MapView::toolTipAt(Point point) const {
     QStringList names;
     for (const std::string& name : drawing().groupNamesAt(point))
         names.append(QString::fromStdString(name));
+    if (names.isEmpty())
+        return QString::fromStdString(drawing().orfTipAt(point));
     return names.join(QStringLiteral("\n"));
 }
 
@@ -445,7 +450,7 @@ std::vector<DocumentView::MenuLayout> MapView::menus() const {
         {QStringLiteral("&Sequence"), {kCmRestrictionEnzymes, kCmFeatures}},
         {QStringLiteral("&View"),
          {kCmViewSequenceEditor, kCmViewOutline, kCmViewSequence, kCmViewDigest, 0, kCmZoom,
-          kCmClassicLayout}},
+          kCmClassicLayout, 0, kCmShowOrfs, kCmShowGcContent, kCmGcWindow}},
     };
 }
 
@@ -468,6 +473,13 @@ bool MapView::commandState(int id, bool& enabled) const {
     case kCmAddMarker:
     case kCmAddArc:
         enabled = plasmid.sequence != nullptr;
+        return true;
+    case kCmShowOrfs:
+    case kCmShowGcContent:
+    case kCmGcWindow:
+        // Only the standard layout's circle has room for the tracks.
+        enabled = plasmid.sequence != nullptr && !plasmid.linear &&
+                  document_.layout().style() == MapStyle::Standard;
         return true;
     case kCmInsertPlasmidFile:
     case kCmInsertSequenceFile:
@@ -492,7 +504,17 @@ bool MapView::commandState(int id, bool& enabled) const {
 }
 
 bool MapView::commandChecked(int id) const {
-    return id == kCmClassicLayout && document_.layout().style() == MapStyle::Classic;
+    const ReadingTracks& tracks = document_.readingTracks();
+    switch (id) {
+    case kCmClassicLayout:
+        return document_.layout().style() == MapStyle::Classic;
+    case kCmShowOrfs:
+        return tracks.orfs;
+    case kCmShowGcContent:
+        return tracks.gcWindow != 0;
+    default:
+        return false;
+    }
 }
 
 void MapView::carryOutCommand(int id) {
@@ -505,6 +527,13 @@ void MapView::carryOutCommand(int id) {
         break;
     case kCmClassicLayout:
         toggleClassicLayout();
+        break;
+    case kCmShowOrfs:
+    case kCmShowGcContent:
+        toggleReadingTrack(id);
+        break;
+    case kCmGcWindow:
+        askGcWindow();
         break;
     case kCmDeleteItem:
         deleteItem();
@@ -591,6 +620,32 @@ void MapView::toggleClassicLayout() {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     document_.chooseMapStyle(style);
     QApplication::restoreOverrideCursor();
+}
+
+void MapView::toggleReadingTrack(int id) {
+    ReadingTracks tracks = document_.readingTracks();
+    if (id == kCmShowOrfs)
+        tracks.orfs = !tracks.orfs;
+    else
+        tracks.gcWindow = tracks.gcWindow != 0 ? 0 : ReadingTracks::kAutomaticGcWindow;
+    document_.setReadingTracks(tracks);
+}
+
+void MapView::askGcWindow() {
+    const PlasmidManager& plasmid = document_.plasmid();
+    if (!plasmid.sequence || plasmid.sequence->bases.empty())
+        return;
+    const auto length = std::int32_t(plasmid.sequence->bases.size());
+    ReadingTracks tracks = document_.readingTracks();
+    const std::int32_t current = tracks.gcWindow > 0 ? tracks.gcWindow : defaultGcWindow(length);
+    bool ok = false;
+    const int window = QInputDialog::getInt(this, QStringLiteral("GC Window"),
+                                            QStringLiteral("Bases per window of the GC plot:"),
+                                            std::min(current, length), 1, length, 1, &ok);
+    if (!ok)
+        return;
+    tracks.gcWindow = window;
+    document_.setReadingTracks(tracks);
 }
 
 void MapView::closeEvent(QCloseEvent* event) {

@@ -67,6 +67,10 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     void askZoom();
     /// Switches the program between the classic and the standard map style.
     void toggleClassicLayout();
+    /// Shows or hides the ORFs (kCmShowOrfs) or the GC plot (kCmShowGcContent).
+    void toggleReadingTrack(int id);
+    /// Asks for the GC plot's window and shows the plot with it.
+    void askGcWindow();
 
   protected:
     void carryOutCommand(int id) override;

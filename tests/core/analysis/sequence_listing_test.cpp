@@ -1,4 +1,6 @@
 #include "core/analysis/sequence_listing_layout.h"
+#include "core/import/genbank_location.h"
+#include "core/model/feature_keys.h"
 #include "text_view_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,36 @@ TEST(SequenceListing, PlainTextPutsLabelsAboveAndBelowTheStrands) {
                                  "     CATGCATGCA\n"
                                  "\n";
     EXPECT_EQ(text, expected);
+}
+
+TEST(SequenceListing, ACodingSequenceShowsItsResiduesUnderItsCodons) {
+    // 48..56 reads TAC GTA CGT, across the end of the first block: Y under base 49, V and R
+    // under 52 and 55. Blocks without a codon's middle have no residue line.
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 110, false, "ACGT");
+    Feature cds;
+    cds.key = findFeatureKey("CDS");
+    ASSERT_EQ(applyFeatureLocation(cds, "48..56", {110, true}), "");
+    plasmid.sequence->features.push_back(cds);
+    const SequenceListingLayout listing(plasmid, nullptr);
+    EXPECT_EQ(listing.block(1).residues, " V  R" + std::string(45, ' '));
+    EXPECT_EQ(listing.block(2).residues, "");
+    const std::string expected = "\n"
+                                 "   1 ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC\n"
+                                 "     TGCATGCATG CATGCATGCA TGCATGCATG CATGCATGCA TGCATGCATG\n" +
+                                 std::string(57, ' ') +
+                                 "Y\n"
+                                 "\n"
+                                 "\n"
+                                 "  51 GTACGTACGT ACGTACGTAC GTACGTACGT ACGTACGTAC GTACGTACGT\n"
+                                 "     CATGCATGCA TGCATGCATG CATGCATGCA TGCATGCATG CATGCATGCA\n"
+                                 "      V  R\n"
+                                 "\n"
+                                 "\n"
+                                 " 101 ACGTACGTAC\n"
+                                 "     TGCATGCATG\n"
+                                 "\n";
+    EXPECT_EQ(listing.plainText(), expected);
 }
 
 } // namespace

@@ -34,6 +34,10 @@ constexpr int kTiers = 2;
 constexpr double kOutlinedBandWidths = 4;
 /// Labels are cut short beyond this share of the page width.
 constexpr double kWidestLabelShare = 0.16;
+/// The ORF lanes and the GC plot take at most this share of the radius inside the rings.
+constexpr double kReadingTrackShare = 0.45;
+constexpr ColorRef kForwardOrfColor = makeColor(0x1B, 0x6E, 0x3A);
+constexpr ColorRef kReverseOrfColor = makeColor(0x8E, 0x2C, 0x7A);
 
 Point at(Point c, double r, double angle) {
     return {c.x + std::int32_t(std::lround(r * std::sin(angle))),
@@ -123,6 +127,11 @@ void appendArc(std::vector<Point>& points, Point c, double r, double from, doubl
         points.push_back(at(c, r, from + (to - from) * i / steps));
 }
 
+/// An ORF's line: a sixth of its lane, at least half a point.
+std::int32_t orfLineWidth(double laneStep) {
+    return std::max<std::int32_t>(10, std::int32_t(std::lround(laneStep / 6)));
+}
+
 Rect boundsOf(const std::vector<Point>& points) {
     Rect r{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
     for (const Point& p : points)
@@ -167,7 +176,98 @@ CircularMapLayout::Rings CircularMapLayout::ringsFor(double radius) const {
     rings.elbow = rings.bandsOuter + m.line * 0.6;
     rings.labels = rings.elbow + m.line * 0.9;
     rings.tierStep = m.line * 1.15;
+    placeReadingTrackRings(rings);
     return rings;
+}
+
+void CircularMapLayout::placeReadingTrackRings(Rings& rings) const {
+    const MapMetrics& m = context_.metrics;
+    const ReadingTrackSource& reading = context_.reading;
+    const int lanes = reading.laneCount;
+    const bool plot = !reading.gc.empty();
+    double gap = m.line * 0.3;
+    double laneStep = m.line * 0.45;
+    double swing = m.line * 0.9;
+    const double depth = (lanes > 0 ? gap + laneStep * lanes : 0) + (plot ? gap + 2 * swing : 0);
+    // The tracks give up no more than this share of the room inside the rings.
+    const double room = std::max(0.0, rings.innermost * kReadingTrackShare);
+    if (depth > room) {
+        const double factor = room / depth;
+        gap *= factor;
+        laneStep *= factor;
+        swing *= factor;
+    }
+    double inside = rings.innermost;
+    if (lanes > 0) {
+        rings.orfOuter = inside - gap;
+        rings.orfLaneStep = laneStep;
+        inside = rings.orfOuter - laneStep * lanes;
+    }
+    if (plot) {
+        rings.gcSwing = swing;
+        rings.gcBase = inside - gap - swing;
+        inside = rings.gcBase - swing;
+    }
+    rings.insideTracks = inside;
+}
+
+void CircularMapLayout::placeOrfs(const Rings& rings, MapLayout& layout) const {
+    const ReadingTrackSource& reading = context_.reading;
+    if (reading.orfs.empty() || rings.orfLaneStep <= 0)
+        return;
+    const double length = context_.plasmid.length;
+    const double halfHead = rings.orfLaneStep * 0.3;
+    layout.frames = reading.frames;
+    layout.forwardOrfPen = Pen{kForwardOrfColor, orfLineWidth(rings.orfLaneStep)};
+    layout.reverseOrfPen = Pen{kReverseOrfColor, layout.forwardOrfPen.width};
+    for (const OrfSpan& span : reading.orfs) {
+        const double r = rings.orfOuter - (span.lane + 0.5) * rings.orfLaneStep;
+        const double from = double(span.start) * kTwoPi / length;
+        const double sweep = double(span.length) * kTwoPi / length;
+        const double head = std::min(rings.orfLaneStep * 0.9 / r, sweep / 2);
+        const bool forward = span.strand == Strand::Forward;
+        // The arrowhead at the stop codon: the frame's end on the top strand, its start on
+        // the other.
+        const double tip = forward ? from + sweep : from;
+        const double base = forward ? tip - head : tip + head;
+        MapOrf orf;
+        orf.strand = span.strand;
+        orf.frame = span.frame;
+        orf.radius = r;
+        orf.reach = rings.orfLaneStep / 2;
+        orf.startAngle = normalized(from);
+        orf.sweep = sweep;
+        appendArc(orf.line, layout.center, r, forward ? from : base, forward ? base : from + sweep);
+        orf.head = {at(layout.center, r + halfHead, base), at(layout.center, r, tip),
+                    at(layout.center, r - halfHead, base)};
+        layout.orfs.push_back(std::move(orf));
+    }
+}
+
+void CircularMapLayout::placeGcPlot(const Rings& rings, MapLayout& layout) const {
+    const std::vector<GcSample>& samples = context_.reading.gc;
+    if (samples.empty() || rings.gcBase <= 0)
+        return;
+    MapGcPlot& plot = layout.gcPlot;
+    plot.baseRadius = std::int32_t(std::lround(rings.gcBase));
+    // Each outline runs round the curve clockwise and back along the baseline, so it is the
+    // strip between the two whatever way the curve swings.
+    const auto outline = [&](std::vector<Point>& points, double sign) {
+        for (const GcSample& sample : samples)
+            points.push_back(
+                at(layout.center,
+                   rings.gcBase + sign * std::max(0.0, sign * sample.deviation) * rings.gcSwing,
+                   sample.along * kTwoPi));
+        const GcSample& first = samples.front();
+        points.push_back(
+            at(layout.center,
+               rings.gcBase + sign * std::max(0.0, sign * first.deviation) * rings.gcSwing,
+               first.along * kTwoPi + kTwoPi));
+        appendArc(points, layout.center, rings.gcBase, first.along * kTwoPi + kTwoPi,
+                  first.along * kTwoPi);
+    };
+    outline(plot.richer, 1);
+    outline(plot.poorer, -1);
 }
 
 void CircularMapLayout::placeBands(const Rings& rings, MapLayout& layout,
@@ -401,7 +501,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
     const MapMetrics& m = context_.metrics;
     const std::int64_t length = context_.plasmid.length;
     const TextMeasurer& measurer = context_.cache.measurer();
-    const double tickOuter = rings.innermost - m.line * 0.25;
+    const double tickOuter = rings.insideTracks - m.line * 0.25;
     const double tickLength = m.line * 0.4;
     const double textRadius = tickOuter - tickLength - m.line * 0.15;
     double free = tickOuter - tickLength - m.line * 0.3;
@@ -524,6 +624,8 @@ bool CircularMapLayout::attempt(std::int32_t radius, MapLayout& layout) {
     std::vector<LabelSeed> outside;
     std::vector<double> siteRadii;
     placeBands(rings, layout, outside, siteRadii);
+    placeOrfs(rings, layout);
+    placeGcPlot(rings, layout);
     placeLabels(rings, outside, siteRadii, layout);
     placeTicksAndTitle(rings, layout);
     context_.placeFreeTexts(layout);

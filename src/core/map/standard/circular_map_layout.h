@@ -31,6 +31,13 @@ class CircularMapLayout {
         double elbow = 0;      ///< where leaders leave their radial start
         double labels = 0;     ///< tangent radius of the first tier of labels
         double tierStep = 0;
+        // The reading tracks inside the innermost ring: the ORF lanes from `orfOuter` inward,
+        // then the GC plot swinging `gcSwing` about `gcBase`.
+        double orfOuter = 0;
+        double orfLaneStep = 0;
+        double gcBase = 0;
+        double gcSwing = 0;
+        double insideTracks = 0; ///< the ticks and the title lie inside this
     };
 
     /// Lays out with the backbone at `radius`; returns whether everything stayed on the page.
@@ -41,6 +48,9 @@ class CircularMapLayout {
     /// The labels of the markers and of the feature names written outside their bands.
     void placeLabels(const Rings& rings, const std::vector<LabelSeed>& bandSeeds,
                      const std::vector<double>& siteRadii, MapLayout& layout);
+    void placeReadingTrackRings(Rings& rings) const;
+    void placeOrfs(const Rings& rings, MapLayout& layout) const;
+    void placeGcPlot(const Rings& rings, MapLayout& layout) const;
     void placeTicksAndTitle(const Rings& rings, MapLayout& layout) const;
     LabelRingPacker::Item itemOf(const LabelCandidate& candidate, const Rings& rings) const;
 

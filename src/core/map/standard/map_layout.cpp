@@ -79,6 +79,23 @@ const MapLabel* MapLayout::labelAt(Point point) const {
     return nullptr;
 }
 
+const MapOrf* MapLayout::orfAt(Point point) const {
+    const double dx = double(point.x) - center.x;
+    const double dy = double(point.y) - center.y;
+    const double distance = std::hypot(dx, dy);
+    const double pointAngle = std::atan2(dx, -dy);
+    for (const MapOrf& orf : orfs) {
+        if (std::fabs(distance - orf.radius) > orf.reach)
+            continue;
+        double angle = std::fmod(pointAngle - orf.startAngle, kTwoPi);
+        if (angle < 0)
+            angle += kTwoPi;
+        if (angle <= orf.sweep)
+            return &orf;
+    }
+    return nullptr;
+}
+
 const ObjectBase* MapLayout::objectAt(Point point) const {
     for (std::size_t i = texts.size(); i-- > 0;)
         if (texts[i].box.contains(point))

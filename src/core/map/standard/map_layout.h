@@ -4,6 +4,7 @@
 #include "core/model/font_descr.h"
 #include "core/model/geometry_types.h"
 #include "core/model/style_text.h"
+#include "core/sequence/orf_finder.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,31 @@ struct MapTick {
     Rect box;
 };
 
+/// An open reading frame drawn inside the backbone: a thin line along its lane with an
+/// arrowhead at its stop codon.
+struct MapOrf {
+    std::vector<Point> line;
+    std::vector<Point> head; ///< closed triangle
+    Strand strand = Strand::Forward;
+    std::size_t frame = 0; ///< index into the layout's `frames`
+    // Where it lies, for hit tests: its lane's middle radius and half the lane's width, and
+    // the angles it spans from `startAngle` clockwise (radians, 0 at 12 o'clock).
+    double radius = 0;
+    double reach = 0;
+    double startAngle = 0;
+    double sweep = 0;
+};
+
+/// The sliding-window GC plot on a ring inside the backbone: the stretches richer in GC than
+/// the whole sequence drawn outward from the baseline circle, the poorer ones inward.
+struct MapGcPlot {
+    std::int32_t baseRadius = 0; ///< 0 when no plot is drawn
+    std::vector<Point> richer;   ///< closed outline of the part outside the baseline
+    std::vector<Point> poorer;   ///< closed outline of the part inside it
+    ColorRef richerFill = makeColor(0x2E, 0x5E, 0xA8);
+    ColorRef poorerFill = makeColor(0xE0, 0x9A, 0x2B);
+};
+
 /// A plain text of the map: the title, the size text or a free text of the user's.
 struct MapText {
     enum class Role { Title, Size, Free };
@@ -113,6 +139,11 @@ class MapLayout {
     std::vector<MapLabel> labels;
     std::vector<MapTick> ticks;
     std::vector<MapText> texts;
+    std::vector<OpenReadingFrame> frames; ///< what the ORF arrows stand for
+    std::vector<MapOrf> orfs;
+    MapGcPlot gcPlot;
+    Pen forwardOrfPen;
+    Pen reverseOrfPen;
 
     /// Everything drawn, without margins.
     Rect drawingBounds() const;
@@ -126,6 +157,8 @@ class MapLayout {
     std::vector<Rect> boxesOf(const ObjectBase& object) const;
     /// The band of an arc, or null.
     const MapBand* bandOf(const ArcObject& arc) const;
+    /// The open reading frame whose lane and span hold the point, or null.
+    const MapOrf* orfAt(Point point) const;
     /// Labels that stand for more than one name.
     std::vector<const MapLabel*> groups() const;
 

@@ -50,7 +50,8 @@ std::size_t featurePartsAt(const std::vector<BandSource>& bands, std::size_t fir
 
 MapLayoutContext::MapLayoutContext(const PlasmidManager& plasmidIn, const TextMeasurer& measurer,
                                    const MapPageSpec& pageIn)
-    : plasmid(plasmidIn), page(pageIn), cache(measurer) {
+    : plasmid(plasmidIn), page(pageIn), cache(measurer),
+      reading(plasmidIn, plasmidIn.linear ? ReadingTracks{} : pageIn.reading) {
     metrics.labelFont = labelFontOf(plasmid);
     metrics.tickFont = metrics.labelFont;
     metrics.tickFont.size = std::max(1, metrics.labelFont.size * 4 / 5);

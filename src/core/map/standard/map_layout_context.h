@@ -5,6 +5,7 @@
 #include "core/map/standard/map_label_source.h"
 #include "core/map/standard/map_layout.h"
 #include "core/map/standard/map_layout_engine.h"
+#include "core/map/standard/reading_track_source.h"
 
 #include <cstdint>
 #include <vector>
@@ -59,6 +60,8 @@ class MapLayoutContext {
     std::vector<BandSource> bands;
     int ringCount = 0;
     MapTextObjects texts;
+    /// The frames and GC plot drawn inside a circular backbone (none on a linear map).
+    ReadingTrackSource reading;
 
     /// A fresh layout with the page, pens and scale filled in.
     MapLayout startLayout(Point center, std::int32_t radius) const;

@@ -45,6 +45,8 @@ MapLayoutRenderer::MapLayoutRenderer(Canvas& canvas, const TextMeasurer& measure
 
 void MapLayoutRenderer::draw(const MapLayout& layout) {
     drawBackbone(layout);
+    drawGcPlot(layout);
+    drawOrfs(layout);
     drawBands(layout);
     drawTicks(layout);
     drawLabels(layout);
@@ -62,6 +64,40 @@ void MapLayoutRenderer::drawBackbone(const MapLayout& layout) {
         canvas_.drawPolyline({{c.x - r, layout.lineY}, {c.x + r, layout.lineY}});
     else
         canvas_.drawEllipse({c.x - r, c.y - r, c.x + r, c.y + r});
+}
+
+void MapLayoutRenderer::drawGcPlot(const MapLayout& layout) {
+    const MapGcPlot& plot = layout.gcPlot;
+    if (plot.baseRadius <= 0)
+        return;
+    canvas_.setWindingFill(true);
+    canvas_.setPen(Pen{kBlack, 0, true});
+    canvas_.setBrush(Brush{Brush::Kind::Solid, plot.richerFill, Hatch::None});
+    canvas_.drawPolygon(plot.richer);
+    canvas_.setBrush(Brush{Brush::Kind::Solid, plot.poorerFill, Hatch::None});
+    canvas_.drawPolygon(plot.poorer);
+    // The baseline: the GC of the whole sequence.
+    const Point c = layout.center;
+    const std::int32_t r = plot.baseRadius;
+    canvas_.setPen(layout.tickPen);
+    canvas_.setBrush(Brush{});
+    canvas_.drawEllipse({c.x - r, c.y - r, c.x + r, c.y + r});
+}
+
+void MapLayoutRenderer::drawOrfs(const MapLayout& layout) {
+    if (layout.orfs.empty())
+        return;
+    for (const Strand strand : {Strand::Forward, Strand::Reverse}) {
+        const Pen& pen = strand == Strand::Forward ? layout.forwardOrfPen : layout.reverseOrfPen;
+        canvas_.setPen(pen);
+        canvas_.setBrush(Brush{Brush::Kind::Solid, pen.color, Hatch::None});
+        for (const MapOrf& orf : layout.orfs) {
+            if (orf.strand != strand)
+                continue;
+            canvas_.drawPolyline(orf.line);
+            canvas_.drawPolygon(orf.head);
+        }
+    }
 }
 
 void MapLayoutRenderer::drawBands(const MapLayout& layout) {

@@ -17,6 +17,8 @@ class MapLayoutRenderer {
 
   private:
     void drawBackbone(const MapLayout& layout);
+    void drawGcPlot(const MapLayout& layout);
+    void drawOrfs(const MapLayout& layout);
     void drawBands(const MapLayout& layout);
     void drawTicks(const MapLayout& layout);
     void drawLabels(const MapLayout& layout);

@@ -5,6 +5,10 @@
 
 namespace orbicle {
 
+/// An open reading frame as its tip on the map: "ORF 1626..2486 (-1), 286 aa" (bases counted
+/// from 1, the first above the last only across the origin) and the protein in lines of 60.
+std::string describeOrf(const OpenReadingFrame& orf);
+
 /// The standard map of a plasmid laid out for one page: drawn, bounded and hit-tested by the
 /// layout made for that page, in the page's map units.
 class StandardDrawing : public MapDrawing {
@@ -18,6 +22,7 @@ class StandardDrawing : public MapDrawing {
     void draw(Canvas& canvas) const override;
     const ObjectBase* objectAt(Point point) const override { return layout_.objectAt(point); }
     std::vector<std::string> groupNamesAt(Point point) const override;
+    std::string orfTipAt(Point point) const override;
     std::vector<Rect> boxesOf(const ObjectBase& object) const override {
         return layout_.boxesOf(object);
     }
