@@ -2,6 +2,7 @@
 
 #include "core/model/marker_object.h"
 #include "core/model/plasmid_manager.h"
+#include "core/model/stored_geometry/map_object_layout.h"
 
 namespace orbicle {
 
@@ -52,11 +53,11 @@ MarkerObject* SiteMarkerMerger::add(std::unique_ptr<MarkerObject> marker) {
         auto found = siteMarkerAt_.find(marker->position);
         if (found != siteMarkerAt_.end()) {
             MarkerObject* existing = found->second;
+            // The longer label is measured again where it stands: the marker keeps its place
+            // in its cluster and no label is moved.
             if (!labelHoldsName(existing->text.text, marker->text.text)) {
-                plasmid_.objectChanging(existing);
                 appendLabel(existing->text, marker->text);
-                existing->reanchorBounds(plasmid_.measurer());
-                plasmid_.objectChanged(existing);
+                remeasureLabel(plasmid_, *existing);
             }
             return existing;
         }

@@ -1,4 +1,5 @@
 // Where marker and arc labels go and how crowded labels are spread apart in the classic layout.
+#include "core/analysis/site_marker_merge.h"
 #include "core/map/plasmid_layout.h"
 #include "core/model/stored_geometry/label_interference.h"
 #include "core/model/stored_geometry/label_placement.h"
@@ -324,6 +325,48 @@ TEST(SiteMarkers, SameBasePairMergesLabelsOnce) {
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plasmid->objectCount(), 2u);
     EXPECT_FALSE(first->bounds.intersects(plain->bounds));
+}
+
+TEST(SiteMarkers, MergedLabelGrowsWhereItStandsWithoutBeingPlacedAgain) {
+    // A label spread by a cluster whose other member has gone: placed afresh it would move back
+    // to its site, but a merge only measures it again. Left of the circle it grows leftward.
+    const auto classic = PlasmidLayout::create(MapStyle::Classic);
+    for (const std::int32_t site : {100, 900}) {
+        SCOPED_TRACE(site);
+        auto plasmid = test::makePlasmid(1000);
+        plasmid->setObjectLayout(classic.get());
+        SiteMarkerMerger merger(*plasmid);
+        auto siteMarker = [](const std::string& name, std::int32_t position) {
+            auto marker = std::make_unique<MarkerObject>(StyleText(name), position);
+            marker->automatic = true;
+            return marker;
+        };
+        MarkerObject* merged = merger.add(siteMarker("EcoRI", site));
+        MarkerObject* neighbour = merger.add(siteMarker("BamHI", site + 1));
+        plasmid->removeObject(neighbour);
+        const MarkerObject spread = *merged;
+        MarkerObject byItself = spread;
+        placeLabel(byItself, MapFrame::of(*plasmid));
+        ASSERT_NE(byItself.bounds.top, spread.bounds.top) << "the cluster moved the label";
+
+        plasmid->clearRepaintArea();
+        EXPECT_EQ(merger.add(siteMarker("HindIII", site)), merged);
+        EXPECT_EQ(plasmid->objectCount(), 1u);
+        EXPECT_EQ(merged->text.text, "EcoRI HindIII");
+        EXPECT_EQ(merged->labelPoint, spread.labelPoint);
+        EXPECT_EQ(merged->elbowPoint, spread.elbowPoint);
+        EXPECT_EQ(merged->bounds.top, spread.bounds.top);
+        EXPECT_EQ(merged->bounds.bottom, spread.bounds.bottom);
+        EXPECT_EQ(merged->bounds.width(), labelWidth(13));
+        if (merged->alignment == kAlignRight)
+            EXPECT_EQ(merged->bounds.right, spread.bounds.right);
+        else
+            EXPECT_EQ(merged->bounds.left, spread.bounds.left);
+        EXPECT_TRUE(
+            plasmid->repaintArea().contains(Point{merged->bounds.left, merged->bounds.top}));
+        EXPECT_TRUE(plasmid->repaintArea().contains(
+            Point{merged->bounds.right - 1, merged->bounds.bottom - 1}));
+    }
 }
 
 TEST(TitleLabels, TitleAboveAndSizeBelowTheCentre) {

@@ -206,15 +206,13 @@ MarkerObject* MapObjectLayout::offerMarker(std::unique_ptr<MarkerObject> marker)
             if (existing.position != marker->position)
                 continue;
             if (existing.text.text.find(marker->text.text) == std::string::npos) {
-                addToRepaintArea(repaintAreaOf(existing));
                 StyleText& label = existing.text;
                 label.styles.resize(label.text.size(), char(StyleText::kPlain));
                 label.text += ' ' + marker->text.text;
                 label.styles += char(StyleText::kPlain);
                 for (std::size_t i = 0; i < marker->text.text.size(); ++i)
                     label.styles += char(marker->text.styleAt(i));
-                existing.reanchorBounds(plasmid_.measurer());
-                addToRepaintArea(repaintAreaOf(existing));
+                remeasureLabel(existing);
             }
             return nullptr;
         }
@@ -222,6 +220,12 @@ MarkerObject* MapObjectLayout::offerMarker(std::unique_ptr<MarkerObject> marker)
     MarkerObject* raw = marker.get();
     plasmid_.addObject(std::move(marker));
     return plasmid_.indexOf(raw) >= 0 ? raw : nullptr;
+}
+
+void MapObjectLayout::remeasureLabel(MarkerObject& marker) {
+    addToRepaintArea(repaintAreaOf(marker));
+    marker.reanchorBounds(plasmid_.measurer());
+    addToRepaintArea(repaintAreaOf(marker));
 }
 
 ArcObject* MapObjectLayout::offerArc(std::unique_ptr<ArcObject> arc) {
@@ -238,6 +242,10 @@ bool arcRefused(const PlasmidManager& plasmid, ArcObject& arc, const StoredLayou
     if (plasmid.linear)
         cutArcAtSequenceEnd(arc, plasmid.length);
     return rules.arcsMustNotOverlap && arcInterferesWithOthers(plasmid, arc);
+}
+
+void remeasureLabel(PlasmidManager& plasmid, MarkerObject& marker) {
+    MapObjectLayout(plasmid, StoredLayoutRules{}).remeasureLabel(marker);
 }
 
 } // namespace orbicle

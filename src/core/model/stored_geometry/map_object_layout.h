@@ -34,6 +34,9 @@ class MapObjectLayout {
     /// See PlasmidManager::offerMarker and offerArc.
     MarkerObject* offerMarker(std::unique_ptr<MarkerObject> marker);
     ArcObject* offerArc(std::unique_ptr<ArcObject> arc);
+    /// Measures a marker's label again after its text grew, keeping the side of the box that
+    /// faces the leader where it is; neither the marker nor its neighbours are placed again.
+    void remeasureLabel(MarkerObject& marker);
 
   private:
     void layoutChangedMarker(MarkerObject& marker, bool fontShrank);
@@ -53,5 +56,8 @@ class MapObjectLayout {
 /// Whether the rules refuse the arc for overlapping an arc of the plasmid. On a linear plasmid
 /// the arc is first cut at the end of the sequence.
 bool arcRefused(const PlasmidManager& plasmid, ArcObject& arc, const StoredLayoutRules& rules);
+
+/// See MapObjectLayout::remeasureLabel; the same under any rules.
+void remeasureLabel(PlasmidManager& plasmid, MarkerObject& marker);
 
 } // namespace orbicle
