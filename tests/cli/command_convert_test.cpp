@@ -33,7 +33,7 @@ TEST_F(CliConvertTest, WritesTheFormatTheExtensionOrOptionNames) {
     ASSERT_EQ(runCommand({"convert", plasmid, "-o", path("pbr.fa")}).status, 0);
     const SequenceReadResult fasta = readSequence(1, path("pbr.fa"), 0, seqformat::kPearson);
     EXPECT_EQ(fasta.length, 4361);
-    EXPECT_EQ(fasta.name, "SYNPBR322"); // the map title, as definition and name
+    EXPECT_EQ(fasta.name, "pBR322"); // the map title, as definition and name
 }
 
 TEST_F(CliConvertTest, RefusesAndLeavesEveryFileAsItWas) {

@@ -200,7 +200,7 @@ TEST(TitleObjects, SizeTextAloneIsCentredUnlessLinearSequence) {
     }
 }
 
-TEST(TitleObjects, SetSequenceTitleIsTheRecordsShortName) {
+TEST(TitleObjects, SetSequenceTitleIsThePlasmidsOwnName) {
     struct Case {
         const char* name;
         const char* definition;
@@ -208,7 +208,13 @@ TEST(TitleObjects, SetSequenceTitleIsTheRecordsShortName) {
         const char* title;
     };
     const Case cases[] = {
-        {"SYNPBR322", "Cloning vector pBR322, complete sequence", "/data/pBR322.gb", "SYNPBR322"},
+        {"SYNPBR322", "Cloning vector pBR322, complete sequence", "/data/pBR322.gb", "pBR322"},
+        {"NC_005816",
+         "Yersinia pestis biovar Microtus str. 91001 plasmid pPCP1, complete sequence.",
+         "/data/NC_005816.gb", "pPCP1"},
+        {"NC_005816", "Yersinia pestis plasmid", "/data/x.gb", "x"}, // an accession is no name
+        {"NC_005816", "", "", "NC_005816"},                          // unless there is nothing else
+        {"SYNPBR322", "Cloning vector DNA, complete", "", "SYNPBR322"},
         {"pUC19       2686 bp ds-DNA     circular", "", "", "pUC19"}, // the rest of a LOCUS line
         {"Exported", "Standard E. coli vector", "/data/vectors/pUC19.gb", "pUC19"},
         {"", "", "C:\\maps\\pBAD30.gbk", "pBAD30"},
