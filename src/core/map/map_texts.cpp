@@ -176,6 +176,33 @@ StyleText drawableText(const TextObject& object, std::size_t maxChars) {
     return text;
 }
 
+std::string withDigitGroups(const std::string& number) {
+    const bool digits = !number.empty() && std::all_of(number.begin(), number.end(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return number;
+    std::string grouped;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        if (i > 0 && (number.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += number[i];
+    }
+    return grouped;
+}
+
+StyleText drawableSizeText(const TextObject& object) {
+    const StyleText text = drawableText(object);
+    const std::size_t space = text.text.find(' ');
+    if (space == std::string::npos || text.text.substr(space) != " bp")
+        return text;
+    const std::string grouped = withDigitGroups(text.text.substr(0, space));
+    if (grouped.size() == space)
+        return text;
+    // The grouped number takes the style of the number's first digit.
+    return StyleText(grouped + " bp", std::string(grouped.size(), char(text.styleAt(0))) +
+                                          std::string(3, char(text.styleAt(space))));
+}
+
 StyleText boldText(StyleText text) {
     text.styles.resize(text.text.size(), char(StyleText::kPlain));
     for (char& style : text.styles)

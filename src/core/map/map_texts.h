@@ -39,6 +39,14 @@ FontDescr drawableFont(FontDescr font);
 /// The text an object shows, at most `maxChars` characters (a map shows no longer names).
 StyleText drawableText(const TextObject& object, std::size_t maxChars = 256);
 
+/// A whole number's digits grouped in threes with commas, as biologists write sizes
+/// ("154478" gives "154,478"); any other text as it is.
+std::string withDigitGroups(const std::string& number);
+
+/// The size text ("154478 bp") as it is drawn, its number grouped ("154,478 bp"); any other
+/// text as drawableText gives it.
+StyleText drawableSizeText(const TextObject& object);
+
 /// The text with every character bold.
 StyleText boldText(StyleText text);
 

@@ -7,6 +7,7 @@
 #include "core/map/standard/map_layout_engine.h"
 #include "core/map/standard/position_ticks.h"
 #include "core/model/fixed_text_measurer.h"
+#include "core/model/text_object.h"
 #include "map_test_support.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,24 @@ TEST(PositionTicks, RoundStepsAndKilobasesForLongSequences) {
     EXPECT_EQ(roundTickStep(7, 12), 1);
     EXPECT_EQ(tickPositions(2686, 500),
               (std::vector<std::int64_t>{0, 500, 1000, 1500, 2000, 2500}));
-    EXPECT_EQ(tickText(2500, 2686), "2500");
+    EXPECT_EQ(tickText(2500, 2686), "2,500");
+    EXPECT_EQ(tickText(500, 2686), "500");
+    EXPECT_EQ(tickText(1000000, 5000000), "1 Mb");
+    EXPECT_EQ(tickText(2500000, 5000000), "2.5 Mb");
     EXPECT_EQ(tickText(20000, 154478), "20 kb");
     EXPECT_EQ(tickText(7500, 15000), "7.5 kb");
+}
+
+TEST(MapTexts, SizesAreDrawnWithTheirDigitsGrouped) {
+    const auto drawn = [](const char* stored) {
+        return drawableSizeText(TextObject(StyleText(stored))).text;
+    };
+    EXPECT_EQ(drawn("154478 bp"), "154,478 bp");
+    EXPECT_EQ(drawn("5000000 bp"), "5,000,000 bp");
+    EXPECT_EQ(drawn("2686 bp"), "2,686 bp");
+    EXPECT_EQ(drawn("686 bp"), "686 bp");
+    EXPECT_EQ(drawn("pUC19"), "pUC19");
+    EXPECT_EQ(drawableSizeText(TextObject(StyleText("2686 bp"))).styles.size(), 8u);
 }
 
 TEST(FeaturePalette, TypesHaveTheirColoursAndTextStaysReadable) {

@@ -556,7 +556,7 @@ void CircularMapLayout::placeTicksAndTitle(const Rings& rings, MapLayout& layout
         return;
     StyleText titleText =
         title != nullptr ? boldText(drawableText(*title, kLongestTitle)) : StyleText();
-    const StyleText sizeText = size != nullptr ? drawableText(*size) : StyleText();
+    const StyleText sizeText = size != nullptr ? drawableSizeText(*size) : StyleText();
     const FontDescr titleFont = drawableFont(title != nullptr ? title->font : FontDescr{});
     const FontDescr sizeFont = drawableFont(size != nullptr ? size->font : FontDescr{});
     const Size sizeBox = size != nullptr ? measurer.measure(sizeFont, sizeText) : Size{};

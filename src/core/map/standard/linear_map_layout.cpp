@@ -268,8 +268,9 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
                              drawableFont(title->font), measurer, context_.usable.width());
         titleBox = measurer.measure(drawableFont(title->font), titleText);
     }
-    const Size sizeBox =
-        size != nullptr ? measurer.measure(drawableFont(size->font), drawableText(*size)) : Size{};
+    const Size sizeBox = size != nullptr
+                             ? measurer.measure(drawableFont(size->font), drawableSizeText(*size))
+                             : Size{};
     std::int32_t y = top - m.line / 2 - sizeBox.cy - titleBox.cy;
     const double scale = layout.storedScale;
     const auto place = [&](const TextObject& object, MapText::Role role, StyleText text, Size box,
@@ -295,7 +296,8 @@ void LinearMapLayout::placeTitle(MapLayout& layout) const {
         y += titleBox.cy;
     }
     if (size != nullptr)
-        place(*size, MapText::Role::Size, drawableText(*size), sizeBox, sizeOffset(*size, center));
+        place(*size, MapText::Role::Size, drawableSizeText(*size), sizeBox,
+              sizeOffset(*size, center));
 }
 
 MapLayout LinearMapLayout::build(std::int32_t lineY, int tiers) {

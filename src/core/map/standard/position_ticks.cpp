@@ -1,5 +1,6 @@
 #include "core/map/standard/position_ticks.h"
 
+#include "core/map/map_texts.h"
 #include "core/model/string_format.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace orbicle {
 namespace {
 
 constexpr std::int64_t kKilobaseFrom = 10000;
+constexpr std::int64_t kMegabaseFrom = 1000000;
 
 } // namespace
 
@@ -35,8 +37,13 @@ std::vector<std::int64_t> tickPositions(std::int64_t length, std::int64_t step) 
 }
 
 std::string tickText(std::int64_t position, std::int64_t length) {
+    if (length >= kMegabaseFrom) {
+        if (position % 1000000 == 0)
+            return formatString("%lld Mb", static_cast<long long>(position / 1000000));
+        return formatString("%.1f Mb", double(position) / 1000000.0);
+    }
     if (length < kKilobaseFrom)
-        return formatString("%lld", static_cast<long long>(position));
+        return withDigitGroups(std::to_string(position));
     if (position % 1000 == 0)
         return formatString("%lld kb", static_cast<long long>(position / 1000));
     return formatString("%.1f kb", double(position) / 1000.0);
