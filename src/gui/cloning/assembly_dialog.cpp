@@ -1,9 +1,9 @@
 #include "gui/cloning/assembly_dialog.h"
 
 #include "core/cloning/assembly.h"
-#include "core/cloning/molecule_file.h"
 #include "gui/app/document_manager.h"
 #include "gui/app/user_prompts.h"
+#include "gui/cloning/molecule_picker.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -65,19 +65,14 @@ AssemblyDialog::AssemblyDialog(QWidget* parent)
 }
 
 bool AssemblyDialog::addFragmentFile(const QString& path) {
-    const MoleculeRead read = readMoleculeFile(path.toStdString());
-    if (!read.molecule) {
-        UserPrompts::current().message(
-            this,
-            QStringLiteral("Unable to read %1\n\n%2").arg(path, QString::fromStdString(read.error)),
-            QStringLiteral("File Error"), UserPrompts::Icon::Warning);
+    std::optional<Molecule> fragment = readMoleculeFileOrSay(this, path);
+    if (!fragment)
         return false;
-    }
     fragmentList_->addItem(
         QStringLiteral("%1: %2 (%3 bp)")
-            .arg(QFileInfo(path).fileName(), QString::fromStdString(read.molecule->name))
-            .arg(read.molecule->length()));
-    fragments_.push_back(*read.molecule);
+            .arg(QFileInfo(path).fileName(), QString::fromStdString(fragment->name))
+            .arg(fragment->length()));
+    fragments_.push_back(std::move(*fragment));
     fragmentList_->setCurrentRow(fragmentList_->count() - 1);
     forgetProducts();
     return true;

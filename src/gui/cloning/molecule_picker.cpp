@@ -52,17 +52,22 @@ void MoleculePicker::offer(Molecule molecule, const QString& text) {
     combo_->addItem(entry);
 }
 
-bool MoleculePicker::addFile(const QString& path) {
-    const MoleculeRead read = readMoleculeFile(path.toStdString());
-    if (!read.molecule) {
+std::optional<Molecule> readMoleculeFileOrSay(QWidget* parent, const QString& path) {
+    MoleculeRead read = readMoleculeFile(path.toStdString());
+    if (!read.molecule)
         UserPrompts::current().message(
-            this,
+            parent,
             QStringLiteral("Unable to read %1\n\n%2").arg(path, QString::fromStdString(read.error)),
             QStringLiteral("File Error"), UserPrompts::Icon::Warning);
+    return std::move(read.molecule);
+}
+
+bool MoleculePicker::addFile(const QString& path) {
+    std::optional<Molecule> molecule = readMoleculeFileOrSay(this, path);
+    if (!molecule)
         return false;
-    }
     documents_.push_back(nullptr);
-    offer(*read.molecule, QFileInfo(path).fileName());
+    offer(std::move(*molecule), QFileInfo(path).fileName());
     combo_->setCurrentIndex(combo_->count() - 1);
     return true;
 }

@@ -13,6 +13,10 @@ namespace orbicle {
 
 class PlasmidDocument;
 
+/// The molecule of a plasmid or sequence file; a file that cannot be read is said so in a
+/// message with the reason, and gives none.
+std::optional<Molecule> readMoleculeFileOrSay(QWidget* parent, const QString& path);
+
 /// Chooses a molecule for a cloning step: one of the open plasmids, or a plasmid or sequence
 /// file the user browses to (any file File > Open reads).
 class MoleculePicker : public QWidget {
