@@ -7,6 +7,7 @@
 #include "gui/app/plasmid_document.h"
 #include "gui/map/map_view.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,27 @@ TEST_F(StandardMapViewTest, ANewWindowShowsTheWholePageInItsMiddle) {
     EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(shown)) << "the whole page";
     EXPECT_LE(std::abs(shown.center().x() - window.center().x()), 1) << "in the middle";
     EXPECT_LE(std::abs(shown.center().y() - window.center().y()), 1);
+}
+
+TEST_F(StandardMapViewTest, TheMapRefitsItsWindowUntilTheUserChoosesAZoom) {
+    MapView fresh(document);
+    fresh.resize(500, 450);
+    fresh.show();
+    QCoreApplication::processEvents();
+    const int small = fresh.zoom();
+    fresh.resize(800, 720);
+    QCoreApplication::processEvents();
+    const int larger = fresh.zoom();
+    EXPECT_GT(larger, small) << "a grown window shows the page larger";
+    fresh.resize(500, 450);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fresh.zoom(), small) << "and smaller again when it shrinks";
+
+    fresh.setZoomAsker([](int) { return 250; });
+    fresh.handleCommand(kCmZoom);
+    fresh.resize(800, 720);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fresh.zoom(), 250) << "a zoom the user chose stays";
 }
 
 } // namespace

@@ -116,8 +116,9 @@ void MapView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScroller();
     // Until the map was first shown, every new size centres the page: the window reaches its
-    // final size only as the frame lays it out.
-    if (!scrolledToMiddle_ && !viewport()->size().isEmpty()) {
+    // final size only as the frame lays it out. A map that fits its window refits it.
+    const bool refit = fitsWindow_ && document_.layout().fillsPage();
+    if ((!scrolledToMiddle_ || refit) && !viewport()->size().isEmpty()) {
         if (document_.layout().fillsPage())
             fitPageIntoWindow();
         horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
@@ -607,6 +608,7 @@ void MapView::askZoom() {
             chosen = dialog.zoom();
     }
     if (chosen != 0) {
+        fitsWindow_ = false;
         setZoom(chosen);
         updateScroller();
         viewport()->update();

@@ -105,6 +105,9 @@ class MapView : public QAbstractScrollArea, public DocumentView {
     Rect pageRect_;
     bool suspended_ = false;
     bool scrolledToMiddle_ = false;
+    /// The standard map keeps fitting its window as the window changes size, until the user
+    /// chooses a zoom of their own.
+    bool fitsWindow_ = true;
     ColorRef background_ = kWhite;
 
     bool dragging_ = false;
