@@ -295,6 +295,12 @@ TEST_F(CliSequenceTest, GenBankRangesCarryTheirStrandAndALinearRecordImportsLine
     const std::string out = path("lin.pls");
     ASSERT_EQ(runCommand({"import", file, "-o", out}).status, 0);
     EXPECT_NE(runCommand({"info", out}).out.find("linear"), std::string::npos);
+    // An EMBL entry whose ID line says linear imports linear too, titled by its file's name
+    // rather than by its accession.
+    const std::string embl = path("embl.pls");
+    ASSERT_EQ(runCommand({"import", fixture("embl/TRBG361.embl"), "-o", embl}).status, 0);
+    EXPECT_NE(runCommand({"info", embl}).out.find("linear"), std::string::npos);
+    EXPECT_NE(runCommand({"dump", embl}).out.find("TRBG361"), std::string::npos);
     // A linear record is searched as linear; one that does not say, as circular.
     const std::string enzymes = path("small.ENZ");
     ASSERT_EQ(

@@ -10,8 +10,10 @@
 #include "core/import/text_lines.h"
 #include "core/model/text_chars.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
+#include <vector>
 
 namespace orbicle {
 
@@ -373,6 +375,28 @@ Result readGenBank(SequenceData& data, std::istream& in, const std::string& sour
     return readGenBankLines(data, lines, sourceName, {}).outcome;
 }
 
+namespace {
+
+/// The topology an EMBL ID line's text gives ("X56734; SV 1; linear; mRNA; STD; PLN; 1859
+/// BP."): its third field; none for any other name.
+std::optional<bool> emblIdCircular(std::string_view name) {
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0; at <= name.size();) {
+        const std::size_t end = std::min(name.find(';', at), name.size());
+        fields.push_back(trimBlanks(name.substr(at, end - at)));
+        at = end + 1;
+    }
+    if (fields.size() < 4 || fields[1].substr(0, 3) != "SV ")
+        return std::nullopt;
+    if (fields[2] == "circular")
+        return true;
+    if (fields[2] == "linear")
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
 bool fromLoader(SequenceData& data, const SequenceLoader& loader) {
     clearSequenceData(data);
     const std::size_t wanted = loader.length > 0 ? static_cast<std::size_t>(loader.length) : 0;
@@ -381,6 +405,10 @@ bool fromLoader(SequenceData& data, const SequenceLoader& loader) {
     data.definition = loader.name;
     data.sourceFile = loader.fileName;
     data.rescanNeeded = true;
+    if (const std::optional<bool> circular = emblIdCircular(data.name)) {
+        data.circular = *circular;
+        data.linear = !*circular;
+    }
     const bool complete = data.bases.size() == wanted && wanted > 0;
     data.status = complete ? 1 : 0;
     return data.bases.size() == wanted;

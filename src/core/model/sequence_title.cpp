@@ -102,7 +102,8 @@ std::string mapTitleOf(const SequenceData& sequence) {
     if (std::string named = nameFromDefinition(sequence.definition); !named.empty())
         return named;
     // A GenBank name may come with the rest of its LOCUS line; the name is its first word.
-    std::string name = sequence.name.substr(0, sequence.name.find_first_of(" \t"));
+    // An EMBL ID line's name ends in ';'.
+    std::string name = sequence.name.substr(0, sequence.name.find_first_of(" \t;"));
     const std::string lower = lowerCase(name);
     const bool placeholder = lower.empty() || lower == "." || lower == "exported" ||
                              lower == "untitled" || lower == "unnamed" || lower == "unknown";
