@@ -5,12 +5,7 @@
 #include "core/analysis/enzyme_file_location.h"
 #include "core/analysis/enzyme_list.h"
 #include "core/analysis/site_search.h"
-#include "core/import/base_letters.h"
-#include "core/import/feature_record_reader.h"
-#include "core/import/format_detector.h"
-#include "core/import/genbank_reader.h"
-#include "core/import/sequence_format.h"
-#include "core/import/sequence_loader.h"
+#include "core/import/first_sequence_record.h"
 #include "core/model/plasmid_manager.h"
 
 #include <QCoreApplication>
@@ -39,29 +34,6 @@ std::string userConfigDirectory() {
     return (base + QStringLiteral("/Orbicle")).toStdString();
 }
 
-/// The first entry of a sequence file in any readable format, at any length. What was put
-/// right or looks wrong goes to `warnings`.
-Result readSequenceFile(const std::string& path, SequenceData& data,
-                        std::vector<std::string>& warnings) {
-    const FormatDetection detection = detectSequenceFormat(path);
-    if (!detection.outcome)
-        return detection.outcome;
-    if (carriesFeatures(detection.format)) {
-        GenBankReadResult read = readFeatureRecordFile(data, path);
-        for (const GenBankWarning& warning : read.warnings)
-            warnings.push_back(warning.describe());
-        return read.outcome;
-    }
-    SequenceLoader loader;
-    if (loader.detect(path) < 1 || !loader.load(1))
-        return loader.outcome;
-    if (!fromLoader(data, loader))
-        return Result::failure(ResultStatus::OutOfMemory, path, "out of memory");
-    if (std::string warning = nonBaseWarning(data.bases); !warning.empty())
-        warnings.push_back(std::move(warning));
-    return loader.outcome;
-}
-
 } // namespace
 
 std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream& err,
@@ -78,7 +50,7 @@ std::unique_ptr<SequenceData> loadSequence(const std::string& path, std::ostream
     }
     auto data = std::make_unique<SequenceData>();
     std::vector<std::string> warnings;
-    const Result read = readSequenceFile(path, *data, warnings);
+    const Result read = readFirstSequenceRecord(path, *data, warnings);
     for (const std::string& warning : warnings)
         reportFileError(err, path, "warning: " + warning);
     if (!read) {

@@ -4,6 +4,7 @@
 #include "core/cloning/dna_strands.h"
 #include "core/cloning/pcr_product.h"
 #include "core/model/feature_keys.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -27,7 +28,7 @@ std::optional<std::string> namedPrimerBases(const Molecule& templ, const std::st
         std::string bases;
         for (std::int64_t i = first; i <= last; ++i)
             bases += templ.bases[static_cast<std::size_t>(i % templ.length())];
-        return feature.complement ? reverseComplementDna(bases) : upperDna(bases);
+        return feature.complement ? reverseComplement(upperDna(bases)) : upperDna(bases);
     }
     return std::nullopt;
 }

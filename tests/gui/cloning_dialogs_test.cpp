@@ -1,9 +1,9 @@
 // The Cloning menu's dialogs: each makes its product from the choices, or says why it cannot,
 // and opens the product as a new unsaved plasmid.
 #include "core/analysis/enzyme_list.h"
-#include "core/cloning/dna_strands.h"
 #include "core/cloning/molecule_file.h"
 #include "core/model/marker_object.h"
+#include "core/sequence/nucleotide_codes.h"
 #include "gui/analysis/digest_view.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
@@ -134,8 +134,8 @@ TEST_F(CloningDialogsTest, AssemblyJoinsFragmentsFromFilesTurningRoundAReversedO
     const std::string overlap2 = "GAGGGTGCTTCAGAGTATGT";
     const std::string overlap3 = "CGTCAATACGGTTCAATGCC";
     const QString a = writeFasta("A", overlap3 + "CACTCCAACCCCGGCCCCTGAGTCCGAGGA" + overlap1);
-    const QString b = writeFasta(
-        "B", reverseComplementDna(overlap1 + "ATACCACTGGGTAGGATACGGCGGAGGGCA" + overlap2));
+    const QString b =
+        writeFasta("B", reverseComplement(overlap1 + "ATACCACTGGGTAGGATACGGCGGAGGGCA" + overlap2));
     const QString c = writeFasta("C", overlap2 + "CTACTGCATGCTCTTGTGGTTCATCTGCAT" + overlap3);
     test::OnModalDialog<AssemblyDialog> dialog([&](AssemblyDialog& d) {
         for (const QString& path : {a, b, c})

@@ -1,6 +1,6 @@
 #include "core/analysis/digest_ends.h"
 
-#include "core/analysis/base_complement.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,10 +31,7 @@ std::string singleStrand(const SiteCuts& cuts, std::string_view bases, Strand st
     }
     if (strand == Strand::Top)
         return top;
-    std::string bottom(top.rbegin(), top.rend());
-    for (char& base : bottom)
-        base = complementBase(base, 'N');
-    return bottom;
+    return reverseComplement(top);
 }
 
 DigestEnd endAt(const MarkerObject* marker, const SiteCuts& cuts, std::string_view bases,

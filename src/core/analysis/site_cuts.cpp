@@ -2,6 +2,7 @@
 
 #include "core/analysis/enzyme_list.h"
 #include "core/model/marker_object.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,21 +12,6 @@
 namespace orbicle {
 
 namespace {
-
-/// The complement of an IUPAC letter (upper case), N for anything it cannot pair.
-char iupacComplement(char letter) {
-    static constexpr std::string_view kFrom = "ACGTURYKMSWBDHVN";
-    static constexpr std::string_view kTo = "TGCAAYRMKSWVHDBN";
-    const auto at = kFrom.find(char(std::toupper(static_cast<unsigned char>(letter))));
-    return at == std::string_view::npos ? 'N' : kTo[at];
-}
-
-std::string reverseComplement(std::string_view site) {
-    std::string reversed(site.rbegin(), site.rend());
-    for (char& letter : reversed)
-        letter = iupacComplement(letter);
-    return reversed;
-}
 
 std::string upper(std::string_view text) {
     std::string result(text);

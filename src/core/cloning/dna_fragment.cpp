@@ -2,6 +2,7 @@
 
 #include "core/cloning/dna_strands.h"
 #include "core/cloning/feature_transfer.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ DnaFragment piece(const Molecule& molecule, std::int64_t from, std::int64_t to, 
 }
 
 FragmentEnd reversedEnd(const FragmentEnd& end) {
-    return {end.enzyme, end.kind, reverseComplementDna(end.overhang)};
+    return {end.enzyme, end.kind, reverseComplement(end.overhang)};
 }
 
 } // namespace
@@ -58,7 +59,7 @@ std::vector<DnaFragment> fragmentsAt(const Molecule& molecule, std::vector<DnaCu
 DnaFragment reversedFragment(const DnaFragment& fragment) {
     DnaFragment flipped = fragment;
     flipped.reversed = !fragment.reversed;
-    flipped.bases = reverseComplementDna(fragment.bases);
+    flipped.bases = reverseComplement(upperDna(fragment.bases));
     flipped.left = reversedEnd(fragment.right);
     flipped.right = reversedEnd(fragment.left);
     return flipped;

@@ -17,13 +17,6 @@ std::string upperDna(std::string_view bases) {
     return upper;
 }
 
-std::string reverseComplementDna(std::string_view bases) {
-    std::string other(bases.rbegin(), bases.rend());
-    for (char& c : other)
-        c = complementBase(c, 'N');
-    return other;
-}
-
 std::size_t firstNonBase(std::string_view bases) {
     for (std::size_t i = 0; i < bases.size(); ++i)
         if (complementBase(bases[i], 0) == 0)

@@ -7,9 +7,6 @@ namespace orbicle {
 
 /// The bases in upper case (U read as T).
 std::string upperDna(std::string_view bases);
-/// The other strand read 5' to 3': complemented and reversed; letters other than A, C, G, T
-/// and U become N.
-std::string reverseComplementDna(std::string_view bases);
 /// Whether every character is A, C, G or T in either case (U too), and there is at least one.
 bool isPlainDna(std::string_view bases);
 /// The first character that is not A, C, G, T or U, as an index, or npos.

@@ -2,7 +2,7 @@
 
 #include "core/analysis/site_cuts.h"
 #include "core/analysis/site_letters.h"
-#include "core/cloning/dna_strands.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,21 +11,6 @@
 namespace orbicle {
 
 namespace {
-
-/// The complement of a pattern letter, ambiguity codes included.
-char complementCode(char letter) {
-    static const std::string from = "ACGTURYKMSWBDHVN";
-    static const std::string to = "TGCAAYRMKSWVHDBN";
-    const std::size_t at =
-        from.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
-    return at == std::string::npos ? letter : to[at];
-}
-
-std::string reversePattern(const std::string& site) {
-    std::string other(site.rbegin(), site.rend());
-    std::transform(other.begin(), other.end(), other.begin(), complementCode);
-    return other;
-}
 
 std::string upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -96,7 +81,7 @@ std::string recognitionSite(const std::string& pattern) {
 bool bottomCutKnown(const EnzymeList& list, std::size_t index) {
     const Enzyme& enzyme = list.at(index);
     const std::string site = recognitionSite(enzyme.site);
-    const std::string other = reversePattern(site);
+    const std::string other = reverseComplement(site);
     if (other == site)
         return true;
     for (std::size_t i = 0; i < list.count(); ++i)
@@ -172,7 +157,7 @@ TypeIISSites typeIISCuts(const Molecule& molecule, const TypeIISEnzyme& enzyme) 
     }
     // On the bottom strand the site reads as its reverse complement on the top, and the
     // enzyme cuts before it.
-    for (std::int32_t start : siteStarts(molecule, reversePattern(enzyme.site))) {
+    for (std::int32_t start : siteStarts(molecule, reverseComplement(enzyme.site))) {
         found.sites.push_back(start);
         if (auto cut = cutAt(molecule, enzyme.name, start, start - enzyme.bottomCut,
                              start - enzyme.topCut))

@@ -3,6 +3,7 @@
 #include "core/cloning/dna_strands.h"
 #include "core/cloning/feature_transfer.h"
 #include "core/model/feature_keys.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <algorithm>
 #include <optional>
@@ -63,7 +64,7 @@ Feature primerFeature(const PrimerSite& site, std::int32_t first, std::int32_t l
 PcrProduct productOf(const Molecule& templ, const PrimerSite& forward, const PrimerSite& reverse,
                      std::int64_t span) {
     const std::string forwardBases = upperDna(forward.primer.bases);
-    const std::string reverseBases = reverseComplementDna(upperDna(reverse.primer.bases));
+    const std::string reverseBases = reverseComplement(upperDna(reverse.primer.bases));
     const std::int64_t inner = span - forward.annealed - reverse.annealed;
     std::string bases = forwardBases;
     if (inner >= 0)

@@ -1,6 +1,7 @@
 #include "core/cloning/primer_binding.h"
 
 #include "core/cloning/dna_strands.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <algorithm>
 
@@ -79,7 +80,8 @@ std::vector<PrimerSite> findPrimerSites(const Molecule& templ, const Primer& pri
     collectSites(templ, primer, forward, true, rules, sites);
     // A primer on the bottom strand binds the other strand read 5' to 3' as one on the top.
     std::vector<PrimerSite> bottom;
-    const Molecule flipped{templ.name, reverseComplementDna(templ.bases), templ.circular, {}};
+    const Molecule flipped{
+        templ.name, reverseComplement(upperDna(templ.bases)), templ.circular, {}};
     collectSites(flipped, primer, forward, false, rules, bottom);
     for (PrimerSite& site : bottom) {
         // Back from the reversed template's coordinates to the top strand's.

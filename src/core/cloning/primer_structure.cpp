@@ -1,6 +1,7 @@
 #include "core/cloning/primer_structure.h"
 
 #include "core/cloning/dna_strands.h"
+#include "core/sequence/nucleotide_codes.h"
 
 namespace orbicle {
 
@@ -8,7 +9,7 @@ namespace {
 
 /// Whether bases[a .. a+n-1] pair antiparallel with bases[b .. b+n-1].
 bool pairs(const std::string& bases, std::size_t a, std::size_t b, std::size_t n) {
-    return reverseComplementDna(std::string_view(bases).substr(a, n)) == bases.substr(b, n);
+    return reverseComplement(upperDna(std::string_view(bases).substr(a, n))) == bases.substr(b, n);
 }
 
 PrimerPairing pairing(std::size_t a, std::size_t b, std::size_t n) {

@@ -1,5 +1,5 @@
 #include "core/cloning/assembly.h"
-#include "core/cloning/dna_strands.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(GibsonAssembly, AFragmentGivenAsItsOtherStrandJoinsTurnedRound) {
     const std::vector<Molecule> plain = gibsonFragments();
     auto turned = [&](std::size_t i) {
         Molecule fragment = plain[i];
-        fragment.bases = reverseComplementDna(fragment.bases);
+        fragment.bases = reverseComplement(fragment.bases);
         return fragment;
     };
     const struct {
@@ -102,7 +102,7 @@ TEST(GoldenGateAssembly, ThreePartsJoinByTheirOverhangsTurnedRoundWhereNeeded) {
     const Molecule promoter = part("promoter", "AATG", kBody1, "GCTT");
     const Molecule gene = part("gene", "GCTT", kBody2, "CGCT");
     const Molecule backbone = part("backbone", "CGCT", kBody3, "AATG");
-    const Molecule geneTurned{"gene", reverseComplementDna(gene.bases), false, {}};
+    const Molecule geneTurned{"gene", reverseComplement(gene.bases), false, {}};
     const AssemblyResult assembly = goldenGateAssembly({promoter, backbone, geneTurned}, "BsaI");
     ASSERT_TRUE(assembly) << assembly.error;
     EXPECT_EQ(assembly.order, (std::vector<std::size_t>{0, 2, 1}));

@@ -1,6 +1,6 @@
-#include "core/cloning/dna_strands.h"
 #include "core/cloning/feature_transfer.h"
 #include "core/cloning/pcr_product.h"
+#include "core/sequence/nucleotide_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ Molecule circularTemplate() {
 
 TEST(Pcr, ProductRunsAcrossTheOriginWithBothTailsAndTheFeaturesInside) {
     const Primer forward{"F", "GGATCC" + kTemplate.substr(50, 18)};
-    const Primer reverse{"R", "AAGCTT" + reverseComplementDna(kTemplate.substr(2, 18))};
+    const Primer reverse{"R", "AAGCTT" + reverseComplement(kTemplate.substr(2, 18))};
     const PcrResult pcr = runPcr(circularTemplate(), {forward, reverse}, {});
     ASSERT_EQ(pcr.products.size(), 1u) << pcr.error;
     const PcrProduct& product = pcr.products[0];
@@ -61,7 +61,7 @@ TEST(Pcr, MismatchesAwayFromTheThreePrimeEndUpToTheLimit) {
     std::string annealed = kTemplate.substr(20, 20);
     annealed[2] = annealed[2] == 'A' ? 'C' : 'A';
     const Primer forward{"F", annealed};
-    const Primer reverse{"R", reverseComplementDna(kTemplate.substr(60, 20))};
+    const Primer reverse{"R", reverseComplement(kTemplate.substr(60, 20))};
     const Molecule linear{"lin", kTemplate, false, {}};
     const PcrResult exact = runPcr(linear, {forward, reverse}, {});
     ASSERT_EQ(exact.products.size(), 1u);
