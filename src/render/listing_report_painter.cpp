@@ -22,7 +22,7 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
     if (block.top.empty())
         return;
     const int lh = lineHeight();
-    const int y0 = origin.y();
+    const int y0 = origin.y() + (layout_.labelLinesAbove() - 1) * lh;
     const int x0 = origin.x() + cellWidth_;
     const auto cellX = [&](int i) {
         return x0 + cellWidth_ * SequenceListingLayout::cellOfBase(i);
@@ -56,12 +56,14 @@ void ListingReportPainter::paintItem(QPainter& painter, QPoint origin, int index
     markFont.setPixelSize(std::max(1, 8 * painter.device()->logicalDpiY() / 72));
     painter.setFont(markFont);
     painter.setPen(Qt::black);
-    for (const ListingMark& mark : block.marks) {
+    const int belowLine = (layout_.showsResidues() ? 4 : 3);
+    for (std::size_t i = 0; i < block.marks.size(); ++i) {
+        const ListingMark& mark = block.marks[i];
+        const int labelLine = block.labelPlaces[i].line;
         const int x = cellX(mark.offset) - halfGap_;
         const QString label = QString::fromStdString(mark.label);
-        const QRect above(x - textWidth() / 2, y0, textWidth(), lh);
-        const int belowLine = linesPerItem() - 1;
-        const QRect below(x - textWidth() / 2, y0 + belowLine * lh, textWidth(), lh);
+        const QRect above(x - textWidth() / 2, y0 - labelLine * lh, textWidth(), lh);
+        const QRect below(x - textWidth() / 2, y0 + (belowLine + labelLine) * lh, textWidth(), lh);
         switch (mark.strand) {
         case ListingMark::Strand::Both:
             painter.drawLine(x, y0 + lh, x, y0 + 3 * lh);

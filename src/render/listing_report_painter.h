@@ -14,9 +14,12 @@ class PlasmidManager;
 /// residues of the coding sequences under their codons, arc colours and the markers' cuts.
 class ListingReportPainter : public ReportPainter {
   public:
-    /// The label line, both strands, the residues' line when there are residues to show and
-    /// the label line under them.
-    int linesPerItem() const override { return layout_.showsResidues() ? 5 : 4; }
+    /// The label lines, both strands, the residues' line when there are residues to show and
+    /// the label lines under them; every block gets as many label lines as the most crowded.
+    int linesPerItem() const override {
+        return layout_.labelLinesAbove() + 2 + (layout_.showsResidues() ? 1 : 0) +
+               layout_.labelLinesBelow();
+    }
     int headerLines() const override { return 4; }
     int itemCount() const override { return layout_.blockCount(); }
     QString reportTitle() const override { return QStringLiteral("Sequence Listing"); }

@@ -22,6 +22,15 @@ struct ListingMark {
     friend bool operator==(const ListingMark&, const ListingMark&) = default;
 };
 
+/// Where a mark's label is written: its label line, counted from the strands outwards, and the
+/// cell of its first letter.
+struct ListingLabelPlace {
+    std::int32_t line = 0;
+    std::int32_t cell = 0;
+
+    friend bool operator==(const ListingLabelPlace&, const ListingLabelPlace&) = default;
+};
+
 /// One block of 50 bases of the listing: the number, both strands with one colour per base,
 /// and the cut marks.
 struct ListingBlock {
@@ -34,6 +43,9 @@ struct ListingBlock {
     std::string residues;
     std::vector<ColorRef> colors;
     std::vector<ListingMark> marks;
+    std::vector<ListingLabelPlace> labelPlaces; ///< one per mark
+    std::int32_t labelLinesAbove = 1;           ///< label lines the block needs above the strands
+    std::int32_t labelLinesBelow = 1;           ///< and below them
 };
 
 } // namespace orbicle

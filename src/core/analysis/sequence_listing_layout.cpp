@@ -29,6 +29,48 @@ ColorRef shownColor(ColorRef color) {
     return color == kWhite || color == kBlack ? SequenceListingLayout::kGray : color;
 }
 
+bool isBelow(const ListingMark& mark) {
+    return mark.strand == ListingMark::Strand::Bottom;
+}
+
+/// The cells a label covers on its line, from `begin` to before `end`.
+struct LabelSpan {
+    std::int32_t begin;
+    std::int32_t end;
+};
+
+/// Whether a label would touch one already on the line: names keep a blank cell between them.
+bool crowds(const std::vector<LabelSpan>& line, LabelSpan label) {
+    return std::any_of(line.begin(), line.end(), [&](LabelSpan other) {
+        return label.begin <= other.end && other.begin <= label.end;
+    });
+}
+
+/// Centres each label on its cut's gap, on the first line outwards from the strands where it
+/// crowds no other, so that every name is written whole at its cut.
+void placeLabels(ListingBlock& block) {
+    std::vector<std::vector<LabelSpan>> above;
+    std::vector<std::vector<LabelSpan>> below;
+    for (const ListingMark& mark : block.marks) {
+        const auto size = static_cast<std::int32_t>(mark.label.size());
+        const std::int32_t gap = SequenceListingLayout::cellOfBase(mark.offset);
+        const std::int32_t begin = std::max(gap - size / 2, 0);
+        const LabelSpan span{begin, begin + size};
+        std::vector<std::vector<LabelSpan>>& lines = isBelow(mark) ? below : above;
+        std::size_t line = 0;
+        if (size > 0) {
+            while (line < lines.size() && crowds(lines[line], span))
+                ++line;
+            if (line == lines.size())
+                lines.emplace_back();
+            lines[line].push_back(span);
+        }
+        block.labelPlaces.push_back({static_cast<std::int32_t>(line), begin});
+    }
+    block.labelLinesAbove = std::max<std::int32_t>(1, static_cast<std::int32_t>(above.size()));
+    block.labelLinesBelow = std::max<std::int32_t>(1, static_cast<std::int32_t>(below.size()));
+}
+
 } // namespace
 
 char listingComplement(char base) {
@@ -45,6 +87,7 @@ SequenceListingLayout::SequenceListingLayout(const PlasmidManager& plasmid,
         showsResidues_ = residues_.find_first_not_of(' ') != std::string::npos;
     }
     placeMarks(plasmid, objectsOfKind<MarkerObject>(plasmid, ObjectKind::Marker), enzymes);
+    countLabelLines();
 }
 
 /// The base before which each cut is drawn, in position order (a site's top-strand cut
@@ -121,27 +164,36 @@ void SequenceListingLayout::addMarks(ListingBlock& block) const {
                                  [](const PlacedMark& m, std::int32_t at) { return m.base < at; });
     for (; mark != marks_.end() && mark->base <= e; ++mark)
         block.marks.push_back({mark->base - s, mark->strand, mark->marker->getLabel()});
+    placeLabels(block);
+}
+
+void SequenceListingLayout::countLabelLines() {
+    for (auto mark = marks_.begin(); mark != marks_.end();) {
+        ListingBlock block;
+        block.start = mark->base - mark->base % kBasesPerBlock;
+        addMarks(block);
+        labelLinesAbove_ = std::max(labelLinesAbove_, block.labelLinesAbove);
+        labelLinesBelow_ = std::max(labelLinesBelow_, block.labelLinesBelow);
+        mark += static_cast<std::ptrdiff_t>(block.marks.size());
+    }
 }
 
 namespace {
 
-/// Writes labels into a line, each centred on its cut's gap and pushed right of the one
-/// before so that none hides another.
-std::string labelLine(const std::vector<ListingMark>& marks, bool below) {
-    std::string line;
-    std::size_t freeFrom = 0;
-    for (const ListingMark& mark : marks) {
-        if ((mark.strand == ListingMark::Strand::Bottom) != below || mark.label.empty())
+/// The labels of one label line above or below the strands, each at its place.
+std::string labelLine(const ListingBlock& block, bool below, std::int32_t line) {
+    std::string text;
+    for (std::size_t i = 0; i < block.marks.size(); ++i) {
+        const ListingMark& mark = block.marks[i];
+        const ListingLabelPlace& place = block.labelPlaces[i];
+        if (isBelow(mark) != below || mark.label.empty() || place.line != line)
             continue;
-        const std::int32_t gap = SequenceListingLayout::cellOfBase(mark.offset);
-        const std::int32_t wanted = gap - std::int32_t(mark.label.size()) / 2;
-        const std::size_t at = std::max<std::size_t>(freeFrom, std::max(wanted, 0));
-        if (line.size() < at)
-            line.resize(at, ' ');
-        line.replace(at, std::string::npos, mark.label);
-        freeFrom = line.size() + 1;
+        const auto cell = static_cast<std::size_t>(place.cell);
+        if (text.size() < cell + mark.label.size())
+            text.resize(cell + mark.label.size(), ' ');
+        text.replace(cell, mark.label.size(), mark.label);
     }
-    return line;
+    return text;
 }
 
 std::string strandLine(const std::string& number, const std::string& strand) {
@@ -163,7 +215,8 @@ std::string SequenceListingLayout::plainText() const {
         const ListingBlock block = this->block(b);
         if (block.top.empty())
             continue;
-        text += labelLine(block.marks, false) + '\n';
+        for (std::int32_t line = block.labelLinesAbove - 1; line >= 0; --line)
+            text += labelLine(block, false, line) + '\n';
         text += strandLine(block.number, block.top) + '\n';
         text += strandLine(std::string(), block.bottom) + '\n';
         if (!block.residues.empty()) {
@@ -171,7 +224,8 @@ std::string SequenceListingLayout::plainText() const {
             residues.erase(residues.find_last_not_of(' ') + 1);
             text += residues + '\n';
         }
-        text += labelLine(block.marks, true) + '\n';
+        for (std::int32_t line = 0; line < block.labelLinesBelow; ++line)
+            text += labelLine(block, true, line) + '\n';
     }
     return text;
 }

@@ -35,13 +35,19 @@ class SequenceListingLayout {
     /// Block b; a block starting at or beyond the end has no bases and no marks.
     ListingBlock block(std::int32_t b) const;
 
+    /// The most label lines any block needs above the strands (at least one), so that every
+    /// block can be drawn with the same height.
+    std::int32_t labelLinesAbove() const { return labelLinesAbove_; }
+    /// The same below the strands.
+    std::int32_t labelLinesBelow() const { return labelLinesBelow_; }
+
     /// The cell of base i (0..49) of a block: five number cells, then groups of ten bases
     /// separated by an empty cell.
     static std::int32_t cellOfBase(std::int32_t i) { return kNumberCells + i + i / 10; }
 
-    /// The listing as plain text: per block a label line, the number with the top strand, the
-    /// bottom strand, the residues when the block has any, and a label line; one character per
-    /// cell, cuts shown by their labels.
+    /// The listing as plain text: per block its label lines above, the number with the top
+    /// strand, the bottom strand, the residues when the block has any, and its label lines
+    /// below; one character per cell, cuts shown by their labels.
     std::string plainText() const;
 
   private:
@@ -55,10 +61,13 @@ class SequenceListingLayout {
     void placeMarks(const PlasmidManager& plasmid, const std::vector<const MarkerObject*>& markers,
                     const EnzymeList* enzymes);
     void addMarks(ListingBlock& block) const;
+    void countLabelLines();
 
     std::string bases_;    // a copy: the view must not read a sequence being edited
     std::string residues_; ///< residuesUnderCodons of the sequence
     bool showsResidues_ = false;
+    std::int32_t labelLinesAbove_ = 1;
+    std::int32_t labelLinesBelow_ = 1;
     std::vector<PlacedMark> marks_;
     std::vector<const ArcObject*> arcs_;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orbicle {
 namespace {
 
@@ -147,6 +149,53 @@ TEST(SequenceListing, PlainTextPutsLabelsAboveAndBelowTheStrands) {
                                  "     CATGCATGCA\n"
                                  "\n";
     EXPECT_EQ(text, expected);
+}
+
+// At a crowded cloning site the names would run into each other on one line; each goes to the
+// first line outwards from the strands where a blank separates it from every other name.
+TEST(SequenceListing, CrowdedNamesTakeFurtherLinesEachWholeAtItsCut) {
+    struct Name {
+        std::string label;
+        std::int32_t base; // the gap before this base
+        bool below;
+    };
+    PlasmidManager plasmid;
+    makePlasmid(plasmid, 50, false);
+    addSite(plasmid, "Eco", 0, 0, 4);     // top 0, bottom 4
+    addSite(plasmid, "BsmBI", 20, 18, 6); // top 20, bottom 22
+    addSite(plasmid, "PfoI", 21, 20, 7);  // top 21, bottom 26
+    addSite(plasmid, "AatII", 23, 18, 6); // top 23, bottom 19
+    addSite(plasmid, "SmaI", 24, 21, 6);  // top and bottom 24
+    addSite(plasmid, "NotI", 45, 43, 8);  // top 45, bottom 49
+    const std::vector<Name> names = {
+        {"Eco", 0, false},   {"BsmBI", 20, false}, {"PfoI", 21, false}, {"AatII", 23, false},
+        {"SmaI", 24, false}, {"NotI", 45, false},  {"Eco", 4, true},    {"AatII", 19, true},
+        {"BsmBI", 22, true}, {"SmaI", 24, true},   {"PfoI", 26, true},  {"NotI", 49, true}};
+    const SequenceListingLayout listing(plasmid, nullptr);
+    EXPECT_EQ(listing.labelLinesAbove(), 4);
+    EXPECT_EQ(listing.labelLinesBelow(), 3);
+
+    std::vector<std::string> lines;
+    const std::string text = listing.plainText();
+    for (std::size_t from = 0, to; (to = text.find('\n', from)) != std::string::npos; from = to + 1)
+        lines.push_back(text.substr(from, to - from));
+    const auto strand = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.starts_with("   1 "); });
+    ASSERT_EQ(strand - lines.begin(), 4);
+    ASSERT_EQ(lines.size(), 4u + 2u + 3u);
+    for (const Name& name : names) {
+        SCOPED_TRACE(name.label + (name.below ? " below" : " above"));
+        const auto size = static_cast<std::int32_t>(name.label.size());
+        const std::size_t cell = SequenceListingLayout::cellOfBase(name.base) - size / 2;
+        const auto first = name.below ? strand + 2 : lines.begin();
+        const auto last = name.below ? lines.end() : strand;
+        const auto shows = [&](const std::string& l) {
+            return l.size() >= cell + name.label.size() &&
+                   l.compare(cell, name.label.size(), name.label) == 0 && l[cell - 1] == ' ' &&
+                   (l.size() == cell + name.label.size() || l[cell + name.label.size()] == ' ');
+        };
+        EXPECT_EQ(std::count_if(first, last, shows), 1);
+    }
 }
 
 TEST(SequenceListing, ACodingSequenceShowsItsResiduesUnderItsCodons) {
