@@ -199,8 +199,8 @@ StyleText drawableSizeText(const TextObject& object) {
     if (grouped.size() == space)
         return text;
     // The grouped number takes the style of the number's first digit.
-    return StyleText(grouped + " bp", std::string(grouped.size(), char(text.styleAt(0))) +
-                                          std::string(3, char(text.styleAt(space))));
+    return {grouped + " bp", std::string(grouped.size(), char(text.styleAt(0))) +
+                                 std::string(3, char(text.styleAt(space)))};
 }
 
 StyleText boldText(StyleText text) {

@@ -145,8 +145,7 @@ std::string residuesUnderCodons(const SequenceData& data, Topology topology) {
             appendReadingOrder(order, part, length);
         const std::string& protein = translation.protein;
         std::size_t codon = 0;
-        for (std::size_t at = std::size_t(plan.codonStart - 1); at + 3 <= order.size();
-             at += 3, ++codon)
+        for (auto at = std::size_t(plan.codonStart - 1); at + 3 <= order.size(); at += 3, ++codon)
             residues[std::size_t(order[at + 1])] = codon < protein.size() ? protein[codon] : '*';
     }
     return residues;
