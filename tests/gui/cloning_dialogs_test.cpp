@@ -7,6 +7,7 @@
 #include "gui/analysis/digest_view.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/document_manager.h"
+#include "gui/app/document_view.h"
 #include "gui/app/plasmid_document.h"
 #include "gui/cloning/assembly_dialog.h"
 #include "gui/cloning/cloning_commands.h"
@@ -32,12 +33,18 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace orbicle {
 namespace {
 
 class CloningDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A frame would own the windows the steps open; here the test does.
+        QObject::connect(&manager, &DocumentManager::viewCreated, &manager,
+                         [this](DocumentView* view) { views.emplace_back(view->viewWidget()); });
         const MoleculeRead read = readMoleculeFile(ORBICLE_TEST_DATA "/sequences/genbank/pUC19.gb");
         ASSERT_TRUE(read.molecule) << read.error;
         puc19 = cloning::openProduct(manager, *read.molecule, "pUC19");
@@ -55,6 +62,7 @@ class CloningDialogsTest : public ::testing::Test {
     QTemporaryDir dir;
     test::RecordingPrompts prompts;
     DocumentManager manager;
+    std::vector<std::unique_ptr<QWidget>> views; ///< closed before the manager goes
     PlasmidDocument* puc19 = nullptr;
 };
 
